@@ -1,0 +1,48 @@
+#pragma once
+// All settings, persisted in the profile section "Settings". Addresses are IPv4 in network
+// byte order, except the configuration dialog's working copies (*Edit), in host byte order.
+#include <array>
+#include <cstdint>
+#include <string>
+
+class Profile;
+class WindowSystem;
+
+inline constexpr int kEndpointCount = 8;
+
+struct AppSettings {
+    uint32_t IPMask = 0;
+    int32_t IPPort = 0;
+    std::array<uint32_t, kEndpointCount> IPAddress{};
+    std::array<std::string, kEndpointCount> StringNum;
+    int32_t BaudRate = 0;
+    int32_t Protocol = 0;
+    int32_t ComPort = 0;
+    int32_t FlagCom = 0;
+    int32_t FlagLan = 0;
+    uint8_t Hue = 0;
+    uint8_t exitHue = 0;
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t baudClass = 0;
+    uint32_t ipMaskEdit = 0;
+    std::array<uint32_t, kEndpointCount> ipAddressEdit{};
+    int32_t ipPortEdit = 0;
+};
+
+// Profile value name of group N (1-based): "IPAddress", "IPAddress2" ... "IPAddress8".
+std::string NumberedName(const char* base, int n);
+
+// Index in the rate list: 1 for 4800, 2 for 9600, 3 for 57600, 0 for anything else.
+int32_t BaudClassOf(int32_t baudRate);
+// Rate of a list index: 2400, 4800, 9600, 57600; 2400 for any other index.
+int32_t BaudRateOfClass(int32_t baudClass);
+
+// Reads every value in order; false at the first one that counts as missing.
+bool LoadSettings(AppSettings& settings, Profile& profile);
+// Writes the first-run defaults to the profile and sets the record from them.
+void WriteDefaultSettings(AppSettings& settings, Profile& profile);
+// Every value but "Hue", then the main window's position.
+void SaveSettings(const AppSettings& settings, Profile& profile, WindowSystem& windows);
+// "Left" and "Top" from the screen rectangle of the window captioned "Vostrel".
+void SaveWindowPosition(Profile& profile, WindowSystem& windows);

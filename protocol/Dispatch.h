@@ -1,0 +1,47 @@
+#pragma once
+// The one send path of every frame, the motion state rules and the start of the links.
+#include <functional>
+
+#include "protocol/Commands.h"
+#include "protocol/ControlSession.h"
+
+struct AppSettings;
+struct DeviceIpMap;
+class SerialChannel;
+class NetChannel;
+class Sleeper;
+
+// True when frames go to the serial link: FlagCom set and FlagLan clear.
+bool SerialIsChosen(const AppSettings& settings);
+
+class Dispatcher {
+public:
+    Dispatcher(AppSettings& settings, DeviceIpMap& map, ControlSession& session,
+               SerialChannel& serial, NetChannel& net, Sleeper& sleeper);
+
+    // Serial link when chosen; otherwise the network, switching the endpoint (and setting the
+    // network link up again) when the frame's address 0..64 maps to another endpoint.
+    void SendFrame(const PelcoFrame& frame);
+    // Sends the motion unless it is the one already running; speed is the slider's 1..100.
+    void StartMotion(Motion motion, int speed);
+    // Sends the stop frame and clears the motion state, also when nothing moves.
+    void Stop();
+    // The non-motion actions, with the pause between two frames where there is one.
+    void RunAction(Action action, int argument = 0);
+    // Serial when FlagCom is set (a failure ends here), then the network when FlagLan is set.
+    void StartLinks();
+    // Release the serial port, run the dialog, re-select the endpoint, start the links again.
+    void Reconfigure(const std::function<void()>& runDialog);
+    // currentEndpoint = the map entry of deviceAddress.
+    void SelectEndpointOfDevice();
+
+    ControlSession& Session() { return session_; }
+
+private:
+    AppSettings& settings_;
+    DeviceIpMap& map_;
+    ControlSession& session_;
+    SerialChannel& serial_;
+    NetChannel& net_;
+    Sleeper& sleeper_;
+};

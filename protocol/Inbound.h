@@ -1,0 +1,29 @@
+#pragma once
+// Frames taken out of the receive buffers: relayed to the LAN or decoded as camera replies.
+#include <array>
+#include <cstdint>
+
+#include "protocol/PelcoFrame.h"
+
+struct AppSettings;
+class ReceiveBuffer;
+class Dispatcher;
+
+// Values carried by camera replies; stored only, cleared when the device number changes.
+struct ReplyValues {
+    // Slots of the replies 'e', 'g', 'm', 'o', 'a', 'c', 'i', 'k', in this order.
+    std::array<int32_t, 8> slots{};
+    uint16_t valueA1 = 0;  // reply 0xA1
+    void Clear() { *this = ReplyValues{}; }
+    bool operator==(const ReplyValues&) const = default;
+};
+
+// Stores the value of a reply by its command2; any other command2 is ignored.
+void DecodeReply(const PelcoFrame& frame, ReplyValues& replies);
+
+// Serial data: every whole frame is decoded when the serial link is chosen, else relayed
+// unchanged through the send path.
+void HandleSerialData(ReceiveBuffer& buffer, const AppSettings& settings, Dispatcher& dispatcher,
+                      ReplyValues& replies);
+// Network data: floor(count / 7) frames, always decoded, never relayed.
+void HandleNetData(ReceiveBuffer& buffer, ReplyValues& replies);
