@@ -1,0 +1,123 @@
+#include "protocol/Commands.h"
+
+#include <array>
+
+namespace {
+
+struct MotionBytes {
+    uint8_t command1;
+    uint8_t command2;
+    bool pan;   // data1 carries the speed
+    bool tilt;  // data2 carries the speed
+};
+
+// Indexed by motion code 1..12.
+constexpr std::array<MotionBytes, 13> kMotionBytes{{
+    {0x00, 0x00, false, false},  // none
+    {0x00, 0x04, true, false},   // pan left
+    {0x00, 0x02, true, false},   // pan right
+    {0x00, 0x08, false, true},   // tilt up
+    {0x00, 0x10, false, true},   // tilt down
+    {0x00, 0x0C, true, true},    // left up
+    {0x00, 0x0A, true, true},    // right up
+    {0x00, 0x14, true, true},    // left down
+    {0x00, 0x12, true, true},    // right down
+    {0x00, 0x20, false, false},  // zoom tele
+    {0x00, 0x40, false, false},  // zoom wide
+    {0x00, 0x80, false, false},  // focus far
+    {0x01, 0x00, false, false},  // focus near
+}};
+
+// Captions in the order of their command bits 1, 2, 4 ... 2048.
+constexpr std::array<std::string_view, 12> kCaptions{
+    "Left", "Right", "Up", "Down", "LeftUp", "RightUp", "LeftDown", "RightDown",
+    "ZoomTele", "ZoomWide", "FocusFar", "FocusNear"};
+
+// Motion of each command bit, in bit order: the button table and the motion codes differ.
+constexpr std::array<Motion, 12> kMotionOfBit{
+    Motion::PanLeft,  Motion::PanRight, Motion::TiltUp,   Motion::TiltDown,
+    Motion::LeftUp,   Motion::RightUp,  Motion::LeftDown, Motion::RightDown,
+    Motion::ZoomTele, Motion::ZoomWide, Motion::FocusFar, Motion::FocusNear};
+
+// Go-to-preset numbers that the system reserves for camera functions.
+constexpr uint8_t kPresetAuxOn = 90;
+constexpr uint8_t kPresetAuxOff = 91;
+constexpr uint8_t kPresetLeftLimit = 92;  // set: left limit; go to: reset
+constexpr uint8_t kPresetRightLimit = 93;
+constexpr uint8_t kPresetMenu = 95;
+constexpr uint8_t kPresetScanPanOff = 96;
+constexpr uint8_t kPresetAutoScan = 97;
+constexpr uint8_t kPresetAutoPan = 99;
+
+constexpr uint8_t kSetPreset = 0x03;
+constexpr uint8_t kClearPreset = 0x05;
+constexpr uint8_t kGoToPreset = 0x07;
+constexpr uint8_t kSetAux = 0x09;
+constexpr uint8_t kClearAux = 0x0B;
+
+constexpr std::chrono::milliseconds kAuxPause{200};
+
+PelcoFrame Extended(uint8_t address, uint8_t command, int value) {
+    return MakeFrame(address, 0x00, command, 0x00, static_cast<uint8_t>(value));
+}
+
+ActionFrames One(PelcoFrame frame) { return {frame, {}, 1, std::chrono::milliseconds{0}}; }
+
+ActionFrames Two(PelcoFrame first, PelcoFrame second, std::chrono::milliseconds pause) {
+    return {first, second, 2, pause};
+}
+
+}  // namespace
+
+uint8_t SpeedByte(int speed) { return static_cast<uint8_t>(1 + (63 * speed) / 100); }
+
+uint8_t SpeedByteLeftDown(int speed) { return static_cast<uint8_t>(1 + (62 * speed) / 100); }
+
+uint32_t CommandBitForCaption(std::string_view caption) {
+    uint32_t bit = 0;
+    for (size_t i = 0; i < kCaptions.size(); ++i) {
+        if (caption == kCaptions[i]) bit = 1u << i;
+    }
+    return bit;
+}
+
+Motion MotionForCommandBit(uintptr_t bit) {
+    for (size_t i = 0; i < kMotionOfBit.size(); ++i) {
+        if (bit == (uintptr_t{1} << i)) return kMotionOfBit[i];
+    }
+    return Motion::None;
+}
+
+PelcoFrame MotionFrame(Motion motion, uint8_t address, int speed) {
+    const MotionBytes& bytes = kMotionBytes[static_cast<size_t>(motion)];
+    const uint8_t s = motion == Motion::LeftDown ? SpeedByteLeftDown(speed) : SpeedByte(speed);
+    return MakeFrame(address, bytes.command1, bytes.command2, bytes.pan ? s : 0,
+                     bytes.tilt ? s : 0);
+}
+
+PelcoFrame StopFrame(uint8_t address) { return MakeFrame(address, 0, 0, 0, 0); }
+
+ActionFrames BuildAction(Action action, uint8_t address, int argument) {
+    auto go = [address](int preset) { return Extended(address, kGoToPreset, preset); };
+    switch (action) {
+        case Action::GoToPreset: return One(go(argument));
+        case Action::SetPreset: return One(Extended(address, kSetPreset, argument));
+        case Action::ClearPreset: return One(Extended(address, kClearPreset, argument));
+        case Action::AuxOn:
+            return Two(Extended(address, kSetAux, argument), go(kPresetAuxOn), kAuxPause);
+        case Action::AuxOff:
+            return Two(Extended(address, kClearAux, argument), go(kPresetAuxOff), kAuxPause);
+        case Action::CameraMenu: return One(go(kPresetMenu));
+        case Action::ScanOrPanOff: return One(go(kPresetScanPanOff));
+        case Action::AutoScan1: return Two(go(71), go(kPresetAutoScan), {});
+        case Action::AutoScan2: return Two(go(72), go(kPresetAutoScan), {});
+        case Action::AutoScan3: return Two(go(73), go(kPresetAutoScan), {});
+        case Action::AutoPan1: return Two(go(75), go(kPresetAutoPan), {});
+        case Action::AutoPan2: return Two(go(76), go(kPresetAutoPan), {});
+        case Action::AutoPan3: return Two(go(77), go(kPresetAutoPan), {});
+        case Action::SetLeftLimit: return One(Extended(address, kSetPreset, kPresetLeftLimit));
+        case Action::SetRightLimit: return One(Extended(address, kSetPreset, kPresetRightLimit));
+        case Action::Reset: return One(go(kPresetLeftLimit));
+    }
+    return One(StopFrame(address));
+}
