@@ -1,0 +1,69 @@
+#include "protocol/Dispatch.h"
+
+#include "app/AppSettings.h"
+#include "app/DeviceIpMap.h"
+#include "links/Channels.h"
+#include "platform/Sleeper.h"
+
+bool SerialIsChosen(const AppSettings& settings) {
+    return settings.FlagCom != 0 && settings.FlagLan == 0;
+}
+
+Dispatcher::Dispatcher(AppSettings& settings, DeviceIpMap& map, ControlSession& session,
+                       SerialChannel& serial, NetChannel& net, Sleeper& sleeper)
+    : settings_(settings), map_(map), session_(session), serial_(serial), net_(net),
+      sleeper_(sleeper) {}
+
+void Dispatcher::SendFrame(const PelcoFrame& frame) {
+    if (SerialIsChosen(settings_)) {
+        serial_.WriteFrame(frame);
+        return;
+    }
+    // Addresses above 64 (only relayed frames carry them) keep the current endpoint.
+    if (frame.address <= kMaxDeviceAddress) {
+        const uint32_t endpoint = map_[frame.address];
+        if (endpoint != session_.currentEndpoint) {
+            session_.currentEndpoint = endpoint;
+            net_.Setup();
+        }
+    }
+    net_.Send(frame);
+}
+
+void Dispatcher::StartMotion(Motion motion, int speed) {
+    const auto code = static_cast<uint8_t>(motion);
+    // A held button repeats its command on every redraw; only the first one goes out.
+    if (session_.motionState == code) return;
+    SendFrame(MotionFrame(motion, session_.deviceAddress, speed));
+    session_.motionState = code;
+}
+
+void Dispatcher::Stop() {
+    SendFrame(StopFrame(session_.deviceAddress));
+    session_.motionState = static_cast<uint8_t>(Motion::None);
+}
+
+void Dispatcher::RunAction(Action action, int argument) {
+    const ActionFrames frames = BuildAction(action, session_.deviceAddress, argument);
+    SendFrame(frames.first);
+    if (frames.count < 2) return;
+    if (frames.pause.count() != 0) sleeper_.Sleep(frames.pause);
+    SendFrame(frames.second);
+}
+
+void Dispatcher::StartLinks() {
+    // A serial failure has shown its message; the network is then left alone too.
+    if (settings_.FlagCom != 0 && !serial_.Restart()) return;
+    if (settings_.FlagLan != 0) net_.Setup();
+}
+
+void Dispatcher::Reconfigure(const std::function<void()>& runDialog) {
+    serial_.Release();
+    runDialog();
+    SelectEndpointOfDevice();
+    StartLinks();
+}
+
+void Dispatcher::SelectEndpointOfDevice() {
+    session_.currentEndpoint = map_[session_.deviceAddress];
+}

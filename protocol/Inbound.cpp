@@ -1,0 +1,47 @@
+#include "protocol/Inbound.h"
+
+#include <array>
+
+#include "protocol/Dispatch.h"
+#include "protocol/ReceiveBuffer.h"
+
+namespace {
+
+constexpr size_t kFrameSize = sizeof(PelcoFrame);
+
+// command2 of each 16-bit reply, in the order of ReplyValues::slots.
+constexpr std::array<uint8_t, 8> kSlotReplies{'e', 'g', 'm', 'o', 'a', 'c', 'i', 'k'};
+constexpr uint8_t kReplyA1 = 0xA1;
+
+}  // namespace
+
+void DecodeReply(const PelcoFrame& frame, ReplyValues& replies) {
+    if (frame.command2 == kReplyA1) {
+        replies.valueA1 = frame.data2;
+        return;
+    }
+    for (size_t i = 0; i < kSlotReplies.size(); ++i) {
+        if (frame.command2 == kSlotReplies[i]) {
+            replies.slots[i] = frame.data1 * 256 + frame.data2;
+            return;
+        }
+    }
+}
+
+void HandleSerialData(ReceiveBuffer& buffer, const AppSettings& settings, Dispatcher& dispatcher,
+                      ReplyValues& replies) {
+    while (buffer.Count() >= kFrameSize) {
+        const PelcoFrame frame = buffer.TakeFrame();
+        // With the network in use the serial line is a bridge: its frames go out as received.
+        if (SerialIsChosen(settings)) {
+            DecodeReply(frame, replies);
+        } else {
+            dispatcher.SendFrame(frame);
+        }
+    }
+}
+
+void HandleNetData(ReceiveBuffer& buffer, ReplyValues& replies) {
+    const size_t frames = buffer.Count() / kFrameSize;
+    for (size_t i = 0; i < frames; ++i) DecodeReply(buffer.TakeFrame(), replies);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A dispatcher wired to recording links, a recording sleeper and one shared event log.
+// Device 5 is selected; addresses 5, 7 and 64 have their own loopback endpoints, every other
+// address maps to 127.0.0.1.
+#include <cstdint>
+#include <vector>
+
+#include "support/RecordingChannels.h"
+#include "support/Recorders.h"
+#include "app/AppSettings.h"
+#include "app/DeviceIpMap.h"
+#include "protocol/Dispatch.h"
+
+struct DispatchRig {
+    AppSettings settings;
+    DeviceIpMap map;
+    ControlSession session;
+    EventLog log;
+    RecordingSerial serial{log};
+    RecordingNet net{log, session};
+    RecordingSleeper sleeper;
+    Dispatcher dispatcher{settings, map, session, serial, net, sleeper};
+
+    DispatchRig(int32_t flagCom, int32_t flagLan) {
+        settings.FlagCom = flagCom;
+        settings.FlagLan = flagLan;
+        map.entries.fill(LoopbackEndpoint(1));
+        for (uint8_t address : {5, 7, 64}) map.entries[address] = LoopbackEndpoint(address);
+        session.deviceAddress = 5;
+        dispatcher.SelectEndpointOfDevice();
+        LogSleepsTo(sleeper, log);
+    }
+};
+
+inline PelcoFrame FrameOf(std::vector<uint8_t> bytes) { return PelcoFrame::FromBytes(bytes.data()); }

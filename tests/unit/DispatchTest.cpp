@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "DispatchRig.h"
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+const std::string kStop5 = "FF 05 00 00 00 00 05";
+const std::string kLeft5 = "FF 05 00 04 1F 00 28";  // speed 49
+const std::string kUp5 = "FF 05 00 08 00 1F 2C";
+const std::string kRelay7 = "FF 07 00 04 20 00 2B";
+
+struct LinkRow {
+    int32_t flagCom;
+    int32_t flagLan;
+    bool serialChosen;
+    Events started;
+};
+
+TEST(LinkChoice, FramesAndStartedLinksFollowTheFlags) {
+    const std::vector<LinkRow> rows{
+        {0, 0, false, {}},
+        {0, 1, false, {"net.setup"}},
+        {2, 0, true, {"serial.restart"}},  // any non-zero value counts as set
+        {1, -1, false, {"serial.restart", "net.setup"}},
+    };
+    for (const LinkRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << "FlagCom " << row.flagCom << " FlagLan " << row.flagLan);
+        DispatchRig rig(row.flagCom, row.flagLan);
+        EXPECT_EQ(SerialIsChosen(rig.settings), row.serialChosen);
+
+        rig.dispatcher.StartLinks();
+        EXPECT_EQ(rig.log.Events(), row.started);
+
+        rig.log.Clear();
+        rig.dispatcher.Stop();
+        const std::string sent = row.serialChosen ? "serial.write " + kStop5
+                                                  : "net.send " + kStop5 + " -> 127.0.0.5";
+        EXPECT_EQ(rig.log.Events(), Events{sent});
+    }
+}
+
+TEST(LinkChoice, SerialFailureLeavesTheNetworkUnset) {
+    DispatchRig rig(1, 1);
+    rig.serial.restartResult = false;
+    rig.dispatcher.StartLinks();
+    EXPECT_EQ(rig.log.Events(), Events{"serial.restart"});
+}
+
+TEST(EndpointSwitch, RelayedFrameMovesTheEndpointAndTheOperatorFrameMovesItBack) {
+    DispatchRig rig(0, 1);
+    rig.dispatcher.SendFrame(FrameOf({0xFF, 0x07, 0x00, 0x04, 0x20, 0x00, 0x2B}));
+    rig.dispatcher.Stop();
+    EXPECT_EQ(rig.log.Events(), (Events{"net.setup", "net.send " + kRelay7 + " -> 127.0.0.7",
+                                        "net.setup", "net.send " + kStop5 + " -> 127.0.0.5"}));
+    EXPECT_EQ(rig.session.currentEndpoint, LoopbackEndpoint(5));
+}
+
+struct SwitchRow {
+    uint8_t address;
+    std::string endpoint;  // where the frame goes
+    bool setup;            // whether the link is set up again first
+};
+
+TEST(EndpointSwitch, OnlyMappedAddressesWithAnotherEntrySwitch) {
+    const std::vector<SwitchRow> rows{
+        {5, "127.0.0.5", false},   // the current entry
+        {64, "127.0.0.64", true},  // the last mapped address
+        {0, "127.0.0.1", true},    // address 0 has an entry too
+        {65, "127.0.0.5", false},  {128, "127.0.0.5", false}, {255, "127.0.0.5", false},
+    };
+    for (const SwitchRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << "address " << int(row.address));
+        DispatchRig rig(0, 1);
+        const PelcoFrame frame = StopFrame(row.address);
+        rig.dispatcher.SendFrame(frame);
+        Events expected;
+        if (row.setup) expected.push_back("net.setup");
+        expected.push_back("net.send " + FrameText(frame) + " -> " + row.endpoint);
+        EXPECT_EQ(rig.log.Events(), expected);
+    }
+}
+
+// One operator step: a motion, the stop, or a non-motion action.
+struct Halt {};
+struct Act {
+    Action action;
+    int argument;
+};
+using Step = std::variant<Motion, Halt, Act>;
+
+struct StepRow {
+    const char* name;
+    std::vector<Step> steps;
+    Events events;
+    uint8_t motionState;
+};
+
+void Perform(DispatchRig& rig, const Step& step) {
+    if (const auto* motion = std::get_if<Motion>(&step)) {
+        rig.dispatcher.StartMotion(*motion, 49);
+    } else if (const auto* act = std::get_if<Act>(&step)) {
+        rig.dispatcher.RunAction(act->action, act->argument);
+    } else {
+        rig.dispatcher.Stop();
+    }
+}
+
+TEST(OperatorSteps, MotionStateAndActionFrames) {
+    const Motion left = Motion::PanLeft;
+    const auto w = [](const std::string& frame) { return "serial.write " + frame; };
+    const std::vector<StepRow> rows{
+        {"held Left sends once", {left, left, left}, {w(kLeft5)}, 1},
+        {"release then press again", {left, left, Halt{}, left}, {w(kLeft5), w(kStop5), w(kLeft5)}, 1},
+        {"Up while Left runs, no stop between", {left, Motion::TiltUp}, {w(kLeft5), w(kUp5)}, 3},
+        {"stop with nothing moving", {Halt{}, Halt{}}, {w(kStop5), w(kStop5)}, 0},
+        {"actions keep the running motion",
+         {left, Act{Action::GoToPreset, 16}, Act{Action::AutoScan1, 0}, Act{Action::Reset, 0}, left},
+         {w(kLeft5), w("FF 05 00 07 00 10 1C"), w("FF 05 00 07 00 47 53"), w("FF 05 00 07 00 61 6D"),
+          w("FF 05 00 07 00 5C 68")},
+         1},
+        {"AUX on pauses between its frames",
+         {Act{Action::AuxOn, 3}},
+         {w("FF 05 00 09 00 03 11"), "sleep 200", w("FF 05 00 07 00 5A 66")},
+         0},
+        {"AUX off pauses between its frames",
+         {Act{Action::AuxOff, 7}},
+         {w("FF 05 00 0B 00 07 17"), "sleep 200", w("FF 05 00 07 00 5B 67")},
+         0},
+        {"auto pan sends both frames at once",
+         {Act{Action::AutoPan2, 0}},
+         {w("FF 05 00 07 00 4C 58"), w("FF 05 00 07 00 63 6F")},
+         0},
+        {"a one-frame action", {Act{Action::SetLeftLimit, 0}}, {w("FF 05 00 03 00 5C 64")}, 0},
+    };
+    for (const StepRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        DispatchRig rig(1, 0);
+        for (const Step& step : row.steps) Perform(rig, step);
+        EXPECT_EQ(rig.log.Events(), row.events);
+        EXPECT_EQ(rig.session.motionState, row.motionState);
+    }
+}
+
+TEST(OperatorSteps, AuxPauseIsTheSameOnTheNetwork) {
+    DispatchRig rig(0, 1);
+    rig.dispatcher.RunAction(Action::AuxOn, 1);
+    EXPECT_EQ(rig.log.Events(), (Events{"net.send FF 05 00 09 00 01 0F -> 127.0.0.5", "sleep 200",
+                                        "net.send FF 05 00 07 00 5A 66 -> 127.0.0.5"}));
+}
+
+struct ReconfigureRow {
+    int32_t flagComBefore, flagLanBefore;
+    int32_t flagComAfter, flagLanAfter;  // as the dialog leaves them
+    Events events;
+};
+
+TEST(Reconfigure, ReleasesRunsTheDialogReselectsAndStartsTheLinksAnew) {
+    const std::vector<ReconfigureRow> rows{
+        {1, 1, 1, 1, {"serial.release", "dialog", "serial.restart", "net.setup"}},
+        {0, 1, 0, 0, {"serial.release", "dialog"}},
+        {0, 0, 1, 0, {"serial.release", "dialog", "serial.restart"}},
+    };
+    for (const ReconfigureRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << "flags after " << row.flagComAfter << row.flagLanAfter);
+        DispatchRig rig(row.flagComBefore, row.flagLanBefore);
+        rig.session.currentEndpoint = LoopbackEndpoint(7);  // moved by a relayed frame
+        rig.dispatcher.Reconfigure([&] {
+            EXPECT_EQ(rig.session.currentEndpoint, LoopbackEndpoint(7));
+            rig.log.Add("dialog");
+            rig.settings.FlagCom = row.flagComAfter;
+            rig.settings.FlagLan = row.flagLanAfter;
+            rig.map.entries[5] = LoopbackEndpoint(9);  // saved with a new group for device 5
+        });
+        EXPECT_EQ(rig.log.Events(), row.events);
+        EXPECT_EQ(rig.session.currentEndpoint, LoopbackEndpoint(9));
+    }
+}
+
+}  // namespace
