@@ -1,0 +1,112 @@
+// The icon set compiled into the program: every icon the windows ask for by number loads at
+// its natural size, and each button's hot icon is visibly different from its normal one.
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QtTest>
+
+#include "ui/Icons.h"
+
+namespace {
+
+struct IconSize {
+    int number;
+    QSize size;
+};
+
+const QSize kPad(32, 32), kZoom(40, 14), kFocus(20, 30), kSmallButton(20, 16), kApp(48, 48);
+
+const IconSize kIcons[] = {
+    {132, kApp},          {152, kZoom},  {153, kZoom},  {154, kZoom},  {155, kZoom},
+    {156, kFocus},        {157, kFocus}, {160, kFocus}, {161, kFocus}, {168, kPad},
+    {169, kPad},          {170, kPad},   {171, kPad},   {172, kPad},   {173, kPad},
+    {174, kPad},          {175, kPad},   {177, kPad},   {178, kPad},   {179, kPad},
+    {180, kPad},          {181, kPad},   {182, kPad},   {183, kPad},   {184, kPad},
+    {185, kPad},          {186, kPad},   {187, kPad},   {188, kPad},   {189, kSmallButton},
+    {190, kSmallButton},
+};
+
+// Buttons that light up: hot icon, normal icon.
+const QPair<int, int> kHotNormalPairs[] = {
+    {172, 171}, {174, 168}, {175, 169}, {173, 170}, {184, 179}, {183, 177},
+    {182, 178}, {181, 180}, {153, 152}, {154, 155}, {156, 157}, {160, 161},
+};
+
+QString ResourcePath(int number) { return QStringLiteral(":/icons/%1.svg").arg(number); }
+
+QImage Render(int number) {
+    QSvgRenderer renderer(ResourcePath(number));
+    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+bool HasVisiblePixels(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) return true;
+    return false;
+}
+
+// Text depends on the fonts at hand and linked or raster content may be missing, so the
+// icons are plain vector shapes.
+bool DrawsWithoutOutsideResources(int number) {
+    QFile file(ResourcePath(number));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray source = file.readAll();
+    for (const char* banned : {"<text", "<image", "href", "<use"})
+        if (source.contains(banned)) return false;
+    return true;
+}
+
+}  // namespace
+
+class IconsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyIconLoadsAtItsNaturalSize_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QSize>("size");
+        for (const auto& icon : kIcons)
+            QTest::addRow("%d", icon.number) << icon.number << icon.size;
+    }
+
+    void everyIconLoadsAtItsNaturalSize() {
+        QFETCH(int, number);
+        QFETCH(QSize, size);
+        QSvgRenderer renderer(ResourcePath(number));
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.defaultSize(), size);
+        QVERIFY(!IconByNumber(number).isNull());
+        QCOMPARE(IconNaturalSize(number), size);
+        QVERIFY2(HasVisiblePixels(Render(number)), "the icon draws nothing");
+        QVERIFY2(DrawsWithoutOutsideResources(number), "text, raster or linked content");
+    }
+
+    void hotIconDiffersFromNormal_data() {
+        QTest::addColumn<int>("hot");
+        QTest::addColumn<int>("normal");
+        for (const auto& [hot, normal] : kHotNormalPairs)
+            QTest::addRow("%d/%d", hot, normal) << hot << normal;
+    }
+
+    void hotIconDiffersFromNormal() {
+        QFETCH(int, hot);
+        QFETCH(int, normal);
+        QVERIFY(Render(hot) != Render(normal));
+    }
+
+    void missingNumberGivesNullIcon() {
+        for (int number : {0, 176, 191, 1045}) {
+            QVERIFY(IconByNumber(number).isNull());
+            QVERIFY(IconNaturalSize(number).isEmpty());
+        }
+    }
+};
+
+QTEST_MAIN(IconsTest)
+#include "test_icons.moc"
