@@ -332,7 +332,8 @@ TEST_F(Settings, WindowPositionNeedsTheMainWindow) {
 TEST(BaudRates, ClassAndRateOfTheDialogList) {
     const std::pair<int32_t, int32_t> rateToClass[] = {
         {2400, 0}, {4800, 1}, {9600, 2}, {57600, 3}, {19200, 0}, {0, 0}, {-4800, 0}};
-    for (const auto& [rate, baudClass] : rateToClass) EXPECT_EQ(BaudClassOf(rate), baudClass) << rate;
+    for (const auto& [rate, baudClass] : rateToClass)
+        EXPECT_EQ(BaudClassOf(rate), baudClass) << rate;
     const std::pair<int32_t, int32_t> classToRate[] = {
         {0, 2400}, {1, 4800}, {2, 9600}, {3, 57600}, {4, 2400}, {-1, 2400}};
     for (const auto& [baudClass, rate] : classToRate)

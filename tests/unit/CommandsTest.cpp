@@ -135,11 +135,13 @@ TEST(Commands, CaptionsGiveCommandBitsAndMotionCodes) {
         int motionCode;
     };
     const Row rows[] = {
-        {"Left", 1, 1},        {"Right", 2, 2},        {"Up", 4, 3},          {"Down", 8, 4},
-        {"LeftUp", 16, 5},     {"RightUp", 32, 6},     {"LeftDown", 64, 7},   {"RightDown", 128, 8},
-        {"ZoomTele", 256, 9},  {"ZoomWide", 512, 10},  {"FocusFar", 1024, 11}, {"FocusNear", 2048, 12},
+        {"Left", 1, 1},          {"Right", 2, 2},        {"Up", 4, 3},
+        {"Down", 8, 4},          {"LeftUp", 16, 5},      {"RightUp", 32, 6},
+        {"LeftDown", 64, 7},     {"RightDown", 128, 8},  {"ZoomTele", 256, 9},
+        {"ZoomWide", 512, 10},   {"FocusFar", 1024, 11}, {"FocusNear", 2048, 12},
         // Only the exact caption counts.
-        {"left", 0, 0},        {"Left ", 0, 0},        {"", 0, 0},            {"Stop", 0, 0},
+        {"left", 0, 0},          {"Left ", 0, 0},        {"", 0, 0},
+        {"Stop", 0, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.caption);

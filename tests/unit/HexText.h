@@ -27,7 +27,9 @@ inline std::string HexText(const PelcoFrame& frame) {
 // "FF 01 00" -> {0xFF, 0x01, 0x00}; the empty text gives no bytes.
 inline std::vector<uint8_t> HexBytes(std::string_view text) {
     std::vector<uint8_t> bytes;
-    for (size_t i = 0; i < text.size(); i += 3)
-        bytes.push_back(static_cast<uint8_t>(std::stoul(std::string(text.substr(i, 2)), nullptr, 16)));
+    for (size_t i = 0; i < text.size(); i += 3) {
+        const std::string part(text.substr(i, 2));
+        bytes.push_back(static_cast<uint8_t>(std::stoul(part, nullptr, 16)));
+    }
     return bytes;
 }
