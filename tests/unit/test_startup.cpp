@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MemoryProfile.h"
+#include "support/MemoryProfile.h"
 #include "app/AppSettings.h"
 #include "app/DeviceIpMap.h"
 #include "app/DraventApp.h"
