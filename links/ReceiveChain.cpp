@@ -29,14 +29,18 @@ ReceiveChain::~ReceiveChain() {
     if (thread_.joinable()) thread_.join();
 }
 
+// Waits only for the receiver to come back from its wait on the socket, which the wake-up ends
+// at once; never for a hand-over. Closing the socket while the wait still holds it would
+// leave the port bound for a moment, and the next set-up's bind would fail.
 void ReceiveChain::Stop() {
-    std::lock_guard lock(mutex_);
-    EndUnderLock();
-}
-
-void ReceiveChain::EndUnderLock() {
+    std::unique_lock lock(mutex_);
     stopped_ = true;
     wakeUp_.Signal();
+    waitEnded_.wait(lock, [this] { return !waiting_; });
+    CloseUnderLock();
+}
+
+void ReceiveChain::CloseUnderLock() {
     if (socket_ == kNoSocket) return;
     CloseSocket(socket_);
     socket_ = kNoSocket;
@@ -54,19 +58,25 @@ bool ReceiveChain::ReceiveOne() {
         std::lock_guard lock(mutex_);
         if (stopped_) return false;
         socket = socket_;
+        waiting_ = true;
     }
-    // Waits unlocked: Stop signals the wake-up before it closes the socket, and the socket is
-    // only read again under the lock, after the stop mark has been checked.
     const bool waited = WaitForDatagram(socket, wakeUp_);
+    {
+        std::lock_guard lock(mutex_);
+        waiting_ = false;
+    }
+    waitEnded_.notify_all();
 
     std::lock_guard turn(handOver_.turn);
     {
         std::lock_guard lock(mutex_);
         if (stopped_) return false;
         DatagramHead head;
-        const ReceiveResult result = waited ? ReceiveDatagramHead(socket_, head) : ReceiveResult::Failed;
+        const ReceiveResult result =
+            waited ? ReceiveDatagramHead(socket_, head) : ReceiveResult::Failed;
         if (result == ReceiveResult::Failed) {
-            EndUnderLock();
+            stopped_ = true;
+            CloseUnderLock();
             return false;
         }
         if (result == ReceiveResult::NothingPending || !Accepts(head.source)) return true;

@@ -4,6 +4,7 @@
 // window with WM_NET_DATA before the next receive.
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -37,8 +38,8 @@ public:
     ReceiveChain(const ReceiveChain&) = delete;
     ReceiveChain& operator=(const ReceiveChain&) = delete;
 
-    // Returns at once, without waiting for the thread, which may be waiting in its hand-over.
-    // Afterwards the chain appends and announces nothing more, and its socket is closed.
+    // Never waits for a hand-over in progress. Afterwards the chain appends and announces
+    // nothing more, and its socket is closed and its port free.
     void Stop();
     // The thread has ended (stopped, or its socket failed).
     bool Finished() const { return finished_.load(); }
@@ -49,13 +50,15 @@ private:
     // A whole pass: false when the chain ends.
     bool ReceiveOne();
     bool Accepts(uint32_t source) const;
-    void EndUnderLock();
+    void CloseUnderLock();
 
     const EndpointList endpoints_;
     const HandOver handOver_;
     WakeUp wakeUp_;
-    std::mutex mutex_;  // guards stopped_ and socket_; never held across a hand-over
+    std::mutex mutex_;  // guards the three below; never held across a wait or a hand-over
+    std::condition_variable waitEnded_;
     bool stopped_ = false;
+    bool waiting_ = false;  // the thread is waiting on socket_
     SocketHandle socket_;
     std::atomic<bool> finished_ = false;
     std::thread thread_;

@@ -8,17 +8,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "links/posix/Ipv4Address.h"
+
 namespace {
 
 int Fd(intptr_t handle) { return static_cast<int>(handle); }
-
-sockaddr_in Ipv4(uint32_t address, uint16_t port) {
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = address;
-    addr.sin_port = htons(port);
-    return addr;
-}
 
 // The descriptor is released even when close reports an error, so there is nothing to retry.
 void CloseFd(intptr_t handle) { static_cast<void>(::close(Fd(handle))); }
@@ -31,14 +25,14 @@ SocketHandle OpenUdpSocket() {
 }
 
 bool BindAnyAddress(SocketHandle socket, uint16_t port) {
-    const sockaddr_in addr = Ipv4(htonl(INADDR_ANY), port);
+    const sockaddr_in addr = Ipv4Address(htonl(INADDR_ANY), port);
     return ::bind(Fd(socket), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
 }
 
 bool SendDatagram(SocketHandle socket, const uint8_t* bytes, size_t n, uint32_t address,
                   uint16_t port) {
     if (socket == kNoSocket) return false;
-    const sockaddr_in addr = Ipv4(address, port);
+    const sockaddr_in addr = Ipv4Address(address, port);
     ssize_t sent;
     do {
         sent = ::sendto(Fd(socket), bytes, n, MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&addr),
