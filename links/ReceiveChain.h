@@ -55,7 +55,7 @@ private:
     const EndpointList endpoints_;
     const HandOver handOver_;
     WakeUp wakeUp_;
-    std::mutex mutex_;  // guards the three below; never held across a wait or a hand-over
+    std::mutex mutex_;  // guards stopped_, waiting_, socket_; never held across a wait or hand-over
     std::condition_variable waitEnded_;
     bool stopped_ = false;
     bool waiting_ = false;  // the thread is waiting on socket_
