@@ -1,0 +1,57 @@
+#pragma once
+// The network link: every frame as one UDP datagram to the current endpoint at "IPPort", and
+// a listening socket on "IPPort" of every local address whose datagrams from the configured
+// endpoints go to the network receive buffer, each announced to the main window.
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "links/Channels.h"
+#include "links/ReceiveChain.h"
+#include "links/UdpIo.h"
+
+struct AppSettings;
+struct ControlSession;
+class ReceiveBuffer;
+class WindowSystem;
+class MessageBoxes;
+class Sleeper;
+
+class NetLink final : public NetChannel {
+public:
+    NetLink(const AppSettings& settings, const ControlSession& session, ReceiveBuffer& buffer,
+            WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper);
+    // Shuts down and closes the sending socket.
+    ~NetLink() override;
+    NetLink(const NetLink&) = delete;
+    NetLink& operator=(const NetLink&) = delete;
+
+    // Replaces both sockets and starts a new receive chain on the new listening socket; the
+    // accepted senders are the eight endpoints as configured now. Sleeps 200 ms twice.
+    void Setup() override;
+    void Send(const PelcoFrame& frame) override;
+    // Stops the current chain and joins every receiver thread. Call it once the window
+    // system has been shut down, so no receiver is left waiting for the UI thread.
+    void Shutdown();
+
+private:
+    void ReplaceSender();
+    void StopChain();
+    SocketHandle OpenListener();
+    void StartChain(SocketHandle listener);
+    void ReportSetupFailure(const char* text);
+    uint16_t Port() const;
+
+    const AppSettings& settings_;
+    const ControlSession& session_;
+    ReceiveBuffer& buffer_;
+    WindowSystem& windows_;
+    MessageBoxes& boxes_;
+    Sleeper& sleeper_;
+
+    SocketHandle sender_ = kNoSocket;
+    std::mutex handOverTurn_;  // outlives every chain
+    // Every chain whose thread may still run; the last one is current unless stopped.
+    std::vector<std::unique_ptr<ReceiveChain>> chains_;
+    ReceiveChain* current_ = nullptr;
+};

@@ -1,0 +1,65 @@
+#pragma once
+// One listening socket and the thread that receives on it, one datagram at a time: each
+// accepted datagram is appended to the network receive buffer and announced to the main
+// window with WM_NET_DATA before the next receive.
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "app/AppSettings.h"
+#include "links/UdpIo.h"
+
+class ReceiveBuffer;
+class WindowSystem;
+
+// IPv4 addresses (network byte order) whose datagrams are accepted.
+using EndpointList = std::array<uint32_t, kEndpointCount>;
+
+// Where every chain of one link hands its datagrams over.
+struct HandOver {
+    ReceiveBuffer& buffer;
+    WindowSystem& windows;
+    // Held from an append until the window has handled it, so chains never overlap there.
+    std::mutex& turn;
+};
+
+class ReceiveChain {
+public:
+    // Takes the bound listening socket and starts the thread. Null when no thread can be
+    // started; the socket is closed then.
+    static std::unique_ptr<ReceiveChain> Start(SocketHandle listener, const EndpointList& endpoints,
+                                               HandOver handOver);
+    // Stops and joins: call only when the thread cannot be waiting for the caller.
+    ~ReceiveChain();
+    ReceiveChain(const ReceiveChain&) = delete;
+    ReceiveChain& operator=(const ReceiveChain&) = delete;
+
+    // Never waits for a hand-over in progress. Afterwards the chain appends and announces
+    // nothing more, and its socket is closed and its port free.
+    void Stop();
+    // The thread has ended (stopped, or its socket failed).
+    bool Finished() const { return finished_.load(); }
+
+private:
+    ReceiveChain(SocketHandle listener, const EndpointList& endpoints, HandOver handOver);
+    void Run();
+    // A whole pass: false when the chain ends.
+    bool ReceiveOne();
+    bool Accepts(uint32_t source) const;
+    void CloseUnderLock();
+
+    const EndpointList endpoints_;
+    const HandOver handOver_;
+    WakeUp wakeUp_;
+    std::mutex mutex_;  // guards stopped_, waiting_, socket_; never held across a wait or hand-over
+    std::condition_variable waitEnded_;
+    bool stopped_ = false;
+    bool waiting_ = false;  // the thread is waiting on socket_
+    SocketHandle socket_;
+    std::atomic<bool> finished_ = false;
+    std::thread thread_;
+};

@@ -1,0 +1,214 @@
+// The network link over real UDP on loopback: the link listens on every local address, test
+// peers on 127.0.0.x play the cameras.
+#include "links/NetLink.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include "LoopbackPeer.h"
+#include "NetDataWindow.h"
+#include "app/AppSettings.h"
+#include "platform/Messages.h"
+#include "protocol/ControlSession.h"
+#include "protocol/ReceiveBuffer.h"
+#include "support/Recorders.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+
+Bytes FrameBytes(uint8_t address) {
+    const auto bytes = MakeFrame(address, 0x00, 0x04, 0x20, 0x00).Bytes();
+    return {bytes.begin(), bytes.end()};
+}
+
+Bytes Joined(Bytes head, const Bytes& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+RecordedBox SetupFailure(const char* text) { return {text, "Ошибка", BoxIcon::Error, ""}; }
+
+const RecordedBox kNoServer{"Server not respond.", "<app>", BoxIcon::Warning, ""};
+
+// Lowers the descriptor limit to what is open now, so no socket can be made.
+class NoDescriptorsLeft {
+public:
+    NoDescriptorsLeft() {
+        EXPECT_EQ(::getrlimit(RLIMIT_NOFILE, &saved_), 0);
+        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        EXPECT_GE(lowestFree, 0);
+        ::close(lowestFree);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
+        EXPECT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    }
+    ~NoDescriptorsLeft() { EXPECT_EQ(::setrlimit(RLIMIT_NOFILE, &saved_), 0); }
+
+private:
+    rlimit saved_{};
+};
+
+class NetLinkTest : public ::testing::Test {
+protected:
+    NetLinkTest() {
+        settings.IPPort = FreeUdpPort();
+        settings.IPAddress = {Loopback(2), 0, 0, 0, 0, Loopback(4), 0, 0};
+        windows.AddWindow(std::string(kMainCaption), &window.target);
+    }
+    // As at exit: the window system first, so no receiver waits for a window.
+    ~NetLinkTest() override {
+        windows.Shutdown();
+        link.Shutdown();
+    }
+
+    uint16_t Port() const { return static_cast<uint16_t>(settings.IPPort); }
+
+    AppSettings settings;
+    ControlSession session;
+    ReceiveBuffer buffer;
+    FakeWindowSystem windows;
+    NetDataWindow window{buffer};
+    RecordingMessageBoxes boxes;
+    RecordingSleeper sleeper;
+    NetLink link{settings, session, buffer, windows, boxes, sleeper};
+};
+
+TEST_F(NetLinkTest, EachDatagramIsAppendedThenAnnounced) {
+    struct Arrival {
+        const char* what;
+        Bytes datagram;
+        Bytes buffered;  // at its notification, before the window takes frames out
+    };
+    const std::vector<Arrival> arrivals = {
+        {"a whole frame", FrameBytes(1), FrameBytes(1)},
+        {"14 bytes give their first 7", Joined(FrameBytes(2), FrameBytes(3)), FrameBytes(2)},
+        {"3 bytes give only those 3", {0xFF, 0x07, 0x00}, {0xFF, 0x07, 0x00}},
+        {"4 more complete the frame", {0x00, 0x00, 0x00, 0x07}, {0xFF, 0x07, 0, 0, 0, 0, 0x07}},
+        {"an empty datagram adds nothing", {}, {}},
+        {"0x00 first: appended, then resynchronised away", {0, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66}, {}},
+        {"300 bytes give their first 7", Joined(FrameBytes(4), Bytes(293, 0xEE)), FrameBytes(4)},
+        {"still listening after the strays", FrameBytes(5), FrameBytes(5)},
+    };
+    link.Setup();
+    LoopbackPeer camera(2);
+    // Any local address at IPPort reaches the listener.
+    for (const auto& arrival : arrivals) camera.SendTo(arrival.datagram, Loopback(5), Port());
+
+    ASSERT_TRUE(window.WaitForNotifications(arrivals.size()));
+    const auto seen = window.Seen();
+    ASSERT_EQ(seen.size(), arrivals.size());
+    for (size_t i = 0; i < arrivals.size(); ++i)
+        EXPECT_EQ(seen[i], arrivals[i].buffered) << arrivals[i].what;
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(NetLinkTest, OnlyTheEndpointsConfiguredAtSetupAreHeard) {
+    link.Setup();
+    LoopbackPeer stranger(9);
+    LoopbackPeer camera(4);
+    stranger.SendTo(FrameBytes(1), Loopback(1), Port());
+    settings.IPAddress[1] = Loopback(9);  // takes effect at the next set-up
+    stranger.SendTo(FrameBytes(2), Loopback(1), Port());
+    camera.SendTo(FrameBytes(3), Loopback(1), Port());
+    ASSERT_TRUE(window.WaitForNotifications(1));
+
+    link.Setup();
+    stranger.SendTo(FrameBytes(4), Loopback(1), Port());
+    ASSERT_TRUE(window.WaitForNotifications(2));
+    windows.Shutdown();
+    link.Shutdown();
+    EXPECT_EQ(window.Seen(), (std::vector<Bytes>{FrameBytes(3), FrameBytes(4)}));
+}
+
+TEST_F(NetLinkTest, FrameLeavesAsOneDatagramEvenWhenThePortIsTaken) {
+    LoopbackPeer camera(3, Port());  // holds IPPort before the link asks for it
+    link.Setup();
+    EXPECT_EQ(boxes.Boxes(), std::vector{SetupFailure("Ошибка настройки соединения (4)")});
+
+    session.currentEndpoint = Loopback(3);
+    const PelcoFrame frame = MakeFrame(5, 0x00, 0x02, 0x00, 0x3F);
+    link.Send(frame);
+    const auto datagram = camera.Receive();
+    ASSERT_TRUE(datagram.has_value());
+    const auto bytes = frame.Bytes();
+    EXPECT_EQ(*datagram, Bytes(bytes.begin(), bytes.end()));
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
+TEST_F(NetLinkTest, SecondInstanceCannotListenButStillSends) {
+    settings.IPAddress[2] = Loopback(1);  // the second instance sends from 127.0.0.1
+    link.Setup();
+    ReceiveBuffer secondBuffer;
+    RecordingMessageBoxes secondBoxes;
+    NetLink second(settings, session, secondBuffer, windows, secondBoxes, sleeper);
+    second.Setup();
+    EXPECT_EQ(secondBoxes.Boxes(), std::vector{SetupFailure("Ошибка настройки соединения (4)")});
+
+    session.currentEndpoint = Loopback(1);
+    second.Send(MakeFrame(7, 0, 0, 0, 0));
+    ASSERT_TRUE(window.WaitForNotifications(1));
+    const auto stop = MakeFrame(7, 0, 0, 0, 0).Bytes();
+    EXPECT_EQ(window.Seen().front(), Bytes(stop.begin(), stop.end()));
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(NetLinkTest, SetupWaitsTwiceAndFreesThePortBeforeRebinding) {
+    link.Setup();
+    bool portFreeAtLastWait = false;
+    sleeper.onSleep = [&](milliseconds) {
+        if (sleeper.Sleeps().size() == 4) portFreeAtLastWait = LoopbackPeer(1, Port()).Bound();
+    };
+    link.Setup();
+    EXPECT_EQ(sleeper.Sleeps(), std::vector<milliseconds>(4, milliseconds(200)));
+    EXPECT_TRUE(portFreeAtLastWait);
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    LoopbackPeer camera(2);
+    camera.SendTo(FrameBytes(9), Loopback(1), Port());
+    ASSERT_TRUE(window.WaitForNotifications(1));
+    EXPECT_EQ(window.Seen().front(), FrameBytes(9));
+}
+
+TEST_F(NetLinkTest, SendWithoutSetupReportsNoServer) {
+    session.currentEndpoint = Loopback(3);
+    link.Send(MakeFrame(1, 0, 0, 0, 0));
+    EXPECT_EQ(boxes.Boxes(), std::vector{kNoServer});
+}
+
+TEST_F(NetLinkTest, SetupWithoutSocketsReportsEachStepAndSendsNothing) {
+    {
+        NoDescriptorsLeft noneLeft;
+        link.Setup();
+    }
+    session.currentEndpoint = Loopback(3);
+    link.Send(MakeFrame(1, 0, 0, 0, 0));
+    EXPECT_EQ(boxes.Boxes(), (std::vector{SetupFailure("Ошибка настройки соединения (1)"),
+                                          SetupFailure("Ошибка настройки соединения (3)"),
+                                          SetupFailure("Ошибка настройки соединения (4)"),
+                                          kNoServer}));
+}
+
+TEST_F(NetLinkTest, SetupDuringAHeldHandOverLeavesTheOldChainSilent) {
+    link.Setup();
+    LoopbackPeer camera(2);
+    window.HoldNext();
+    camera.SendTo(FrameBytes(1), Loopback(1), Port());
+    ASSERT_TRUE(window.WaitUntilHeld());
+    camera.SendTo(FrameBytes(2), Loopback(1), Port());  // waits on the old chain's socket
+
+    link.Setup();  // returns although the old receiver is still in its hand-over
+    camera.SendTo(FrameBytes(3), Loopback(1), Port());
+    window.Release();
+    ASSERT_TRUE(window.WaitForNotifications(2));
+    windows.Shutdown();
+    link.Shutdown();
+    EXPECT_EQ(window.Seen(), (std::vector<Bytes>{FrameBytes(1), FrameBytes(3)}));
+}
+
+}  // namespace
