@@ -145,7 +145,8 @@ const CameraState* CameraTable::Find(uint8_t address) const {
 }
 
 std::string StateWords(const CameraState& s) {
-    std::string text = ClassifyFrame(s.motion) == FrameKind::Stop ? "stopped" : MotionWords(s.motion);
+    std::string text =
+        ClassifyFrame(s.motion) == FrameKind::Stop ? "stopped" : MotionWords(s.motion);
     if (s.lastPreset) text += ", last preset " + std::to_string(s.lastPreset);
     if (s.presets.any()) text += ", presets set " + Numbers(s.presets);
     text += s.auxOn.any() ? ", AUX on " + Numbers(s.auxOn) : ", AUX all off";

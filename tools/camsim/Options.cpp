@@ -79,7 +79,8 @@ private:
             o.serialPath = *value;
         } else if (name == "--baud") {
             const auto baud = ParseWhole(*value, 1, 1'000'000);
-            if (!baud || std::find(kBaudRates.begin(), kBaudRates.end(), *baud) == kBaudRates.end()) {
+            if (!baud ||
+                std::find(kBaudRates.begin(), kBaudRates.end(), *baud) == kBaudRates.end()) {
                 return Fail("--baud wants one of 1200 2400 4800 9600 19200 38400 57600 115200 "
                             "230400, got '" + *value + "'");
             }

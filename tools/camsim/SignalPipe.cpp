@@ -52,6 +52,7 @@ std::string SignalPipe::Take() {
     std::string signals;
     char bytes[64];
     ssize_t n = 0;
-    while ((n = read(read_.Get(), bytes, sizeof bytes)) > 0) signals.append(bytes, static_cast<size_t>(n));
+    while ((n = read(read_.Get(), bytes, sizeof bytes)) > 0)
+        signals.append(bytes, static_cast<size_t>(n));
     return signals;
 }

@@ -97,9 +97,11 @@ private:
     int ReplyFd() const { return udp_ ? udp_->fd.Get() : replySocket_.Get(); }
 
     void Wait() {
-        std::vector<pollfd> fds{{signals_->ReadFd(), POLLIN, 0}};
+        // Signals last: bytes that came together with a signal are still read.
+        std::vector<pollfd> fds;
         if (udp_) fds.push_back({UdpFd(), POLLIN, 0});
         if (serialFd_ >= 0) fds.push_back({serialFd_, POLLIN, 0});
+        fds.push_back({signals_->ReadFd(), POLLIN, 0});
         int timeoutMs = -1;
         if (deadline_) {
             const auto left = *deadline_ - Clock::now();
@@ -107,7 +109,8 @@ private:
                 status_ = options_.count && frames_ < options_.count ? kExitTooFew : kExitOk;
                 return;
             }
-            timeoutMs = static_cast<int>(std::ceil(std::chrono::duration<double, std::milli>(left).count()));
+            timeoutMs = static_cast<int>(
+                std::ceil(std::chrono::duration<double, std::milli>(left).count()));
         }
         if (poll(fds.data(), fds.size(), timeoutMs) < 0) {
             if (errno != EINTR) status_ = Fatal(std::string("poll: ") + std::strerror(errno));
