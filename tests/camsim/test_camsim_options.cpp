@@ -22,7 +22,7 @@ TEST(CamsimOptions, EveryOptionIsTaken) {
     EXPECT_EQ(o.baud, 9600);
     EXPECT_TRUE(o.raw && o.from && o.state);
     EXPECT_FALSE(o.pty);
-    EXPECT_EQ(o.replies, (std::vector<ReplySpec>{{'a', 4660}, {0xA1, 5}}));
+    EXPECT_EQ(o.replies, (std::vector<CannedReply>{{'a', 4660}, {0xA1, 5}}));
     EXPECT_EQ(o.replyTo, (UdpEndpoint{"127.0.0.2", 6001}));
     EXPECT_EQ(o.count, 2);
     EXPECT_DOUBLE_EQ(o.timeoutSeconds, 1.5);

@@ -88,9 +88,9 @@ private:
             baudGiven_ = true;
         } else if (name == "--reply") {
             std::string why;
-            const auto spec = ParseReplySpec(*value, &why);
-            if (!spec) return Fail(why);
-            o.replies.push_back(*spec);
+            const auto reply = ParseCannedReply(*value, &why);
+            if (!reply) return Fail(why);
+            o.replies.push_back(*reply);
         } else if (name == "--reply-to") {
             o.replyTo = ParseEndpoint(*value);
             if (!o.replyTo) return Fail("--reply-to wants IPV4:PORT, got '" + *value + "'");

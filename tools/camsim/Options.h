@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ReplySpec.h"
+#include "CannedReply.h"
 
 enum ExitCode : int {
     kExitOk = 0,
@@ -30,7 +30,7 @@ struct Options {
     bool raw = false;
     bool from = false;
     bool state = false;
-    std::vector<ReplySpec> replies;
+    std::vector<CannedReply> replies;
     std::optional<UdpEndpoint> replyTo;
     long count = 0;               // 0: no limit
     double timeoutSeconds = 0;    // 0: no limit

@@ -181,8 +181,8 @@ private:
     }
 
     void Reply(const Source& source, uint8_t address) {
-        for (const ReplySpec& spec : options_.replies) {
-            const auto bytes = BuildReply(spec, address).Bytes();
+        for (const CannedReply& reply : options_.replies) {
+            const auto bytes = BuildReply(reply, address).Bytes();
             const sockaddr_in* to = replyTo_ ? &*replyTo_ : source.udpPeer;
             const ssize_t sent =
                 to ? sendto(ReplyFd(), bytes.data(), bytes.size(), 0,

@@ -8,15 +8,15 @@
 
 #include "protocol/PelcoFrame.h"
 
-struct ReplySpec {
+struct CannedReply {
     uint8_t command2 = 0;
     uint16_t value = 0;
-    bool operator==(const ReplySpec&) const = default;
+    bool operator==(const CannedReply&) const = default;
 };
 
 // Nothing when the text is not CODE=VALUE with a known code and a value in range;
 // then *error says why.
-std::optional<ReplySpec> ParseReplySpec(std::string_view text, std::string* error);
+std::optional<CannedReply> ParseCannedReply(std::string_view text, std::string* error);
 
 // The reply frame for a frame that came from the given address.
-PelcoFrame BuildReply(const ReplySpec& spec, uint8_t address);
+PelcoFrame BuildReply(const CannedReply& reply, uint8_t address);
