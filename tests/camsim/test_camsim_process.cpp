@@ -1,0 +1,281 @@
+// The built dravent-camsim binary, driven over loopback UDP and a pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol/Commands.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::seconds kBound{5};
+
+int MillisecondsLeft(Clock::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+bool WaitReadable(int fd, Clock::time_point deadline) {
+    pollfd p{fd, POLLIN, 0};
+    return poll(&p, 1, MillisecondsLeft(deadline)) == 1;
+}
+
+// One run of the simulator with its stdout and stderr on pipes.
+class Camsim {
+public:
+    explicit Camsim(std::vector<std::string> args) {
+        int out[2], err[2];
+        if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
+            ADD_FAILURE() << "pipe2 failed";
+            return;
+        }
+        pid_ = fork();
+        if (pid_ < 0) ADD_FAILURE() << "fork failed";
+        if (pid_ == 0) {
+            if (dup2(out[1], STDOUT_FILENO) < 0 || dup2(err[1], STDERR_FILENO) < 0) _exit(127);
+            std::vector<char*> argv{const_cast<char*>(CAMSIM_BINARY)};
+            for (std::string& arg : args) argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            execv(CAMSIM_BINARY, argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        close(err[1]);
+        out_ = out[0];
+        err_ = err[0];
+    }
+    ~Camsim() {
+        if (pid_ > 0 && !status_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (out_ >= 0) close(out_);
+        if (err_ >= 0) close(err_);
+    }
+
+    pid_t Pid() const { return pid_; }
+
+    // The next stdout line, or nothing at the end of the output or after the bound.
+    std::optional<std::string> ReadLine() {
+        const auto deadline = Clock::now() + kBound;
+        size_t newline;
+        while ((newline = buffered_.find('\n')) == std::string::npos) {
+            char bytes[256];
+            if (!WaitReadable(out_, deadline)) return std::nullopt;
+            const ssize_t n = read(out_, bytes, sizeof bytes);
+            if (n <= 0) return std::nullopt;
+            buffered_.append(bytes, static_cast<size_t>(n));
+        }
+        std::string line = buffered_.substr(0, newline);
+        buffered_.erase(0, newline + 1);
+        return line;
+    }
+
+    std::vector<std::string> RestOfOutput() {
+        std::vector<std::string> lines;
+        while (auto line = ReadLine()) lines.push_back(*line);
+        return lines;
+    }
+
+    // The exit status, or nothing if the process has not ended within the bound.
+    std::optional<int> Wait() {
+        const auto deadline = Clock::now() + kBound;
+        int status = 0;
+        while (!status_ && Clock::now() < deadline) {
+            const pid_t done = waitpid(pid_, &status, WNOHANG);
+            if (done == pid_)
+                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            if (done != 0) break;
+            poll(nullptr, 0, 10);
+        }
+        return status_;
+    }
+
+    std::string Stderr() {
+        std::string text;
+        char bytes[256];
+        ssize_t n;
+        const auto deadline = Clock::now() + kBound;
+        while (WaitReadable(err_, deadline) && (n = read(err_, bytes, sizeof bytes)) > 0) {
+            text.append(bytes, static_cast<size_t>(n));
+        }
+        return text;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    int err_ = -1;
+    std::string buffered_;
+    std::optional<int> status_;
+};
+
+// A UDP socket on 127.0.0.1 with a port of its own.
+struct LoopbackSocket {
+    int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    uint16_t port = 0;
+
+    LoopbackSocket() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        port = ntohs(address.sin_port);
+    }
+    ~LoopbackSocket() { close(fd); }
+
+    void Send(uint16_t toPort, const std::vector<uint8_t>& bytes) {
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        to.sin_port = htons(toPort);
+        EXPECT_EQ(sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to),
+                         sizeof to),
+                  static_cast<ssize_t>(bytes.size()));
+    }
+    void Send(uint16_t toPort, const PelcoFrame& frame) {
+        const auto b = frame.Bytes();
+        Send(toPort, std::vector<uint8_t>(b.begin(), b.end()));
+    }
+
+    std::vector<uint8_t> Receive() {
+        std::vector<uint8_t> bytes(64);
+        if (!WaitReadable(fd, Clock::now() + kBound)) return {};
+        const ssize_t n = recv(fd, bytes.data(), bytes.size(), 0);
+        bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
+        return bytes;
+    }
+};
+
+std::vector<uint8_t> BytesOf(const PelcoFrame& frame) {
+    const auto b = frame.Bytes();
+    return {b.begin(), b.end()};
+}
+
+// The port from the "udp: 127.0.0.1:PORT" line the simulator starts with.
+uint16_t ListeningPort(Camsim& camsim) {
+    const std::optional<std::string> line = camsim.ReadLine();
+    const std::string prefix = "udp: 127.0.0.1:";
+    if (!line || !line->starts_with(prefix)) {
+        ADD_FAILURE() << "no udp line: " << line.value_or("(none)");
+        return 0;
+    }
+    return static_cast<uint16_t>(std::stoi(line->substr(prefix.size())));
+}
+
+std::string PtyPath(Camsim& camsim) {
+    const std::optional<std::string> line = camsim.ReadLine();
+    if (!line || !line->starts_with("pty: /dev/")) {
+        ADD_FAILURE() << "no pty line: " << line.value_or("(none)");
+        return {};
+    }
+    return line->substr(5);
+}
+
+TEST(CamsimProcess, TwoFramesOverUdpGiveTwoLinesAndACleanEnd) {
+    Camsim camsim({"--udp", "0", "--count", "2"});
+    const uint16_t port = ListeningPort(camsim);
+    ASSERT_NE(port, 0);
+    LoopbackSocket panel;
+    panel.Send(port, MotionFrame(Motion::PanLeft, 1, 49));
+    panel.Send(port, StopFrame(1));
+    EXPECT_EQ(camsim.RestOfOutput(),
+              (std::vector<std::string>{"addr 1 pan left speed 31", "addr 1 stop"}));
+    EXPECT_EQ(camsim.Wait(), 0);
+}
+
+TEST(CamsimProcess, RepliesGoToTheGivenAddressInTheOrderGiven) {
+    LoopbackSocket panelListener;
+    Camsim camsim({"--udp", "0", "--count", "1", "--reply", "a=4660", "--reply", "A1=5",
+                   "--reply-to", "127.0.0.1:" + std::to_string(panelListener.port)});
+    const uint16_t port = ListeningPort(camsim);
+    ASSERT_NE(port, 0);
+    LoopbackSocket panelSender;
+    panelSender.Send(port, StopFrame(1));
+    EXPECT_EQ(panelListener.Receive(), BytesOf(MakeFrame(1, 0, 'a', 0x12, 0x34)));
+    EXPECT_EQ(panelListener.Receive(), BytesOf(MakeFrame(1, 0, 0xA1, 0x00, 0x05)));
+    EXPECT_EQ(camsim.Wait(), 0);
+}
+
+TEST(CamsimProcess, AFrameWrittenToThePtyIsReadUnchangedAndAnsweredThere) {
+    // No --count: the end of the simulator hangs the line up and the reply would go with it.
+    Camsim camsim({"--pty", "--reply", "a=4660"});
+    const std::string path = PtyPath(camsim);
+    ASSERT_FALSE(path.empty());
+    const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    // Preset 10 puts a line feed on the line: a cooked terminal would change it.
+    const std::vector<uint8_t> frame = BytesOf(BuildAction(Action::GoToPreset, 1, 10).first);
+    EXPECT_EQ(write(fd, frame.data(), frame.size()), 7);
+    EXPECT_EQ(camsim.ReadLine(), "addr 1 preset 10 go");
+    std::vector<uint8_t> reply(7);
+    size_t got = 0;
+    while (got < reply.size() && WaitReadable(fd, Clock::now() + kBound)) {
+        const ssize_t n = read(fd, reply.data() + got, reply.size() - got);
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    EXPECT_EQ(reply, BytesOf(MakeFrame(1, 0, 'a', 0x12, 0x34)));
+    ASSERT_EQ(kill(camsim.Pid(), SIGINT), 0);
+    EXPECT_EQ(camsim.Wait(), 0);
+    close(fd);
+}
+
+TEST(CamsimProcess, SignalsPrintTheStateAndEndCleanlyWithTheLeftovers) {
+    Camsim camsim({"--udp", "0", "--state"});
+    const uint16_t port = ListeningPort(camsim);
+    ASSERT_NE(port, 0);
+    LoopbackSocket panel;
+    std::vector<uint8_t> bytes = BytesOf(MotionFrame(Motion::PanLeft, 1, 49));
+    bytes.insert(bytes.end(), {0xFF, 0x01});
+    panel.Send(port, bytes);
+    EXPECT_EQ(camsim.ReadLine(), "addr 1 pan left speed 31");
+    const std::string state =
+        "state addr 1: pan left speed 31, AUX all off, scan/pan off, frames 1";
+    ASSERT_EQ(kill(camsim.Pid(), SIGUSR1), 0);
+    EXPECT_EQ(camsim.ReadLine(), state);
+    ASSERT_EQ(kill(camsim.Pid(), SIGTERM), 0);
+    EXPECT_EQ(camsim.RestOfOutput(), (std::vector<std::string>{"incomplete frame: FF 01", state}));
+    EXPECT_EQ(camsim.Wait(), 0);
+}
+
+TEST(CamsimProcess, TimeoutBeforeTheCountEndsWithStatus3) {
+    Camsim camsim({"--udp", "0", "--count", "1", "--timeout", "0.2"});
+    EXPECT_NE(ListeningPort(camsim), 0);
+    EXPECT_TRUE(camsim.RestOfOutput().empty());
+    EXPECT_EQ(camsim.Wait(), 3);
+}
+
+TEST(CamsimProcess, ExitStatusesForHelpBadArgumentsAndAMissingDevice) {
+    Camsim help({"--help"});
+    const std::optional<std::string> first = help.ReadLine();
+    EXPECT_TRUE(first && first->starts_with("usage: dravent-camsim"));
+    help.RestOfOutput();
+    EXPECT_EQ(help.Wait(), 0);
+
+    Camsim bad({"--udp", "x"});
+    EXPECT_EQ(bad.Wait(), 2);
+    const std::string badText = bad.Stderr();
+    EXPECT_NE(badText.find("dravent-camsim: --udp wants a port"), std::string::npos) << badText;
+    EXPECT_NE(badText.find("\nusage: dravent-camsim"), std::string::npos) << badText;
+
+    Camsim missing({"--serial", "/nonexistent/ttyCAMSIM"});
+    EXPECT_EQ(missing.Wait(), 1);
+    EXPECT_NE(missing.Stderr().find("/nonexistent/ttyCAMSIM: No such file"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include "CameraTable.h"
+
+#include <array>
+
+#include "FrameWords.h"
+
+namespace {
+
+// Presets the panel reserves for camera functions.
+constexpr int kPresetAuxOn = 90;
+constexpr int kPresetAuxOff = 91;
+constexpr int kPresetLimitLeftOrReset = 92;  // set: left limit; go to: reset
+constexpr int kPresetLimitRight = 93;
+constexpr int kPresetMenu = 95;
+constexpr int kPresetScanPanOff = 96;
+
+// Auto scan and auto pan: go to a speed preset (first..first+2), then to the start preset.
+struct AutoMode {
+    CameraState::Mode mode;
+    int firstSpeedPreset;
+    int startPreset;
+    const char* name;
+};
+constexpr std::array<AutoMode, 2> kAutoModes{{
+    {CameraState::Mode::AutoScan, 71, 97, "auto scan"},
+    {CameraState::Mode::AutoPan, 75, 99, "auto pan"},
+}};
+
+std::string Numbers(const std::bitset<256>& bits) {
+    std::string text;
+    for (size_t i = 0; i < bits.size(); ++i) {
+        if (bits[i]) text += (text.empty() ? "" : " ") + std::to_string(i);
+    }
+    return text;
+}
+
+std::string ModeWords(CameraState::Mode mode, int speed) {
+    for (const AutoMode& m : kAutoModes) {
+        if (m.mode != mode) continue;
+        return std::string(m.name) +
+               (speed ? " speed " + std::to_string(speed) : std::string(" (speed not chosen)"));
+    }
+    return "scan/pan off";
+}
+
+// The speed chosen by the frame before, 0 when that frame was not a speed preset.
+int SpeedChosenBefore(const CameraState& cam, const AutoMode& m) {
+    if (ClassifyFrame(cam.previous) != FrameKind::GoToPreset) return 0;
+    const int speed = cam.previous.data2 - m.firstSpeedPreset + 1;
+    return speed >= 1 && speed <= 3 ? speed : 0;
+}
+
+std::string AuxConfirm(const CameraState& cam, FrameKind expected) {
+    return ClassifyFrame(cam.previous) == expected ? " (AUX confirm)"
+                                                   : " (AUX confirm without an AUX command)";
+}
+
+std::string GoToPreset(CameraState& cam, int preset) {
+    const std::string go = "preset " + std::to_string(preset) + " go";
+    for (const AutoMode& m : kAutoModes) {
+        const int speed = preset - m.firstSpeedPreset + 1;
+        if (speed >= 1 && speed <= 3) {
+            return go + " (" + m.name + " speed " + std::to_string(speed) + " chosen)";
+        }
+        if (preset == m.startPreset) {
+            cam.mode = m.mode;
+            cam.modeSpeed = SpeedChosenBefore(cam, m);
+            return ModeWords(cam.mode, cam.modeSpeed);
+        }
+    }
+    switch (preset) {
+        case kPresetAuxOn: return go + AuxConfirm(cam, FrameKind::SetAux);
+        case kPresetAuxOff: return go + AuxConfirm(cam, FrameKind::ClearAux);
+        case kPresetLimitLeftOrReset:
+            cam.motion = {};
+            cam.mode = CameraState::Mode::None;
+            return "reset";
+        case kPresetMenu:
+            cam.menuShown = !cam.menuShown;
+            return "menu";
+        case kPresetScanPanOff: {
+            const std::string words =
+                cam.mode == CameraState::Mode::AutoScan  ? "auto scan off"
+                : cam.mode == CameraState::Mode::AutoPan ? "auto pan off"
+                                                         : "scan/pan off";
+            cam.mode = CameraState::Mode::None;
+            return words;
+        }
+        default:
+            cam.lastPreset = preset;
+            return go;
+    }
+}
+
+std::string SetPreset(CameraState& cam, int preset) {
+    if (preset == kPresetLimitLeftOrReset) {
+        cam.leftLimit = true;
+        return "left limit";
+    }
+    if (preset == kPresetLimitRight) {
+        cam.rightLimit = true;
+        return "right limit";
+    }
+    cam.presets.set(static_cast<size_t>(preset));
+    return "preset " + std::to_string(preset) + " set";
+}
+
+std::string Step(CameraState& cam, const PelcoFrame& f) {
+    const int n = f.data2;
+    switch (ClassifyFrame(f)) {
+        case FrameKind::Stop:
+        case FrameKind::Motion:
+            cam.motion = f;
+            return MotionWords(f);
+        case FrameKind::SetPreset: return SetPreset(cam, n);
+        case FrameKind::ClearPreset:
+            cam.presets.reset(static_cast<size_t>(n));
+            return "preset " + std::to_string(n) + " clear";
+        case FrameKind::GoToPreset: return GoToPreset(cam, n);
+        case FrameKind::SetAux:
+            cam.auxOn.set(static_cast<size_t>(n));
+            return "AUX " + std::to_string(n) + " on";
+        case FrameKind::ClearAux:
+            cam.auxOn.reset(static_cast<size_t>(n));
+            return "AUX " + std::to_string(n) + " off";
+        case FrameKind::Reply: return ReplyWords(f);
+        case FrameKind::OtherExtended: return OtherExtendedWords(f);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string CameraTable::Apply(const PelcoFrame& frame) {
+    CameraState& cam = cameras_[frame.address];
+    const std::string words = Step(cam, frame);
+    cam.previous = frame;
+    ++cam.frames;
+    return "addr " + std::to_string(frame.address) + " " + words;
+}
+
+const CameraState* CameraTable::Find(uint8_t address) const {
+    const auto it = cameras_.find(address);
+    return it == cameras_.end() ? nullptr : &it->second;
+}
+
+std::string StateWords(const CameraState& s) {
+    std::string text =
+        ClassifyFrame(s.motion) == FrameKind::Stop ? "stopped" : MotionWords(s.motion);
+    if (s.lastPreset) text += ", last preset " + std::to_string(s.lastPreset);
+    if (s.presets.any()) text += ", presets set " + Numbers(s.presets);
+    text += s.auxOn.any() ? ", AUX on " + Numbers(s.auxOn) : ", AUX all off";
+    text += ", " + ModeWords(s.mode, s.modeSpeed);
+    if (s.menuShown) text += ", menu shown";
+    if (s.leftLimit) text += ", left limit set";
+    if (s.rightLimit) text += ", right limit set";
+    return text + ", frames " + std::to_string(s.frames);
+}
+
+std::string CameraTable::Text() const {
+    if (cameras_.empty()) return "state: no frames yet";
+    std::string text;
+    for (const auto& [address, state] : cameras_) {
+        if (!text.empty()) text += '\n';
+        text += "state addr " + std::to_string(address) + ": " + StateWords(state);
+    }
+    return text;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What each simulated camera is doing, one record per device address, and the words
+// for each frame it takes. Some words depend on the frame before (the AUX confirm,
+// the speed of an auto scan), so the reading of a frame goes through the table.
+#include <bitset>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "protocol/PelcoFrame.h"
+
+struct CameraState {
+    enum class Mode { None, AutoScan, AutoPan };
+
+    PelcoFrame motion{};        // the last standard command; all zero when stopped
+    int lastPreset = 0;         // last ordinary preset gone to, 0 = none
+    std::bitset<256> presets;   // presets set and not cleared (limits not included)
+    std::bitset<256> auxOn;     // auxiliary outputs switched on
+    Mode mode = Mode::None;
+    int modeSpeed = 0;          // 1..3, 0 when the speed frame did not come first
+    bool menuShown = false;     // the menu preset toggles it
+    bool leftLimit = false;
+    bool rightLimit = false;
+    int frames = 0;
+    PelcoFrame previous{};      // the frame before, for the two-frame actions
+};
+
+class CameraTable {
+public:
+    // Updates the addressed camera and returns the words for the frame ("addr 1 stop").
+    // Only frames with a good checksum belong here.
+    std::string Apply(const PelcoFrame& frame);
+    // One line per address seen, in address order.
+    std::string Text() const;
+    const CameraState* Find(uint8_t address) const;
+
+private:
+    std::map<uint8_t, CameraState> cameras_;
+};
+
+// "pan left speed 31, last preset 16, AUX on 1 3, auto scan speed 2, ..."
+std::string StateWords(const CameraState& state);

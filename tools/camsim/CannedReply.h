@@ -1,0 +1,22 @@
+#pragma once
+// A reply the simulator sends back after each frame: "a=4660" answers with
+// FF addr 00 61 12 34 cks; "A1=5" with FF addr 00 A1 00 05 cks.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "protocol/PelcoFrame.h"
+
+struct CannedReply {
+    uint8_t command2 = 0;
+    uint16_t value = 0;
+    bool operator==(const CannedReply&) const = default;
+};
+
+// Nothing when the text is not CODE=VALUE with a known code and a value in range;
+// then *error says why.
+std::optional<CannedReply> ParseCannedReply(std::string_view text, std::string* error);
+
+// The reply frame for a frame that came from the given address.
+PelcoFrame BuildReply(const CannedReply& reply, uint8_t address);

@@ -1,0 +1,91 @@
+#include "FrameWords.h"
+
+#include <string_view>
+
+#include "Hex.h"
+
+namespace {
+
+constexpr uint8_t kExtendedBit = 0x01;  // an odd command2 is an extended command
+
+// Standard command bits and their words, in the order they are printed.
+struct Bit {
+    bool inCommand1;
+    uint8_t mask;
+    std::string_view words;
+};
+constexpr Bit kZoomFocusIris[] = {
+    {false, 0x20, "zoom tele"}, {false, 0x40, "zoom wide"},   {false, 0x80, "focus far"},
+    {true, 0x01, "focus near"}, {true, 0x02, "iris open"},    {true, 0x04, "iris close"},
+};
+constexpr uint8_t kKnownCommand1 = 0x07;
+
+void Append(std::string& text, std::string_view words) {
+    if (!text.empty()) text += ' ';
+    text += words;
+}
+
+std::string_view Direction(uint8_t bits, uint8_t first, std::string_view firstWord,
+                           uint8_t second, std::string_view secondWord) {
+    if ((bits & first) && (bits & second)) return "both ways";
+    return (bits & first) ? firstWord : (bits & second) ? secondWord : std::string_view{};
+}
+
+}  // namespace
+
+bool IsReplyCode(uint8_t command2) {
+    return std::string_view("egmoacik").find(static_cast<char>(command2)) !=
+               std::string_view::npos ||
+           command2 == kReplyA1;
+}
+
+FrameKind ClassifyFrame(const PelcoFrame& f) {
+    if (f.command1 == 0 && f.command2 == 0 && f.data1 == 0 && f.data2 == 0) return FrameKind::Stop;
+    if (!(f.command2 & kExtendedBit)) return FrameKind::Motion;
+    if (IsReplyCode(f.command2)) return FrameKind::Reply;
+    if (f.command1 != 0 || f.data1 != 0) return FrameKind::OtherExtended;
+    switch (f.command2) {
+        case 0x03: return FrameKind::SetPreset;
+        case 0x05: return FrameKind::ClearPreset;
+        case 0x07: return FrameKind::GoToPreset;
+        case 0x09: return FrameKind::SetAux;
+        case 0x0B: return FrameKind::ClearAux;
+        default: return FrameKind::OtherExtended;
+    }
+}
+
+std::string MotionWords(const PelcoFrame& f) {
+    if (ClassifyFrame(f) == FrameKind::Stop) return "stop";
+    std::string text;
+    const std::string_view pan = Direction(f.command2, 0x04, "left", 0x02, "right");
+    const std::string_view tilt = Direction(f.command2, 0x08, "up", 0x10, "down");
+    if (!pan.empty()) Append(text, "pan " + std::string(pan));
+    if (!tilt.empty()) Append(text, "tilt " + std::string(tilt));
+    if (!pan.empty() && !tilt.empty()) {
+        Append(text, "speed " + std::to_string(f.data1) + "/" + std::to_string(f.data2));
+    } else if (!pan.empty() || !tilt.empty()) {
+        Append(text, "speed " + std::to_string(pan.empty() ? f.data2 : f.data1));
+    }
+    for (const Bit& bit : kZoomFocusIris) {
+        if ((bit.inCommand1 ? f.command1 : f.command2) & bit.mask) Append(text, bit.words);
+    }
+    if (f.command1 & ~kKnownCommand1) Append(text, "command1 0x" + HexByte(f.command1));
+    // Speed bytes without a pan or tilt bit mean nothing but are shown, not hidden.
+    if (pan.empty() && tilt.empty() && (f.data1 || f.data2)) {
+        Append(text, "data " + HexByte(f.data1) + " " + HexByte(f.data2));
+    }
+    return text;
+}
+
+std::string ReplyWords(const PelcoFrame& f) {
+    if (f.command2 == kReplyA1) return "reply A1 " + std::to_string(f.data2);
+    return std::string("reply '") + static_cast<char>(f.command2) + "' " +
+           std::to_string(f.data1 * 256 + f.data2);
+}
+
+std::string OtherExtendedWords(const PelcoFrame& f) {
+    std::string text = "extended 0x" + HexByte(f.command2) + " data " + HexByte(f.data1) + " " +
+                       HexByte(f.data2);
+    if (f.command1) text += " command1 0x" + HexByte(f.command1);
+    return text;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Stateless reading of one Pelco D frame: what kind of command it is and, for the
+// standard (motion) commands and the camera replies, the words that say it.
+#include <cstdint>
+#include <string>
+
+#include "protocol/PelcoFrame.h"
+
+enum class FrameKind {
+    Stop,         // all four command and data bytes 0
+    Motion,       // a standard command: pan, tilt, zoom, focus, iris bits
+    SetPreset,    // data2 = preset
+    ClearPreset,  // data2 = preset
+    GoToPreset,   // data2 = preset
+    SetAux,       // data2 = auxiliary output
+    ClearAux,     // data2 = auxiliary output
+    Reply,        // a camera's answer: 'e' 'g' 'm' 'o' 'a' 'c' 'i' 'k' or 0xA1
+    OtherExtended,
+};
+
+FrameKind ClassifyFrame(const PelcoFrame& frame);
+
+// "pan left tilt down speed 63/63 zoom tele"; "stop" for the stop frame.
+std::string MotionWords(const PelcoFrame& frame);
+// "reply 'a' 4660" (data1 * 256 + data2) or "reply A1 5" (data2).
+std::string ReplyWords(const PelcoFrame& frame);
+// "extended 0x1F data 00 05".
+std::string OtherExtendedWords(const PelcoFrame& frame);
+
+// True for the command2 codes that carry a camera reply.
+bool IsReplyCode(uint8_t command2);
+constexpr uint8_t kReplyA1 = 0xA1;

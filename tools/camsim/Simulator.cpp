@@ -1,0 +1,230 @@
+#include "Simulator.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "Hex.h"
+#include "Monitor.h"
+#include "Ports.h"
+#include "SignalPipe.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const std::string kSerialSender = "serial";
+
+void PrintLine(const std::string& line) { std::printf("%s\n", line.c_str()); }
+
+void Warn(const std::string& message) {
+    std::fprintf(stderr, "dravent-camsim: %s\n", message.c_str());
+}
+
+class Simulator {
+public:
+    explicit Simulator(const Options& options)
+        : options_(options), monitor_({options.raw, options.from}) {}
+
+    int Run() {
+        if (!Open()) return kExitFailure;
+        if (options_.timeoutSeconds > 0) {
+            deadline_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                           std::chrono::duration<double>(options_.timeoutSeconds));
+        }
+        while (!status_) Wait();
+        return Finish(*status_);
+    }
+
+private:
+    // Where a frame came from and where its replies go back.
+    struct Source {
+        const std::string& name;
+        const sockaddr_in* udpPeer;  // null for the serial line
+    };
+
+    bool Open() {
+        std::string error;
+        auto signals = SignalPipe::Open(&error);
+        if (!signals) return Fail(error);
+        signals_ = std::move(*signals);
+        if (options_.udpPort) {
+            auto udp = OpenUdp(options_.bindAddress, *options_.udpPort, &error);
+            if (!udp) return Fail(error);
+            udp_ = std::move(*udp);
+            PrintLine("udp: " + EndpointText(udp_->bound));
+        }
+        if (options_.pty) {
+            auto pty = OpenPty(&error);
+            if (!pty) return Fail(error);
+            pty_ = std::move(*pty);
+            serialFd_ = pty_->master.Get();
+            PrintLine("pty: " + pty_->slavePath);
+        } else if (!options_.serialPath.empty()) {
+            auto serial = OpenSerial(options_.serialPath, options_.baud, &error);
+            if (!serial) return Fail(error);
+            serial_ = std::move(*serial);
+            serialFd_ = serial_.Get();
+            PrintLine("serial: " + options_.serialPath + " " + std::to_string(options_.baud) +
+                      " 8N1");
+        }
+        if (options_.replyTo) {
+            replyTo_ = MakeEndpoint(options_.replyTo->address, options_.replyTo->port);
+            if (!udp_) {
+                auto sender = OpenUdpSender(&error);
+                if (!sender) return Fail(error);
+                replySocket_ = std::move(*sender);
+            }
+        }
+        return true;
+    }
+
+    bool Fail(const std::string& error) {
+        Warn(error);
+        return false;
+    }
+
+    int UdpFd() const { return udp_ ? udp_->fd.Get() : -1; }
+    int ReplyFd() const { return udp_ ? udp_->fd.Get() : replySocket_.Get(); }
+
+    void Wait() {
+        // Signals last: bytes that came together with a signal are still read.
+        std::vector<pollfd> fds;
+        if (udp_) fds.push_back({UdpFd(), POLLIN, 0});
+        if (serialFd_ >= 0) fds.push_back({serialFd_, POLLIN, 0});
+        fds.push_back({signals_->ReadFd(), POLLIN, 0});
+        int timeoutMs = -1;
+        if (deadline_) {
+            const auto left = *deadline_ - Clock::now();
+            if (left <= Clock::duration::zero()) {
+                status_ = options_.count && frames_ < options_.count ? kExitTooFew : kExitOk;
+                return;
+            }
+            timeoutMs = static_cast<int>(
+                std::ceil(std::chrono::duration<double, std::milli>(left).count()));
+        }
+        if (poll(fds.data(), fds.size(), timeoutMs) < 0) {
+            if (errno != EINTR) status_ = Fatal(std::string("poll: ") + std::strerror(errno));
+            return;
+        }
+        for (const pollfd& p : fds) {
+            if (status_ || !(p.revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            if (p.fd == signals_->ReadFd()) {
+                OnSignals();
+            } else if (p.fd == UdpFd()) {
+                ReadUdp();
+            } else {
+                ReadSerial();
+            }
+        }
+    }
+
+    void OnSignals() {
+        for (char signal : signals_->Take()) {
+            if (signal == SIGUSR1) {
+                if (options_.state) PrintLine(monitor_.Table().Text());
+            } else {
+                status_ = kExitOk;
+            }
+        }
+    }
+
+    void ReadUdp() {
+        std::array<uint8_t, 65536> buffer;
+        sockaddr_in peer{};
+        socklen_t length = sizeof peer;
+        const ssize_t n = recvfrom(UdpFd(), buffer.data(), buffer.size(), 0,
+                                   reinterpret_cast<sockaddr*>(&peer), &length);
+        if (n < 0) {
+            if (errno != EINTR && errno != EAGAIN && errno != ECONNREFUSED) {
+                status_ = Fatal(std::string("udp receive: ") + std::strerror(errno));
+            }
+            return;
+        }
+        const std::string name = EndpointText(peer);
+        Take({name, &peer}, {buffer.data(), static_cast<size_t>(n)});
+    }
+
+    void ReadSerial() {
+        std::array<uint8_t, 4096> buffer;
+        const ssize_t n = read(serialFd_, buffer.data(), buffer.size());
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+        if (n <= 0) {
+            status_ = Fatal(n == 0 ? "serial line closed"
+                                   : std::string("serial read: ") + std::strerror(errno));
+            return;
+        }
+        Take({kSerialSender, nullptr}, {buffer.data(), static_cast<size_t>(n)});
+    }
+
+    void Take(const Source& source, std::span<const uint8_t> bytes) {
+        monitor_.Push(source.name, bytes);
+        while (!status_) {
+            const std::optional<Outcome> outcome = monitor_.Next(source.name);
+            if (!outcome) break;
+            PrintLine(outcome->line);
+            if (outcome->replyAddress) Reply(source, *outcome->replyAddress);
+            if (outcome->isFrame && options_.count && ++frames_ >= options_.count) {
+                status_ = kExitOk;
+                countReached_ = true;
+            }
+        }
+    }
+
+    void Reply(const Source& source, uint8_t address) {
+        for (const CannedReply& reply : options_.replies) {
+            const auto bytes = BuildReply(reply, address).Bytes();
+            const sockaddr_in* to = replyTo_ ? &*replyTo_ : source.udpPeer;
+            const ssize_t sent =
+                to ? sendto(ReplyFd(), bytes.data(), bytes.size(), 0,
+                            reinterpret_cast<const sockaddr*>(to), sizeof *to)
+                   : write(serialFd_, bytes.data(), bytes.size());
+            if (sent != static_cast<ssize_t>(bytes.size())) {
+                const std::string where = to ? EndpointText(*to) : kSerialSender;
+                Warn("reply " + HexBytes(bytes) + " to " + where + " not sent" +
+                     (sent < 0 ? std::string(": ") + std::strerror(errno) : std::string()));
+            }
+        }
+    }
+
+    int Fatal(const std::string& message) {
+        Warn(message);
+        return kExitFailure;
+    }
+
+    int Finish(int status) {
+        // Bytes not read because --count was reached are not leftovers.
+        if (!countReached_) {
+            for (const std::string& line : monitor_.Flush()) PrintLine(line);
+        }
+        if (options_.state) PrintLine(monitor_.Table().Text());
+        return status;
+    }
+
+    const Options& options_;
+    Monitor monitor_;
+    std::optional<SignalPipe> signals_;
+    std::optional<UdpPort> udp_;
+    std::optional<PtyPort> pty_;
+    UniqueFd serial_;
+    UniqueFd replySocket_;
+    int serialFd_ = -1;
+    std::optional<sockaddr_in> replyTo_;
+    std::optional<Clock::time_point> deadline_;
+    std::optional<int> status_;
+    long frames_ = 0;
+    bool countReached_ = false;
+};
+
+}  // namespace
+
+int RunSimulator(const Options& options) { return Simulator(options).Run(); }

@@ -1,0 +1,28 @@
+// dravent-camsim: a Pelco D camera simulator for installers and for end-to-end tests.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Options.h"
+#include "Simulator.h"
+
+int main(int argc, char** argv) {
+    // A script that reads the output sees every line as soon as it is printed.
+    if (std::setvbuf(stdout, nullptr, _IOLBF, 0) != 0) {
+        std::fprintf(stderr, "dravent-camsim: cannot line-buffer the output\n");
+        return kExitFailure;
+    }
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const ParsedArguments parsed = ParseArguments(args);
+    switch (parsed.outcome) {
+        case ParsedArguments::Outcome::Help:
+            std::printf("%s", HelpText().c_str());
+            return kExitOk;
+        case ParsedArguments::Outcome::Error:
+            std::fprintf(stderr, "dravent-camsim: %s\n%s\n", parsed.error.c_str(),
+                         UsageLine().c_str());
+            return kExitUsage;
+        case ParsedArguments::Outcome::Run: break;
+    }
+    return RunSimulator(parsed.options);
+}
