@@ -93,38 +93,39 @@ void DataExchange::Text(int id, std::string& value, int maxChars) {
         value = text.toStdString();
 }
 
-void DataExchange::ComboIndex(int id, int32_t& value) {
+// Controls whose value moves as it is, with no refusal.
+template <class Widget, class Value, class ReadFn, class WriteFn>
+void DataExchange::Plain(int id, Value& value, ReadFn read, WriteFn write) {
     if (!ok_) return;
-    auto* combo = Find<QComboBox>(id);
+    auto* control = Find<Widget>(id);
     if (Reading())
-        value = combo->currentIndex();
+        value = read(control);
     else
-        combo->setCurrentIndex(value >= 0 && value < combo->count() ? value : -1);
+        write(control, value);
+}
+
+void DataExchange::ComboIndex(int id, int32_t& value) {
+    Plain<QComboBox>(
+        id, value, [](QComboBox* combo) { return combo->currentIndex(); },
+        [](QComboBox* combo, int32_t index) {
+            combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+        });
 }
 
 void DataExchange::Check(int id, int32_t& value) {
-    if (!ok_) return;
-    auto* box = Find<QCheckBox>(id);
-    if (Reading())
-        value = box->isChecked() ? 1 : 0;
-    else
-        box->setChecked(value == 1);
+    Plain<QCheckBox>(
+        id, value, [](QCheckBox* box) { return box->isChecked() ? 1 : 0; },
+        [](QCheckBox* box, int32_t checked) { box->setChecked(checked == 1); });
 }
 
 void DataExchange::Slider(int id, int32_t& value) {
-    if (!ok_) return;
-    auto* slider = Find<QSlider>(id);
-    if (Reading())
-        value = slider->value();
-    else
-        slider->setValue(value);
+    Plain<QSlider>(
+        id, value, [](QSlider* slider) { return slider->value(); },
+        [](QSlider* slider, int32_t position) { slider->setValue(position); });
 }
 
 void DataExchange::Address(int id, uint32_t& hostOrder) {
-    if (!ok_) return;
-    auto* field = Find<IpAddressEdit>(id);
-    if (Reading())
-        hostOrder = field->Address();
-    else
-        field->SetAddress(hostOrder);
+    Plain<IpAddressEdit>(
+        id, hostOrder, [](IpAddressEdit* field) { return field->Address(); },
+        [](IpAddressEdit* field, uint32_t address) { field->SetAddress(address); });
 }

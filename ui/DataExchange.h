@@ -36,6 +36,8 @@ public:
 private:
     template <class T>
     T* Find(int id) const;
+    template <class Widget, class Value, class ReadFn, class WriteFn>
+    void Plain(int id, Value& value, ReadFn read, WriteFn write);
     void Refuse(QWidget* control, const std::string& message);
 
     QWidget* dialog_;

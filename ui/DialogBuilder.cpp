@@ -73,6 +73,7 @@ QWidget* MakeCombo(QDialog* dialog, const ControlSpec& spec) {
     for (const char* item : spec.items) items << Text(item);
     if (spec.flags & ControlFlag::Sorted) items.sort();
     combo->addItems(items);
+    combo->setCurrentIndex(-1);  // nothing chosen until the window's first exchange
     return combo;
 }
 

@@ -38,15 +38,10 @@ struct QtWindowSystem::Calls : std::enable_shared_from_this<Calls> {
     bool shutDown = false;
     std::vector<std::shared_ptr<Call>> queued;
 
-    bool IsShutDown() const {
-        std::lock_guard lock(mutex);
-        return shutDown;
-    }
-
-    // Runs work on the GUI thread: at once from the GUI thread, else posted there and waited
-    // for. False when it did not run (shut down, cancelled while queued, no application).
+    // Runs work on the GUI thread: at once from the GUI thread (shut down or not, since that
+    // never waits), else posted there and waited for. False when it did not run (shut down,
+    // cancelled while queued, no application).
     bool Run(std::function<void()> work) {
-        if (IsShutDown()) return false;
         if (OnGuiThread()) {
             work();
             return true;

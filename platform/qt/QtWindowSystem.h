@@ -1,6 +1,7 @@
 #pragma once
 // Window lookup by caption and synchronous messages over Qt. A send from another thread is
-// handed to the GUI thread and waits there until handled, or until Shutdown() releases it.
+// handed to the GUI thread and waits there until handled, or until Shutdown() releases it;
+// after Shutdown() other threads get 0 at once. On the GUI thread calls run directly, always.
 #include <memory>
 
 #include "platform/WindowSystem.h"

@@ -91,6 +91,9 @@ private slots:
         QCOMPARE(later.get(), intptr_t{0});
         QCoreApplication::processEvents();
         QCOMPARE(target.handled.load(), 0);
+
+        // The GUI thread never waits, so its own sends still arrive (the exit path's lookups).
+        QCOMPARE(windows.Send("Vostrel", 1026, 0, 0), intptr_t{1026});
     }
 
     void window_rect_is_the_frame_on_screen() {
