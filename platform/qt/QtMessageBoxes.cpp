@@ -1,0 +1,25 @@
+#include "platform/qt/QtMessageBoxes.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "platform/qt/QtText.h"
+#include "platform/qt/TopLevelWindows.h"
+
+namespace {
+void Run(const QString& text, const QString& caption, QMessageBox::Icon icon, QWidget* owner) {
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+}  // namespace
+
+void QtMessageBoxes::Show(std::string_view text, std::string_view caption, BoxIcon icon,
+                          std::string_view ownerCaption) {
+    QWidget* owner = ownerCaption.empty() ? nullptr : FindTopLevel(ownerCaption);
+    Run(ToQString(text), ToQString(caption),
+        icon == BoxIcon::Error ? QMessageBox::Critical : QMessageBox::Warning, owner);
+}
+
+void QtMessageBoxes::ShowApp(std::string_view text) {
+    Run(ToQString(text), QCoreApplication::applicationName(), QMessageBox::Warning, nullptr);
+}

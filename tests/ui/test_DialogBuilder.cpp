@@ -1,0 +1,215 @@
+// The widgets built from the three templates: place, number, kind and tab order.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+#include <memory>
+
+#include "res/DialogTemplates.h"
+#include "ui/DialogBuilder.h"
+#include "ui/IpAddressEdit.h"
+
+namespace {
+// Marks the buttons made by the window's factory.
+class MadeByFactory : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+};
+
+std::unique_ptr<QDialog> Built(int number, const PictureButtonFactory& factory = {}) {
+    auto dialog = std::make_unique<QDialog>();
+    BuildDialog(dialog.get(), DialogTemplateByNumber(number), factory);
+    return dialog;
+}
+
+bool HasKind(QWidget* widget, const ControlSpec& spec) {
+    switch (spec.kind) {
+        case ControlKind::PushButton:
+        case ControlKind::PictureButton: {
+            auto* button = qobject_cast<QPushButton*>(widget);
+            return button && button->isDefault() == spec.IsDefaultButton();
+        }
+        case ControlKind::DefaultPushButton: {
+            auto* button = qobject_cast<QPushButton*>(widget);
+            return button && button->isDefault();
+        }
+        case ControlKind::GroupBox: return qobject_cast<QGroupBox*>(widget);
+        case ControlKind::Label: return qobject_cast<QLabel*>(widget);
+        case ControlKind::Edit: {
+            auto* edit = qobject_cast<QLineEdit*>(widget);
+            return edit && edit->hasFrame() == bool(spec.flags & ControlFlag::Border) &&
+                   edit->isReadOnly() == bool(spec.flags & ControlFlag::ReadOnly) &&
+                   bool(edit->alignment() & Qt::AlignHCenter) == bool(spec.flags & ControlFlag::Centred);
+        }
+        case ControlKind::DropDownList:
+        case ControlKind::DropDownCombo: {
+            auto* combo = qobject_cast<QComboBox*>(widget);
+            return combo && combo->isEditable() == (spec.kind == ControlKind::DropDownCombo);
+        }
+        case ControlKind::CheckBox: return qobject_cast<QCheckBox*>(widget);
+        case ControlKind::VerticalSlider: {
+            auto* slider = qobject_cast<QSlider*>(widget);
+            return slider && slider->orientation() == Qt::Vertical && slider->minimum() == 0 &&
+                   slider->maximum() == 100 && slider->tickPosition() == QSlider::TicksBothSides;
+        }
+        case ControlKind::IpAddress: return qobject_cast<IpAddressEdit*>(widget);
+    }
+    return false;
+}
+
+QRect Expected(QWidget* widget, const DialogUnits& units, const ControlSpec& spec) {
+    QRect rect = units.Map(spec.x, spec.y, spec.w, spec.h);
+    // A closed list is as high as the style makes it; the template gives the dropped height.
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) rect.setHeight(combo->sizeHint().height());
+    return rect;
+}
+
+QString Caption(QWidget* widget) {
+    if (auto* box = qobject_cast<QGroupBox*>(widget)) return box->title();
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    return {};
+}
+
+// Controls in the order Tab visits them, from the first one on.
+QList<int> TabOrder(QDialog* dialog, int first) {
+    QList<int> order;
+    QWidget* start = Control<QWidget>(dialog, first);
+    QWidget* widget = start;
+    do {
+        bool numbered = false;
+        const int id = widget->objectName().toInt(&numbered);
+        if (numbered && widget->parentWidget() == dialog && (widget->focusPolicy() & Qt::TabFocus))
+            order << id;
+        widget = widget->nextInFocusChain();
+    } while (widget != start && widget);
+    return order;
+}
+}  // namespace
+
+class DialogBuilderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void templates_data() {
+        QTest::addColumn<int>("number");
+        QTest::newRow("main window") << 193;
+        QTest::newRow("extended panel") << 192;
+        QTest::newRow("configuration") << 162;
+    }
+
+    void templates() {
+        QFETCH(int, number);
+        const DialogTemplate& dialogTemplate = DialogTemplateByNumber(number);
+        auto dialog = Built(number);
+        const DialogUnits units = DialogUnitsOf(dialog.get());
+        QCOMPARE(dialog->font().pointSize(), 8);
+        QCOMPARE(dialog->windowTitle(), QString::fromUtf8(dialogTemplate.caption));
+        QCOMPARE(dialog->size(), QSize(units.X(dialogTemplate.width), units.Y(dialogTemplate.height)));
+
+        QList<QWidget*> statics = dialog->findChildren<QWidget*>(QStringLiteral("static"),
+                                                                  Qt::FindDirectChildrenOnly);
+        for (const ControlSpec& spec : dialogTemplate.controls) {
+            const QRect expected = units.Map(spec.x, spec.y, spec.w, spec.h);
+            if (spec.id == kStaticId) {
+                auto match = std::find_if(statics.begin(), statics.end(), [&](QWidget* widget) {
+                    return Caption(widget) == QString::fromUtf8(spec.caption) &&
+                           widget->geometry() == expected && HasKind(widget, spec);
+                });
+                QVERIFY2(match != statics.end(), spec.caption);
+                statics.erase(match);
+                continue;
+            }
+            QWidget* widget = Control<QWidget>(dialog.get(), spec.id);
+            QVERIFY2(widget, qPrintable(QString::number(spec.id)));
+            QVERIFY2(HasKind(widget, spec), qPrintable(QString::number(spec.id)));
+            QCOMPARE(widget->geometry(), Expected(widget, units, spec));
+            QCOMPARE(widget->isEnabled(), !(spec.flags & ControlFlag::Disabled));
+            if (auto* button = qobject_cast<QPushButton*>(widget))
+                QCOMPARE(button->text(), QString::fromUtf8(spec.caption));
+        }
+        QVERIFY(statics.isEmpty());
+    }
+
+    void tab_order_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("main window") << 193 << QList<int>{
+            1, 1029, 1031, 1032, 1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040, 1041, 1042, 1043,
+            1044, 1082, 1005, 1083, 1084, 1085, 1103, 1045, 1120, 1153};
+        QTest::newRow("extended panel") << 192 << QList<int>{
+            1151, 1122, 1133, 1134, 1135, 1136, 1137, 1138, 1139, 1140, 1141, 1142, 1143, 1144,
+            1145, 1146, 1147, 1148, 1150, 1149, 1127, 1128, 1129, 1130, 1123, 1124, 1125, 1126,
+            1131, 1132, 1152};
+        QTest::newRow("configuration") << 162 << QList<int>{
+            1, 1104, 1105, 1107, 1108, 1109, 1110, 1111, 1112, 1113, 1114, 1115, 1001, 1106,
+            1116, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 2, 1117, 1118, 1031};
+    }
+
+    void tab_order() {
+        QFETCH(int, number);
+        QFETCH(QList<int>, order);
+        auto dialog = Built(number);
+        QCOMPARE(TabOrder(dialog.get(), order.first()), order);
+    }
+
+    void lists_hold_their_items() {
+        auto main = Built(193);
+        auto* aux = Control<QComboBox>(main.get(), 1082);
+        QCOMPARE(aux->count(), 7);
+        for (int i = 0; i < 7; ++i) QCOMPARE(aux->itemText(i), QString::number(i + 1));
+
+        auto config = Built(162);
+        auto* rates = Control<QComboBox>(config.get(), 1104);
+        const QStringList expected{"2400", "4800", "9600", "57600"};
+        QCOMPARE(rates->count(), int(expected.size()));
+        for (int i = 0; i < rates->count(); ++i) QCOMPARE(rates->itemText(i), expected.at(i));
+        QCOMPARE(Control<QComboBox>(config.get(), 1106)->itemText(0), QStringLiteral("Pelco D"));
+    }
+
+    void picture_buttons_come_from_the_factory() {
+        const PictureButtonFactory factory = [](QWidget* parent) { return new MadeByFactory(parent); };
+        for (int number : {193, 192}) {
+            auto dialog = Built(number, factory);
+            for (const ControlSpec& spec : DialogTemplateByNumber(number).controls) {
+                auto* made = dynamic_cast<MadeByFactory*>(Control<QPushButton>(dialog.get(), spec.id));
+                QCOMPARE(made != nullptr, spec.kind == ControlKind::PictureButton);
+            }
+        }
+    }
+
+    // Digits-only fields refuse typed letters but show whatever the program puts there.
+    void digits_only_edit_filters_typing_only() {
+        auto dialog = Built(193);
+        auto* field = Control<QLineEdit>(dialog.get(), 1044);
+        QTest::keyClicks(field, QStringLiteral("1a2-b3"));
+        QCOMPARE(field->text(), QStringLiteral("123"));
+        field->setText(QStringLiteral("abc"));
+        QCOMPARE(field->text(), QStringLiteral("abc"));
+        QTest::keyClicks(field, QStringLiteral("4x"));
+        QCOMPARE(field->text(), QStringLiteral("abc4"));
+
+        auto config = Built(162);
+        auto* port = Control<QLineEdit>(config.get(), 1105);
+        QTest::keyClicks(port, QStringLiteral("a1"));
+        QCOMPARE(port->text(), QStringLiteral("a1"));
+    }
+
+    // Position 0 is at the top, and Up moves towards it.
+    void slider_runs_downwards() {
+        auto dialog = Built(193);
+        auto* slider = Control<QSlider>(dialog.get(), 1038);
+        slider->setValue(51);
+        QTest::keyClick(slider, Qt::Key_Up);
+        QCOMPARE(slider->value(), 50);
+        QTest::keyClick(slider, Qt::Key_PageDown);
+        QCOMPARE(slider->value(), 70);
+        QVERIFY(slider->invertedAppearance());
+    }
+};
+
+QTEST_MAIN(DialogBuilderTest)
+#include "test_DialogBuilder.moc"
