@@ -1,5 +1,6 @@
 // The face of CPtzButton: edges in the palette's 3D colours, the icon, the focus mark.
 #include <QPainter>
+#include <algorithm>
 #include <initializer_list>
 
 #include "ui/PtzButton.h"
@@ -14,7 +15,9 @@ void Stroke(QPainter& painter, const QColor& colour, std::initializer_list<QPoin
     for (const QPoint* to = from + 1; to != points.end(); from = to, ++to) {
         if (*from == *to) continue;
         const QPoint last = *to - QPoint(Sign(to->x() - from->x()), Sign(to->y() - from->y()));
-        painter.fillRect(QRect(*from, last).normalized(), colour);
+        const QPoint topLeft(std::min(from->x(), last.x()), std::min(from->y(), last.y()));
+        const QPoint bottomRight(std::max(from->x(), last.x()), std::max(from->y(), last.y()));
+        painter.fillRect(QRect(topLeft, bottomRight), colour);
     }
 }
 
