@@ -83,6 +83,11 @@ struct Host {
         return !button->hasFocus();
     }
 
+    void PointerEnters() {
+        QEnterEvent enter(kCentre, kCentre, button->mapToGlobal(kCentre));
+        QApplication::sendEvent(button, &enter);
+    }
+
     QImage Face() { return dialog.grab(button->geometry()).toImage(); }
 
     FakeWindowSystem windows;
@@ -164,14 +169,27 @@ private slots:
         QCOMPARE(host.holdEnds.count(), 1);
     }
 
-    // Through the window, as the platform delivers it: press, release, press, double click,
-    // release.
+    // Qt turns the second press into the double-click event; a platform may also deliver the
+    // second press and then the double click. Either way the second click presses once more.
+    void doubleClickPressesTwice_data() {
+        QTest::addColumn<bool>("pressBeforeDoubleClick");
+        QTest::newRow("double click instead of the second press") << false;
+        QTest::newRow("second press, then double click") << true;
+    }
+
     void doubleClickPressesTwice() {
+        QFETCH(bool, pressBeforeDoubleClick);
         Host host;
         QVERIFY(host.Open());
-        QTest::mouseDClick(host.dialog.windowHandle(), Qt::LeftButton, {},
-                           host.button->geometry().center());
-
+        if (pressBeforeDoubleClick) {
+            QTest::mouseClick(host.button, Qt::LeftButton, {}, kCentre);
+            QTest::mousePress(host.button, Qt::LeftButton, {}, kCentre);
+            QTest::mouseDClick(host.button, Qt::LeftButton, {}, kCentre);
+            QTest::mouseRelease(host.button, Qt::LeftButton, {}, kCentre);
+        } else {
+            QTest::mouseDClick(host.dialog.windowHandle(), Qt::LeftButton, {},
+                               host.button->geometry().center());
+        }
         QCOMPARE(host.commands, (std::vector<uintptr_t>{1, 1}));
         QCOMPARE(host.clicks.count(), 2);
         QCOMPARE(host.holdEnds.count(), 2);
@@ -244,8 +262,7 @@ private slots:
             QApplication::setActiveWindow(nullptr);
             QTRY_VERIFY(QApplication::activeWindow() == nullptr);
         }
-        QEnterEvent enter(kCentre, kCentre, host.button->mapToGlobal(kCentre));
-        QApplication::sendEvent(host.button, &enter);
+        host.PointerEnters();
         QCOMPARE(host.button->IsHot(), lit);
 
         QEvent leave(QEvent::Leave);
@@ -256,15 +273,14 @@ private slots:
     void pointerMovingOffOrFocusLossPutsTheLightOut() {
         Host host;
         QVERIFY(host.Open());
-        QEnterEvent enter(kCentre, kCentre, host.button->mapToGlobal(kCentre));
-        QApplication::sendEvent(host.button, &enter);
+        host.PointerEnters();
         QVERIFY(host.button->IsHot());
         QMouseEvent away(QEvent::MouseMove, kOutside, host.button->mapToGlobal(kOutside),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(host.button, &away);
         QVERIFY(!host.button->IsHot());
 
-        QApplication::sendEvent(host.button, &enter);
+        host.PointerEnters();
         host.button->setFocus();
         QVERIFY(host.button->IsHot());
         host.other->setFocus();
@@ -290,8 +306,7 @@ private slots:
         host.button->AssignIcons(SolidIcon(kHot, 16), SolidIcon(kNormal, 16), QSize(16, 16));
         QVERIFY(host.Open());
         if (state == "hot") {
-            QEnterEvent enter(kCentre, kCentre, host.button->mapToGlobal(kCentre));
-            QApplication::sendEvent(host.button, &enter);
+            host.PointerEnters();
         } else if (state == "pressed") {
             host.button->setDown(true);
         }

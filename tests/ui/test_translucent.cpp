@@ -38,6 +38,13 @@ struct Panel {
     QPushButton* button;
 };
 
+// The offscreen platform keeps no opacity and says so at every level applied.
+QtMessageHandler forwardMessage = nullptr;
+void DropOpacityNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.contains(QLatin1String("does not support setting window opacity"))) return;
+    forwardMessage(type, context, text);
+}
+
 void Type(QWidget* receiver, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(receiver, &press);
@@ -50,6 +57,9 @@ class TranslucentTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { forwardMessage = qInstallMessageHandler(DropOpacityNotice); }
+    void cleanupTestCase() { qInstallMessageHandler(forwardMessage); }
+
     void fadeInStepsToTheTarget_data() {
         QTest::addColumn<int>("target");
         QTest::addColumn<Levels>("shown");
