@@ -1,0 +1,108 @@
+#include "ui/Translucent.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <QTimerEvent>
+
+namespace {
+constexpr uint8_t kFloor = 50;       // the faintest level, also the level before the fade-in
+constexpr uint8_t kLowestTarget = 55;
+constexpr uint8_t kCeiling = 255;
+constexpr uint8_t kStep = 5;
+constexpr int kFadeIntervalMs = 5;
+}  // namespace
+
+CTranslucent::CTranslucent(uint8_t hue, QWidget* parent) : QDialog(parent), fadeTarget(hue) {
+    // The keys must be seen before the focused control handles them, whichever control it is.
+    qApp->installEventFilter(this);
+}
+
+CTranslucent::~CTranslucent() { qApp->removeEventFilter(this); }
+
+void CTranslucent::showEvent(QShowEvent* event) {
+    // Opening the window (not a restore by the window manager) starts the fade-in before the
+    // window is first painted, so it never shows the faint or the opaque level.
+    if (!event->spontaneous()) StartFadeIn();
+    QDialog::showEvent(event);
+}
+
+void CTranslucent::StartFadeIn() {
+    StopFadeIn();
+    fadeTimerId = startTimer(kFadeIntervalMs);
+    FadeInStep();
+}
+
+void CTranslucent::StopFadeIn() {
+    if (fadeTimerId == 0) return;
+    killTimer(fadeTimerId);
+    fadeTimerId = 0;
+}
+
+void CTranslucent::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != fadeTimerId) {
+        QDialog::timerEvent(event);
+        return;
+    }
+    FadeInStep();
+}
+
+void CTranslucent::FadeInStep() {
+    if (fadeTarget <= kFloor) fadeTarget = kLowestTarget;
+    if (alphaLevel >= fadeTarget) {
+        StopFadeIn();
+        return;
+    }
+    alphaLevel = static_cast<uint8_t>(alphaLevel + kStep);
+    ApplyAlpha(alphaLevel);
+}
+
+void CTranslucent::ApplyAlpha(uint8_t level) {
+    setWindowOpacity(level / 255.0);
+    emit alphaApplied(level);
+}
+
+// At the floor and the ceiling the level stays. Applying an opacity cannot be refused here,
+// so each step applies once and moves the stored level at once.
+void CTranslucent::StepAlphaDown() {
+    if (alphaLevel == kFloor) return;
+    stepDownPending = true;
+    if (alphaLevel >= kFloor) {
+        ApplyAlpha(alphaLevel);
+        alphaLevel = static_cast<uint8_t>(alphaLevel - kStep);
+        stepDownPending = false;
+    }
+}
+
+void CTranslucent::StepAlphaUp() {
+    if (alphaLevel == kCeiling) return;
+    stepUpPending = true;
+    ApplyAlpha(alphaLevel);
+    alphaLevel = static_cast<uint8_t>(alphaLevel + kStep);
+    stepUpPending = false;
+}
+
+bool CTranslucent::IsFirstDelivery(const QEvent* key, QWidget* receiver) {
+    const bool propagated = key == lastKey && lastKeyReceiver &&
+                            lastKeyReceiver->parentWidget() == receiver;
+    lastKey = key;
+    lastKeyReceiver = receiver;
+    return !propagated;
+}
+
+bool CTranslucent::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) return false;
+    if (type == QEvent::KeyRelease) {
+        lastKey = nullptr;
+        return false;
+    }
+    if (!IsFirstDelivery(event, widget)) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (!key->modifiers().testFlag(Qt::ShiftModifier)) return false;
+    if (key->text() == QLatin1String("+")) StepAlphaUp();
+    else if (key->text() == QLatin1String("-")) StepAlphaDown();
+    return false;  // the key goes on to its control as usual
+}
