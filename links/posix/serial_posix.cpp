@@ -89,7 +89,9 @@ int PosixSerialOs::Write(int fd, const uint8_t* bytes, size_t n, size_t& written
     return 0;
 }
 
-int PosixSerialOs::Drain(int fd, std::chrono::milliseconds bound) { return BoundedDrain(fd, bound); }
+int PosixSerialOs::Drain(int fd, std::chrono::milliseconds bound) {
+    return BoundedDrain(fd, bound);
+}
 
 int PosixSerialOs::DiscardOutput(int fd) { return ErrorOf(tcflush(fd, TCOFLUSH)); }
 
