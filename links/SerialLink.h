@@ -1,0 +1,67 @@
+#pragma once
+// The RS-485 serial link: frames out on the COM port with RTS as the converter's direction
+// line, and one reader thread per opening of the port that fills the serial receive buffer
+// and tells the main window with WM_SERIAL_DATA.
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "links/Channels.h"
+
+struct AppSettings;
+class MessageBoxes;
+class Profile;
+class ReceiveBuffer;
+class SerialOs;
+class Sleeper;
+class WindowSystem;
+struct SerialOpening;
+
+class SerialLink : public SerialChannel {
+public:
+    // settings ("ComPort", "BaudRate") and profile (section "Ports") are read on the UI thread,
+    // in Restart and OpenPort only. buffer is the serial receive buffer.
+    SerialLink(const AppSettings& settings, Profile& profile, ReceiveBuffer& buffer,
+               WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper, SerialOs& os);
+    ~SerialLink() override;
+    SerialLink(const SerialLink&) = delete;
+    SerialLink& operator=(const SerialLink&) = delete;
+
+    // Opens and configures the port of "ComPort" at "BaudRate". A false result leaves whatever
+    // was opened in place; the next Restart or Release closes it.
+    bool OpenPort();
+    bool Restart() override;
+    void Release() override;
+    void WriteFrame(const PelcoFrame& frame) override;
+
+    // Closes the port and joins every reader. Call after WindowSystem::Shutdown(), so that no
+    // reader is blocked delivering to the UI thread.
+    void Shutdown();
+
+    // Readers that have not ended yet.
+    std::size_t ActiveReaders() const;
+
+private:
+    void ClosePort();
+    bool StartReader();
+    void ReapEndedReaders();
+    void ShowPortError();
+    void ReadUntilStopped(SerialOpening& opening);
+    void HandOver(const uint8_t* bytes, std::size_t n);
+
+    const AppSettings& settings_;
+    Profile& profile_;
+    ReceiveBuffer& buffer_;
+    WindowSystem& windows_;
+    MessageBoxes& boxes_;
+    Sleeper& sleeper_;
+    SerialOs& os_;
+
+    // The current opening; none before the first start and after a release.
+    std::shared_ptr<SerialOpening> port_;
+    // Openings whose reader thread has not been joined yet.
+    std::vector<std::shared_ptr<SerialOpening>> readers_;
+    std::chrono::milliseconds pacingDelay_{0};
+    std::chrono::milliseconds drainBound_{0};
+};

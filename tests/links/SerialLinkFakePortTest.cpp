@@ -1,0 +1,143 @@
+// The serial link against a fake port: the order of RTS, write, drain and pacing, every failure
+// path, and what Restart opens, closes and reports.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "FakeSerialPort.h"
+#include "SerialRig.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+const PelcoFrame kPanLeft = MakeFrame(1, 0x00, 0x04, 0x20, 0x00);
+const std::string kPanLeftWrite = "write FF 01 00 04 20 00 25";
+const RecordedBox kPortError{"Ошибка порта", "Ошибка", BoxIcon::Error, ""};
+const RecordedBox kCannotInit{"Невозможно инициализировать порт", "Ошибка", BoxIcon::Error,
+                              "Vostrel"};
+
+class SerialLinkFakePortTest : public testing::Test, protected SerialRig<FakeSerialPort> {
+protected:
+    SerialLinkFakePortTest() : SerialRig(3, 9600) {
+        sleeper.onSleep = [this](std::chrono::milliseconds d) {
+            os.log.push_back("sleep " + std::to_string(d.count()));
+        };
+    }
+
+    // A started link with an empty log.
+    void StartLink() {
+        ASSERT_TRUE(link.Restart());
+        os.log.clear();
+    }
+};
+
+TEST_F(SerialLinkFakePortTest, RestartClosesTheOldPortSettlesThenOpensTheMappedDevice) {
+    ASSERT_TRUE(link.Restart());
+    profile.WriteText("Ports", "COM3", "/dev/ttyUSB0");
+    ASSERT_TRUE(link.Restart());
+    EXPECT_EQ(os.log, (Log{"sleep 100", "open /dev/ttyS2", "configure 9600",  //
+                           "close", "sleep 100", "open /dev/ttyUSB0", "configure 9600"}));
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+class SerialWriteOrderTest : public SerialLinkFakePortTest,
+                             public testing::WithParamInterface<std::pair<int32_t, const char*>> {};
+
+TEST_P(SerialWriteOrderTest, RtsClearedWhileTheFrameGoesOutThenSetAfterPacing) {
+    settings.BaudRate = GetParam().first;
+    StartLink();
+    link.WriteFrame(kPanLeft);
+    EXPECT_EQ(os.log, (Log{"clear-rts", kPanLeftWrite, "drain", GetParam().second, "set-rts"}));
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, SerialWriteOrderTest,
+                         testing::Values(std::pair<int32_t, const char*>{9600, "sleep 10"},
+                                         std::pair<int32_t, const char*>{2400, "sleep 30"}));
+
+struct WriteFailure {
+    const char* name;
+    std::map<std::string, int> failures;
+    std::optional<size_t> shortWrite;
+    Log log;
+    bool reported;
+};
+
+class SerialWriteFailureTest : public SerialLinkFakePortTest,
+                               public testing::WithParamInterface<WriteFailure> {};
+
+TEST_P(SerialWriteFailureTest, ConverterBackInReceiveOnEveryPath) {
+    StartLink();
+    os.failures = GetParam().failures;
+    os.shortWrite = GetParam().shortWrite;
+    link.WriteFrame(kPanLeft);
+    EXPECT_EQ(os.log, GetParam().log);
+    const auto expected = GetParam().reported ? std::vector{kPortError} : std::vector<RecordedBox>{};
+    EXPECT_EQ(boxes.Boxes(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SerialWriteFailureTest,
+    testing::Values(
+        WriteFailure{"NoModemLines", {{"clear-rts", ENOTTY}, {"set-rts", ENOTTY}}, {},
+                     {"clear-rts", kPanLeftWrite, "drain", "sleep 10", "set-rts"}, false},
+        WriteFailure{"RtsRefusedAsInvalid", {{"clear-rts", EINVAL}, {"set-rts", EINVAL}}, {},
+                     {"clear-rts", kPanLeftWrite, "drain", "sleep 10", "set-rts"}, false},
+        WriteFailure{"ClearRtsFails", {{"clear-rts", EIO}}, {},
+                     {"clear-rts", "discard", "set-rts"}, true},
+        WriteFailure{"WriteFails", {{"write", EIO}}, {},
+                     {"clear-rts", kPanLeftWrite, "discard", "set-rts"}, true},
+        WriteFailure{"ShortWrite", {}, 3,
+                     {"clear-rts", kPanLeftWrite, "discard", "set-rts"}, true},
+        WriteFailure{"DrainTimesOut", {{"drain", ETIMEDOUT}}, {},
+                     {"clear-rts", kPanLeftWrite, "drain", "discard", "set-rts"}, true},
+        WriteFailure{"SetRtsFails", {{"set-rts", EIO}}, {},
+                     {"clear-rts", kPanLeftWrite, "drain", "sleep 10", "set-rts"}, true}),
+    [](const testing::TestParamInfo<WriteFailure>& info) { return info.param.name; });
+
+TEST_F(SerialLinkFakePortTest, WithoutAPortTheFrameIsDroppedSilently) {
+    link.WriteFrame(kPanLeft);  // never started
+    StartLink();
+    link.Release();
+    link.WriteFrame(kPanLeft);
+    EXPECT_EQ(os.log, Log{"close"});
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(SerialLinkFakePortTest, ZeroPortOrRateIsRefusedAndLeavesTheOpenPortAlone) {
+    StartLink();
+    for (auto [comPort, baudRate] : {std::pair{0, 9600}, std::pair{3, 0}, std::pair{0, 0}}) {
+        settings.ComPort = comPort;
+        settings.BaudRate = baudRate;
+        EXPECT_FALSE(link.Restart()) << comPort << " " << baudRate;
+    }
+    EXPECT_EQ(boxes.Boxes(), std::vector<RecordedBox>(3, {"Неправильные настройки COM порта",
+                                                          "Ошибка", BoxIcon::Error, "Vostrel"}));
+    EXPECT_EQ(os.log, Log{});  // nothing closed, opened or slept
+    link.WriteFrame(kPanLeft);   // the port of the last good start still works
+    EXPECT_EQ(os.log.at(1), kPanLeftWrite);
+}
+
+TEST_F(SerialLinkFakePortTest, PortThatCannotBeOpenedIsReportedAndNoReaderRuns) {
+    os.failures["open"] = ENOENT;
+    EXPECT_FALSE(link.Restart());
+    EXPECT_EQ(boxes.Boxes(), std::vector{kCannotInit});
+    EXPECT_EQ(link.ActiveReaders(), 0u);
+    os.log.clear();
+    link.WriteFrame(kPanLeft);
+    EXPECT_EQ(os.log, Log{});
+}
+
+TEST_F(SerialLinkFakePortTest, PortThatCannotBeConfiguredStaysOpenWithoutAReader) {
+    os.failures["configure"] = EINVAL;
+    EXPECT_FALSE(link.Restart());
+    EXPECT_EQ(boxes.Boxes(), std::vector{kCannotInit});
+    EXPECT_EQ(link.ActiveReaders(), 0u);
+    os.log.clear();
+    link.WriteFrame(kPanLeft);
+    link.Release();
+    EXPECT_EQ(os.log, (Log{"clear-rts", kPanLeftWrite, "drain", "sleep 10", "set-rts", "close"}));
+}
+
+}  // namespace

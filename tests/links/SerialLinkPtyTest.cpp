@@ -1,0 +1,191 @@
+// The serial link on a real terminal device (a pty): frames out, bytes in through the reader
+// thread, and the reader's end on release, on restart and when the device vanishes.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "BufferWindow.h"
+#include "PtyDevice.h"
+#include "SerialRig.h"
+#include "links/posix/PosixSerialOs.h"
+#include "platform/Messages.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+const PelcoFrame kStop = MakeFrame(5, 0, 0, 0, 0);
+const Bytes kStopBytes{0xFF, 0x05, 0x00, 0x00, 0x00, 0x00, 0x05};
+
+// The system's serial calls, watched: the bytes the reads return and how the reader's waits
+// begin and end.
+class WatchedOs : public PosixSerialOs {
+public:
+    int WaitInput(int fd, int wakeFd, std::chrono::milliseconds bound, Ready& ready) override {
+        Update([&] { ++waits_; });
+        const int error = PosixSerialOs::WaitInput(fd, wakeFd, bound, ready);
+        Update([&] { lastReady_ = ready; });
+        return error;
+    }
+    int Read(int fd, uint8_t* bytes, size_t capacity, size_t& got) override {
+        const int error = PosixSerialOs::Read(fd, bytes, capacity, got);
+        Update([&] { bytesRead_ += got; });
+        return error;
+    }
+    bool WaitForBytesRead(size_t n) { return WaitFor([&] { return bytesRead_ >= n; }); }
+    bool WaitForReaderWaiting() { return WaitFor([&] { return waits_ > 0; }); }
+    std::optional<Ready> LastReady() {
+        std::lock_guard lock(mutex_);
+        return lastReady_;
+    }
+
+private:
+    void Update(const std::function<void()>& change) {
+        std::lock_guard lock(mutex_);
+        change();
+        changed_.notify_all();
+    }
+    bool WaitFor(const std::function<bool()>& ready) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(5), ready);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    size_t bytesRead_ = 0;
+    int waits_ = 0;
+    std::optional<Ready> lastReady_;
+};
+
+// Up to 5 s for a condition the test cannot be told about.
+bool Eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+class SerialLinkPtyTest : public testing::Test, protected SerialRig<WatchedOs> {
+protected:
+    SerialLinkPtyTest() : SerialRig(7, 9600) {}
+    void SetUp() override {
+        ASSERT_TRUE(device->Ready());
+        profile.WriteText("Ports", "COM7", device->Path());
+        windows.AddWindow("Vostrel", &window.target);
+    }
+    // Before the window goes: no reader may deliver to it any more.
+    void TearDown() override {
+        windows.Shutdown();
+        link.Shutdown();
+    }
+
+    std::unique_ptr<PtyDevice> device = std::make_unique<PtyDevice>();
+    BufferWindow window{buffer, WM_SERIAL_DATA};
+};
+
+TEST_F(SerialLinkPtyTest, FrameReachesTheDeviceAlthoughAPtyHasNoRts) {
+    ASSERT_TRUE(link.Restart());
+    link.WriteFrame(kStop);
+    EXPECT_EQ(device->Receive(7), kStopBytes);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(SerialLinkPtyTest, FrameInTwoPiecesIsOneNotificationAfterTheSecond) {
+    ASSERT_TRUE(link.Restart());
+    device->Send({0xFF, 0x05, 0x00});
+    ASSERT_TRUE(os.WaitForBytesRead(3));
+    EXPECT_TRUE(window.Seen().empty());
+    device->Send({0x00, 0x00, 0x00, 0x05});
+    ASSERT_TRUE(window.WaitForNotifications(1));
+    EXPECT_EQ(window.Seen(), std::vector<Bytes>{kStopBytes});
+    const auto messages = windows.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "Vostrel");
+    EXPECT_EQ(messages[0].message, WM_SERIAL_DATA);
+    EXPECT_EQ(messages[0].wParam, 0u);
+    EXPECT_EQ(messages[0].lParam, 0);
+}
+
+TEST_F(SerialLinkPtyTest, StrayBytesAreDroppedBeforeTheWindowIsTold) {
+    ASSERT_TRUE(link.Restart());
+    device->Send({0x01, 0x02, 0xFF, 0x05, 0x00, 0x00, 0x00, 0x00, 0x05});
+    ASSERT_TRUE(window.WaitForNotifications(1));
+    EXPECT_EQ(window.Seen(), std::vector<Bytes>{kStopBytes});
+}
+
+TEST_F(SerialLinkPtyTest, ReleaseWakesTheWaitingReaderWhichEnds) {
+    ASSERT_TRUE(link.Restart());
+    ASSERT_TRUE(os.WaitForReaderWaiting());
+    ASSERT_EQ(link.ActiveReaders(), 1u);
+    link.Release();
+    EXPECT_TRUE(Eventually([&] { return link.ActiveReaders() == 0; }));
+    EXPECT_EQ(os.LastReady(), SerialOs::Ready::Woken);  // not its backstop
+}
+
+TEST_F(SerialLinkPtyTest, RestartEndsTheReaderOfTheOldOpening) {
+    ASSERT_TRUE(link.Restart());
+    ASSERT_TRUE(link.Restart());  // the new opening usually gets the old descriptor number
+    EXPECT_TRUE(Eventually([&] { return link.ActiveReaders() == 1; }));
+    device->Send(kStopBytes);
+    ASSERT_TRUE(window.WaitForNotifications(1));
+    EXPECT_EQ(window.Seen(), std::vector<Bytes>{kStopBytes});
+}
+
+TEST_F(SerialLinkPtyTest, VanishedDeviceEndsTheReaderAndTheNextRestartWorks) {
+    ASSERT_TRUE(link.Restart());
+    device->Send({0xFF, 0x05});
+    ASSERT_TRUE(os.WaitForBytesRead(2));
+    device->Vanish();
+    ASSERT_TRUE(Eventually([&] { return link.ActiveReaders() == 0; }));
+
+    device = std::make_unique<PtyDevice>();  // plugged in again, under a new name
+    ASSERT_TRUE(device->Ready());
+    profile.WriteText("Ports", "COM7", device->Path());
+    ASSERT_TRUE(link.Restart());
+    link.WriteFrame(kStop);
+    EXPECT_EQ(device->Receive(7), kStopBytes);
+    device->Send({0x00, 0x00, 0x00, 0x00, 0x05});  // completes the two bytes kept from before
+    ASSERT_TRUE(window.WaitForNotifications(1));
+    EXPECT_EQ(window.Seen(), std::vector<Bytes>{kStopBytes});
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(SerialLinkPtyTest, ReleaseDoesNotWaitForAReaderHeldInItsHandOver) {
+    ASSERT_TRUE(link.Restart());
+    window.HoldNext();
+    device->Send(kStopBytes);
+    ASSERT_TRUE(window.WaitUntilHeld());
+
+    std::mutex mutex;
+    std::condition_variable released;
+    bool done = false;
+    std::thread ui([&] {
+        link.Release();
+        std::lock_guard lock(mutex);
+        done = true;
+        released.notify_all();
+    });
+    {
+        std::unique_lock lock(mutex);
+        EXPECT_TRUE(released.wait_for(lock, std::chrono::seconds(5), [&] { return done; }));
+    }
+    window.LetGo();
+    ui.join();
+    EXPECT_TRUE(Eventually([&] { return link.ActiveReaders() == 0; }));
+}
+
+TEST_F(SerialLinkPtyTest, RateWithoutATerminalSpeedCannotInitialise) {
+    settings.BaudRate = 12345;
+    EXPECT_FALSE(link.Restart());
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Невозможно инициализировать порт"});
+    EXPECT_EQ(link.ActiveReaders(), 0u);
+}
+
+}  // namespace
