@@ -11,7 +11,8 @@
 #include <string>
 
 #include "LoopbackPeer.h"
-#include "NetDataWindow.h"
+#include "BufferWindow.h"
+#include "platform/Messages.h"
 #include "app/AppSettings.h"
 #include "platform/Messages.h"
 #include "protocol/ControlSession.h"
@@ -73,7 +74,7 @@ protected:
     ControlSession session;
     ReceiveBuffer buffer;
     FakeWindowSystem windows;
-    NetDataWindow window{buffer};
+    BufferWindow window{buffer, WM_NET_DATA};
     RecordingMessageBoxes boxes;
     RecordingSleeper sleeper;
     NetLink link{settings, session, buffer, windows, boxes, sleeper};
@@ -204,7 +205,7 @@ TEST_F(NetLinkTest, SetupDuringAHeldHandOverLeavesTheOldChainSilent) {
 
     link.Setup();  // returns although the old receiver is still in its hand-over
     camera.SendTo(FrameBytes(3), Loopback(1), Port());
-    window.Release();
+    window.LetGo();
     ASSERT_TRUE(window.WaitForNotifications(2));
     windows.Shutdown();
     link.Shutdown();
