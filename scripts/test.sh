@@ -1,8 +1,69 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test suite; non-zero on any failure.
-set -euo pipefail
+#   1. the whole suite (unit, links, user interface, simulator, end to end) on the normal build
+#   2. unit, links, user interface and simulator again under AddressSanitizer + UBSan
+#   3. the link tests under ThreadSanitizer
+#   4. a short bounded run of every fuzz target
+set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/setup.sh"
-"$top/scripts/build.sh"
-cd "$top/build"
-ctest --output-on-failure --timeout 600 -j"$(nproc)"
+"$top/scripts/setup.sh" || exit 1
+
+passed=0
+failed=0
+failures=()
+
+# Runs ctest in a build dir and adds its counts to the totals.
+run_ctest() {
+  local name=$1 dir=$2
+  shift 2
+  local log
+  log=$(mktemp)
+  (cd "$dir" && ctest --output-on-failure --timeout 600 -j"$(nproc)" "$@") 2>&1 | tee "$log"
+  local status=${PIPESTATUS[0]}
+  local line
+  line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
+  rm -f "$log"
+  if [ -n "$line" ]; then
+    local total bad
+    total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
+    bad=$(sed -E 's/.*tests passed, ([0-9]+) tests failed.*/\1/' <<<"$line")
+    passed=$((passed + total - bad))
+    failed=$((failed + bad))
+  fi
+  if [ "$status" -ne 0 ]; then failures+=("$name"); fi
+}
+
+build() {
+  local name=$1
+  shift
+  echo "== build: $name"
+  if ! "$top/scripts/build.sh" "$@"; then
+    failures+=("build $name")
+    return 1
+  fi
+}
+
+if build normal "$top/build"; then
+  run_ctest normal "$top/build"
+fi
+
+if build asan "$top/build-asan" -DDRAVENT_SANITIZE=address -DCMAKE_BUILD_TYPE=Debug; then
+  # Qt and fontconfig keep caches for the life of the process: leaks are not checked there.
+  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    run_ctest asan "$top/build-asan" -L 'unit|links|ui|camsim'
+fi
+
+if build tsan "$top/build-tsan" -DDRAVENT_SANITIZE=thread -DDRAVENT_BUILD_UI=OFF; then
+  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest tsan "$top/build-tsan" -L links
+fi
+
+if [ -x "$top/scripts/fuzz.sh" ]; then
+  echo "== fuzz"
+  if "$top/scripts/fuzz.sh" 15; then passed=$((passed + 1)); else failed=$((failed + 1)); failures+=(fuzz); fi
+fi
+
+if [ ${#failures[@]} -ne 0 ]; then
+  echo "failed: ${failures[*]}"
+fi
+echo "total: $passed passed, $failed failed"
+[ ${#failures[@]} -eq 0 ]
