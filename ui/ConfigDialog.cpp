@@ -1,0 +1,130 @@
+#include "ui/ConfigDialog.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <array>
+
+#include "app/AppSettings.h"
+#include "app/DeviceIpMap.h"
+#include "app/InetText.h"
+#include "protocol/Dispatch.h"
+#include "res/DialogTemplates.h"
+#include "ui/DialogBuilder.h"
+#include "ui/PanelContext.h"
+
+namespace {
+constexpr int kSave = 1;
+constexpr int kCancel = 2;
+constexpr int kIpPort = 1001;
+constexpr int kReset = 1031;
+constexpr int kRateList = 1104;
+constexpr int kComPort = 1105;
+constexpr int kProtocolList = 1106;
+constexpr int kMask = 1115;
+constexpr int kUseLan = 1117;
+constexpr int kUseCom = 1118;
+constexpr int kGroupChars = 32;
+
+// Row N's address control and group field; the group fields are not numbered in row order.
+constexpr std::array<int, kEndpointCount> kEndpointFields = {1107, 1108, 1109, 1110,
+                                                             1111, 1112, 1113, 1114};
+constexpr std::array<int, kEndpointCount> kGroupFields = {1116, 1002, 1003, 1004,
+                                                          1006, 1005, 1007, 1008};
+
+// A flag outside 0..2 is taken as clear before it is shown.
+void CheckFlag(DataExchange& dx, int id, int32_t& flag) {
+    if (!dx.Reading() && (flag < 0 || flag > 2)) flag = 0;
+    dx.Check(id, flag);
+}
+
+bool IsEnter(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+}  // namespace
+
+config::config(PanelContext& context, QWidget* owner) : QDialog(owner), context_(context) {
+    BuildDialog(this, DialogTemplateByNumber(kConfigurationTemplate));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    ConnectControls();
+    UpdateData(ExchangeDirection::Write);
+    Control<QPushButton>(this, kSave)->setFocus(Qt::OtherFocusReason);
+}
+
+void config::ConnectControls() {
+    connect(Control<QPushButton>(this, kSave), &QPushButton::clicked, this, &config::OnSaveClicked);
+    connect(Control<QPushButton>(this, kCancel), &QPushButton::clicked, this, &QDialog::reject);
+    connect(Control<QPushButton>(this, kReset), &QPushButton::clicked, this,
+            &config::OnResetClicked);
+    connect(Control<QLineEdit>(this, kComPort), &QLineEdit::textChanged, this,
+            &config::OnComPortChanged);
+
+    // Only choosing an item counts (from the list, arrows, wheel); the text field is free
+    // typing: no completion picks an item for it, and Enter there is the dialog's Enter.
+    auto* rates = Control<QComboBox>(this, kRateList);
+    rates->setCompleter(nullptr);
+    rates->installEventFilter(this);
+    rates->lineEdit()->installEventFilter(this);
+    connect(rates, &QComboBox::activated, this, &config::OnRateSelected);
+}
+
+void config::DoDataExchange(DataExchange& dx) {
+    AppSettings& s = context_.settings;
+    dx.ComboIndex(kRateList, s.baudClass);
+    dx.Int(kComPort, s.ComPort);
+    dx.ComboIndex(kProtocolList, s.Protocol);
+    dx.Int(kIpPort, s.ipPortEdit);
+    dx.Address(kMask, s.ipMaskEdit);
+    dx.Address(kEndpointFields[0], s.ipAddressEdit[0]);
+    CheckFlag(dx, kUseLan, s.FlagLan);
+    CheckFlag(dx, kUseCom, s.FlagCom);
+    for (int n = 1; n < kEndpointCount; ++n) dx.Address(kEndpointFields[n], s.ipAddressEdit[n]);
+    for (int n = 0; n < kEndpointCount; ++n) dx.Text(kGroupFields[n], s.StringNum[n], kGroupChars);
+}
+
+bool config::UpdateData(ExchangeDirection direction) {
+    const QScopedValueRollback guard(exchanging_, true);
+    DataExchange dx(this, direction, context_.boxes);
+    DoDataExchange(dx);
+    return dx.ok();
+}
+
+void config::OnSaveClicked() {
+    if (!UpdateData(ExchangeDirection::Read)) return;
+    AppSettings& s = context_.settings;
+    for (int n = 0; n < kEndpointCount; ++n) s.IPAddress[n] = HostToNet32(s.ipAddressEdit[n]);
+    s.IPMask = HostToNet32(s.ipMaskEdit);
+    s.IPPort = s.ipPortEdit;
+    SaveSettings(s, context_.profile, context_.windows);
+    BuildDeviceIpMap(context_.map, s);
+    if (UpdateData(ExchangeDirection::Read)) accept();
+}
+
+void config::OnRateSelected() {
+    if (exchanging_) return;
+    // A refusal further on does not matter: the rate is read first.
+    UpdateData(ExchangeDirection::Read);
+    context_.settings.BaudRate = BaudRateOfClass(context_.settings.baudClass);
+}
+
+void config::OnComPortChanged() {
+    if (exchanging_) return;
+    UpdateData(ExchangeDirection::Read);
+}
+
+void config::OnResetClicked() { context_.dispatcher.RunAction(Action::Reset); }
+
+bool config::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the rate's text field would otherwise also count as choosing the item shown.
+    if (IsEnter(event)) {
+        Control<QPushButton>(this, kSave)->click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The configuration dialog: every control exchanges its value with AppSettings directly.
+// The addresses, mask and port go through their host-order working copies, which only
+// "Сохранить" converts back into the live settings.
+#include <QDialog>
+
+#include "ui/DataExchange.h"
+
+struct PanelContext;
+
+class config : public QDialog {
+    Q_OBJECT
+public:
+    // owner: the window the dialog belongs to (the main window); the dialog is its own
+    // top-level window above it.
+    config(PanelContext& context, QWidget* owner);
+
+    // "Сохранить" and Enter: store, save, rebuild the address map, close with OK.
+    void OnSaveClicked();
+    // The operator chose an item of the rate list.
+    void OnRateSelected();
+    // Every change of the COM-port text stores every control at once.
+    void OnComPortChanged();
+    // Sends the reset command to the current camera; the dialog stays open.
+    void OnResetClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void DoDataExchange(DataExchange& dx);
+    // One exchange in either direction; false when a read refused a control.
+    bool UpdateData(ExchangeDirection direction);
+    void ConnectControls();
+
+    PanelContext& context_;
+    // Set while an exchange runs: the changes it makes to the controls are not notifications.
+    bool exchanging_ = false;
+};
