@@ -1,5 +1,6 @@
 // ApplyGroupString over arbitrary text: it stays inside the text, only ever writes the
 // endpoint, and ignores what lies beyond the end of its reading.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>

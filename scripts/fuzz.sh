@@ -14,8 +14,8 @@ if [ ! -f "$dir/build.ninja" ]; then
     -DCMAKE_CXX_COMPILER=clang++-14 -DDRAVENT_FUZZ=ON \
     -DDRAVENT_BUILD_UI=OFF -DDRAVENT_BUILD_TESTS=OFF >/dev/null
 fi
-cmake --build "$dir" --target "${targets[@]}" -- -j"$(nproc)" | grep -v '^\[' || true
-test "${PIPESTATUS[0]}" -eq 0
+# pipefail makes a failed build fail the script; grep finding nothing does not.
+cmake --build "$dir" --target "${targets[@]}" -- -j"$(nproc)" | { grep -v '^\[' || true; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
