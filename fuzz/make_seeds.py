@@ -60,7 +60,6 @@ def default_profile(flags=b"\x00"):
 
 
 def profiles():
-    write("fuzz_load_settings", "empty", b"")
     write("fuzz_load_settings", "defaults", default_profile())
     window = b"\x01" + struct.pack(">ii", 40, 700)
     write("fuzz_load_settings", "defaults_with_window", default_profile(window))
