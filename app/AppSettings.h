@@ -28,6 +28,7 @@ struct AppSettings {
     uint32_t ipMaskEdit = 0;
     std::array<uint32_t, kEndpointCount> ipAddressEdit{};
     int32_t ipPortEdit = 0;
+    bool operator==(const AppSettings&) const = default;
 };
 
 // Profile value name of group N (1-based): "IPAddress", "IPAddress2" ... "IPAddress8".
