@@ -1,6 +1,45 @@
-#include <cstdio>
+// Builds the process-wide objects and runs the panel until the operator leaves.
+#include <QApplication>
+#include <QFileInfo>
 
-int main() {
-    std::puts("The panel is being built; only the tests run for now.");
+#include "app/DraventApp.h"
+#include "app/ProcessState.h"
+#include "links/SerialOs.h"
+#include "platform/Sleeper.h"
+#include "platform/qt/QtMessageBoxes.h"
+#include "platform/qt/QtProfile.h"
+#include "platform/qt/QtWindowSystem.h"
+#include "ui/ConfigDialog.h"
+#include "ui/DraventDlg.h"
+#include "ui/PanelContext.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    // The profile is named after the executable, so a renamed copy keeps its own settings.
+    QCoreApplication::setApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).baseName());
+
+    QtProfile profile;
+    QtWindowSystem windows;
+    QtMessageBoxes boxes;
+    RealSleeper sleeper;
+    const auto serialOs = MakeSystemSerialOs();
+    ProcessState state(profile, windows, boxes, sleeper, *serialOs);
+    PanelContext context{state.settings, state.map,        state.session,  state.serialRx,
+                         state.netRx,    state.presetNumber, state.panelShown, state.dispatcher,
+                         state.serial,   state.net,        profile,        windows,
+                         boxes};
+
+    CDraventApp app(state.settings, state.map, profile);
+    app.InitInstance([&] {
+        CDraventDlg window(context, [&](QWidget* owner) {
+            config dialog(context, owner);
+            dialog.exec();
+        });
+        const int result = window.exec();
+        // The readers may be waiting for this thread: release them before the window goes.
+        state.StopLinks();
+        return result == QDialog::Accepted ? MainWindowExit::ThroughExit
+                                           : MainWindowExit::Cancelled;
+    });
     return 0;
 }

@@ -7,5 +7,5 @@ shift || true
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 fi
-cmake --build "$dir" -- -j"$(nproc)" | grep -v '^\[' || true
-test "${PIPESTATUS[0]}" -eq 0
+# Progress lines are dropped; errors and warnings stay.
+cmake --build "$dir" -- -j"$(nproc)" | { grep -v '^\[' || true; }
