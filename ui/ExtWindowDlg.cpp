@@ -139,6 +139,15 @@ void ExtWindowDlg::reject() {
     CTranslucent::reject();
 }
 
+// A dialog shown without a default button makes the first push button after the focus its
+// default; the panel has none, so that Enter in the number field closes it.
+void ExtWindowDlg::setVisible(bool visible) {
+    CTranslucent::setVisible(visible);
+    if (!visible) return;
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (button->isDefault() && !button->hasFocus()) button->setDefault(false);
+}
+
 // The panel has no default button: Enter is its OK command unless a focused push button has
 // made itself the default and takes it.
 void ExtWindowDlg::keyPressEvent(QKeyEvent* event) {

@@ -20,6 +20,8 @@ public slots:
     void accept() override;
     // Escape: closes at once.
     void reject() override;
+    // Showing keeps the panel without a default button.
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
