@@ -61,8 +61,8 @@ ExtWindowDlg::ExtWindowDlg(PanelContext& context, QWidget* owner)
 ExtWindowDlg::~ExtWindowDlg() { MarkClosed(); }
 
 void ExtWindowDlg::MarkClosed() {
-    if (!open) return;
-    open = false;
+    if (!holdsShownFlag) return;
+    holdsShownFlag = false;
     context.panelShown = false;
 }
 

@@ -37,5 +37,5 @@ private:
 
     PanelContext& context;
     bool initialised = false;
-    bool open = true;  // this panel is the one the shown flag stands for
+    bool holdsShownFlag = true;  // this panel is the one the shown flag stands for
 };
