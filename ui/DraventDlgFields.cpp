@@ -1,10 +1,10 @@
 // The main window's fields: speed slider, device number and AUX number.
 #include <string_view>
 
-#include "protocol/Dispatch.h"
 #include "links/Channels.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Messages.h"
+#include "protocol/Dispatch.h"
 #include "ui/DraventDlg.h"
 
 namespace {
