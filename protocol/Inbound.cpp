@@ -9,7 +9,7 @@ namespace {
 
 constexpr size_t kFrameSize = sizeof(PelcoFrame);
 
-// command2 of each 16-bit reply, in the order of ReplyValues::slots.
+// command2 of each 16-bit reply, in the order of ReplyValues::values.
 constexpr std::array<uint8_t, 8> kSlotReplies{'e', 'g', 'm', 'o', 'a', 'c', 'i', 'k'};
 constexpr uint8_t kReplyA1 = 0xA1;
 
@@ -22,7 +22,7 @@ void DecodeReply(const PelcoFrame& frame, ReplyValues& replies) {
     }
     for (size_t i = 0; i < kSlotReplies.size(); ++i) {
         if (frame.command2 == kSlotReplies[i]) {
-            replies.slots[i] = frame.data1 * 256 + frame.data2;
+            replies.values[i] = frame.data1 * 256 + frame.data2;
             return;
         }
     }

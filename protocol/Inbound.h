@@ -10,9 +10,10 @@ class ReceiveBuffer;
 class Dispatcher;
 
 // Values carried by camera replies; stored only, cleared when the device number changes.
+// (No member may be called "slots": Qt code includes this header.)
 struct ReplyValues {
     // Slots of the replies 'e', 'g', 'm', 'o', 'a', 'c', 'i', 'k', in this order.
-    std::array<int32_t, 8> slots{};
+    std::array<int32_t, 8> values{};
     uint16_t valueA1 = 0;  // reply 0xA1
     void Clear() { *this = ReplyValues{}; }
     bool operator==(const ReplyValues&) const = default;

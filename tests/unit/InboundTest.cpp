@@ -26,9 +26,9 @@ Bytes Join(std::initializer_list<Bytes> parts) {
 Bytes Head(const Bytes& bytes, size_t n) { return Bytes(bytes.begin(), bytes.begin() + n); }
 
 ReplyValues Slot(size_t index, int32_t value) {
-    ReplyValues values;
-    values.slots[index] = value;
-    return values;
+    ReplyValues replies;
+    replies.values[index] = value;
+    return replies;
 }
 
 ReplyValues ValueA1(uint16_t value) {

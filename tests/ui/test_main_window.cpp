@@ -1,0 +1,375 @@
+// The main control window: motions and their stop, speed, device number, AUX and menu,
+// inbound data, the ways out, opacity keys and reconfiguration.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+#include <functional>
+
+#include "support/PanelRig.h"
+#include "support/WindowTestKit.h"
+#include "platform/Messages.h"
+#include "ui/DialogBuilder.h"
+#include "ui/DraventDlg.h"
+#include "ui/PtzButton.h"
+
+using Events = std::vector<std::string>;
+using Frames = Events;
+
+namespace {
+const std::string kPanLeft = "FF 01 00 04 1F 00 24";
+const std::string kTiltUp = "FF 01 00 08 00 1F 28";
+const std::string kStop = "FF 01 00 00 00 00 01";
+
+enum class Link { Serial, Network, Both };
+
+// The window over a fresh rig, with the links chosen before it opens.
+struct MainWindow {
+    explicit MainWindow(Link link = Link::Serial) {
+        rig.settings.FlagCom = link != Link::Network;
+        rig.settings.FlagLan = link != Link::Serial;
+        rig.settings.Left = 30;
+        rig.settings.Top = 40;
+    }
+
+    // Shown and active, the fade-in run to its end, the log emptied.
+    bool Open() {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) return false;
+        FinishFadeIn(window);
+        rig.log.Clear();
+        return true;
+    }
+
+    template <class T = QWidget>
+    T* Get(int id) { return Control<T>(&window, id); }
+    QPoint Centre(int id) { return Get(id)->rect().center(); }
+    void Send(uint32_t message, uintptr_t wParam) {
+        rig.windows.Send(kMainCaption, message, wParam, 0);
+    }
+    Frames Sent() const { return SentFrames(rig.log); }
+
+    PanelRig rig;
+    QWidget* dialogOwner = nullptr;
+    std::function<void()> whileDialogRuns = [] {};
+    CDraventDlg window{rig.context, [this](QWidget* owner) {
+                           dialogOwner = owner;
+                           rig.log.Add("dialog");
+                           whileDialogRuns();
+                       }};
+};
+
+using Gesture = std::function<void(MainWindow&, QWidget* button)>;
+}  // namespace
+
+Q_DECLARE_METATYPE(Gesture)
+Q_DECLARE_METATYPE(Link)
+Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(Events)
+Q_DECLARE_METATYPE(std::vector<RecordedBox>)
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QuietOpacityNotices(); }
+    void cleanupTestCase() { RestoreMessageHandler(); }
+
+    void openingPlacesTheWindowAndStartsTheLinks() {
+        MainWindow main(Link::Both);
+        main.rig.session.currentEndpoint = 0;
+        main.window.show();
+        QCOMPARE(main.window.pos(), QPoint(30, 40));
+        QCOMPARE(main.rig.log.Events(), (Events{"serial.restart", "net.setup"}));
+        QCOMPARE(main.rig.session.currentEndpoint, LoopbackEndpoint(1));
+        QCOMPARE(main.Get<QLineEdit>(1039)->text(), QStringLiteral("49"));
+        QCOMPARE(main.Get<QLineEdit>(1044)->text(), QStringLiteral("1"));
+        QCOMPARE(main.Get<QSlider>(1038)->value(), 51);
+        QCOMPARE(main.Get<QComboBox>(1082)->currentText(), QStringLiteral("1"));
+        QCOMPARE(main.window.focusWidget(), main.Get(1));
+        QVERIFY(main.window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!main.window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!main.Get<CPtzButton>(1)->IsFlatLook());
+        QVERIFY(main.Get<CPtzButton>(1033)->IconWidth() != 0);
+    }
+
+    // However the press of "Left" ends, one pan left goes out and then one stop.
+    void holdingLeftSendsOneMotionAndOneStop_data() {
+        QTest::addColumn<Gesture>("gesture");
+        const QPoint away(-20, 5);
+        QTest::newRow("released over it") << Gesture([](MainWindow& main, QWidget* left) {
+            QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(1033));
+            QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(1033));
+        });
+        QTest::newRow("released away from it") << Gesture([away](MainWindow& main, QWidget* left) {
+            QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(1033));
+            QTest::mouseMove(left, away);
+            QTest::mouseRelease(left, Qt::LeftButton, {}, away);
+        });
+        QTest::newRow("dragged off and back") << Gesture([away](MainWindow& main, QWidget* left) {
+            QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(1033));
+            QTest::mouseMove(left, away);
+            QTest::mouseMove(left, main.Centre(1033));
+            QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(1033));
+        });
+        QTest::newRow("press notified again while held") << Gesture([](MainWindow& main, QWidget* left) {
+            QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(1033));
+            main.Send(WM_PTZ_COMMAND, 1);
+            main.Send(WM_PTZ_COMMAND, 1);
+            QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(1033));
+        });
+        QTest::newRow("Space") << Gesture([](MainWindow&, QWidget* left) {
+            left->setFocus();
+            QTest::keyPress(left, Qt::Key_Space);
+            QTest::keyRelease(left, Qt::Key_Space);
+        });
+        QTest::newRow("window deactivated while held") << Gesture([](MainWindow& main, QWidget* left) {
+            QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(1033));
+            QEvent deactivate(QEvent::WindowDeactivate);
+            QApplication::sendEvent(left, &deactivate);
+            QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(1033));
+        });
+    }
+
+    void holdingLeftSendsOneMotionAndOneStop() {
+        QFETCH(Gesture, gesture);
+        MainWindow main;
+        QVERIFY(main.Open());
+        gesture(main, main.Get(1033));
+        QCOMPARE(main.Sent(), (Frames{kPanLeft, kStop}));
+        QCOMPARE(int(main.rig.session.motionState), 0);
+    }
+
+    void anotherMotionWhileHeldReplacesItWithoutAStop() {
+        MainWindow main;
+        QVERIFY(main.Open());
+        QWidget* left = main.Get(1033);
+        QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(1033));
+        main.Send(WM_PTZ_COMMAND, 4);  // "Up"
+        QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(1033));
+        QCOMPARE(main.Sent(), (Frames{kPanLeft, kTiltUp, kStop}));
+    }
+
+    void doubleClickMovesAndStopsTwice() {
+        MainWindow main;
+        QVERIFY(main.Open());
+        QTest::mouseDClick(main.window.windowHandle(), Qt::LeftButton, {},
+                           main.Get(1033)->geometry().center());
+        QCOMPARE(main.Sent(), (Frames{kPanLeft, kStop, kPanLeft, kStop}));
+    }
+
+    // "About" presses send 0; 0, two bits and unknown bits start nothing.
+    void noMotionNoFrame() {
+        MainWindow main;
+        QVERIFY(main.Open());
+        QTest::mouseClick(main.Get(1045), Qt::LeftButton, {}, main.Centre(1045));
+        for (uintptr_t bits : {0u, 3u, 0x1000u}) main.Send(WM_PTZ_COMMAND, bits);
+        QCOMPARE(main.Sent(), Frames{});
+    }
+
+    void sliderSetsTheSpeed_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<std::string>("panLeft");
+        QTest::newRow("top") << 0 << "100" << std::string("FF 01 00 04 40 00 45");
+        QTest::newRow("initial") << 51 << "49" << kPanLeft;
+        QTest::newRow("one above the bottom") << 99 << "1" << std::string("FF 01 00 04 01 00 06");
+        QTest::newRow("bottom") << 100 << "1" << std::string("FF 01 00 04 01 00 06");
+    }
+
+    void sliderSetsTheSpeed() {
+        QFETCH(int, position);
+        QFETCH(QString, speed);
+        QFETCH(std::string, panLeft);
+        MainWindow main;
+        QVERIFY(main.Open());
+        auto* slider = main.Get<QSlider>(1038);
+        slider->setValue(30);
+        slider->setValue(position);
+        QCOMPARE(main.Get<QLineEdit>(1039)->text(), speed);
+        main.Send(WM_PTZ_COMMAND, 1);
+        QCOMPARE(main.Sent(), Frames{panLeft});
+    }
+
+    // Every change, accepted or not, re-selects the endpoint and sets the network up, also
+    // with only the serial link chosen; a refused change is written back and accepted again.
+    void deviceNumberField_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("replaceAll");
+        QTest::addColumn<std::vector<RecordedBox>>("boxes");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("setups");
+        const RecordedBox outOfRange{"Введите адрес от 1 до 64", "Ошибка", BoxIcon::Error,
+                                     "Vostrel"};
+        const RecordedBox notANumber{"Введите целое число.", "<app>", BoxIcon::Warning, ""};
+        using Boxes = std::vector<RecordedBox>;
+        QTest::newRow("5 behind 6") << "6" << "5" << false << Boxes{outOfRange} << "6" << 6 << 2;
+        QTest::newRow("4 behind 6") << "6" << "4" << false << Boxes{} << "64" << 64 << 1;
+        QTest::newRow("0") << "6" << "0" << true << Boxes{outOfRange} << "6" << 6 << 2;
+        QTest::newRow("emptied") << "6" << "\b" << true << Boxes{notANumber} << "6" << 6 << 2;
+    }
+
+    void deviceNumberField() {
+        QFETCH(QString, start);
+        QFETCH(QString, keys);
+        QFETCH(bool, replaceAll);
+        QFETCH(std::vector<RecordedBox>, boxes);
+        QFETCH(QString, shown);
+        QFETCH(int, address);
+        QFETCH(int, setups);
+        MainWindow main(Link::Serial);
+        QVERIFY(main.Open());
+        auto* field = main.Get<QLineEdit>(1044);
+        field->setText(start);
+        main.rig.net.setups = 0;
+        main.rig.session.currentEndpoint = 0;
+
+        TypeInto(field, keys, replaceAll);
+        QCOMPARE(main.rig.boxes.Boxes(), boxes);
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(int(main.rig.session.deviceAddress), address);
+        QCOMPARE(main.rig.session.currentEndpoint, LoopbackEndpoint(uint8_t(address)));
+        QCOMPARE(main.rig.net.setups, setups);
+    }
+
+    void auxAndMenuButtons_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<Events>("events");
+        QTest::newRow("AUX 3 on") << 1005
+                                  << Events{"serial.write FF 01 00 09 00 03 0D", "sleep 200",
+                                            "serial.write FF 01 00 07 00 5A 62"};
+        QTest::newRow("AUX 3 off") << 1083
+                                   << Events{"serial.write FF 01 00 0B 00 03 0F", "sleep 200",
+                                             "serial.write FF 01 00 07 00 5B 63"};
+        QTest::newRow("menu Вкл.") << 1084 << Events{"serial.write FF 01 00 07 00 5F 67"};
+        QTest::newRow("menu Выкл") << 1085 << Events{"serial.write FF 01 00 07 00 5F 67"};
+    }
+
+    void auxAndMenuButtons() {
+        QFETCH(int, button);
+        QFETCH(Events, events);
+        MainWindow main;
+        QVERIFY(main.Open());
+        main.Get<QComboBox>(1082)->setCurrentIndex(2);  // item "3"
+        QTest::mouseClick(main.Get(button), Qt::LeftButton);
+        QCOMPARE(main.rig.log.Events(), events);
+    }
+
+    void inboundData_data() {
+        QTest::addColumn<Link>("link");
+        QTest::addColumn<uint32_t>("message");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Events>("events");
+        QTest::addColumn<int>("replySlot");  // slot of 'a', or -1 for none
+        QTest::addColumn<int>("left");
+        const QByteArray pan7 = QByteArray::fromHex("FF07000420002B");
+        const QByteArray replyA = QByteArray::fromHex("FF0100611234A8");  // 'a' = 0x1234
+        const QByteArray tail = QByteArray::fromHex("FF0100000000");      // 6 of the next
+        QTest::newRow("serial relayed to the network")
+            << Link::Network << WM_SERIAL_DATA << pan7 + tail
+            << Events{"net.setup", "net.send FF 07 00 04 20 00 2B -> 127.0.0.7"} << -1 << 6;
+        QTest::newRow("serial decoded on the serial link")
+            << Link::Serial << WM_SERIAL_DATA << replyA + tail << Events{} << 4 << 6;
+        QTest::newRow("network always decoded")
+            << Link::Network << WM_NET_DATA << pan7 + replyA + tail << Events{} << 4 << 6;
+    }
+
+    void inboundData() {
+        QFETCH(Link, link);
+        QFETCH(uint32_t, message);
+        QFETCH(QByteArray, bytes);
+        QFETCH(Events, events);
+        QFETCH(int, replySlot);
+        QFETCH(int, left);
+        MainWindow main(link);
+        QVERIFY(main.Open());
+        ReceiveBuffer& buffer = message == WM_SERIAL_DATA ? main.rig.serialRx : main.rig.netRx;
+        buffer.Append(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+
+        main.Send(message, 0);
+        QCOMPARE(main.rig.log.Events(), events);
+        QCOMPARE(int(buffer.Count()), left);
+        ReplyValues expected;
+        if (replySlot >= 0) expected.values[size_t(replySlot)] = 0x1234;
+        QVERIFY(main.window.Replies() == expected);
+
+        main.Get<QLineEdit>(1044)->setText(QStringLiteral("2"));  // a new device clears them
+        QVERIFY(main.window.Replies() == ReplyValues{});
+    }
+
+    void waysOut_data() {
+        QTest::addColumn<Gesture>("gesture");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Выход") << Gesture([](MainWindow& main, QWidget*) {
+            QTest::mouseClick(main.Get(1), Qt::LeftButton);
+        }) << int(QDialog::Accepted) << true;
+        QTest::newRow("Enter in the device field") << Gesture([](MainWindow& main, QWidget*) {
+            QTest::keyClick(main.Get(1044), Qt::Key_Return);
+        }) << int(QDialog::Accepted) << true;
+        QTest::newRow("Escape") << Gesture([](MainWindow& main, QWidget*) {
+            QTest::keyClick(main.Get(1044), Qt::Key_Escape);
+        }) << int(QDialog::Rejected) << false;
+    }
+
+    // Only the exit path saves the position and keeps the stored opacity for the next start.
+    void waysOut() {
+        QFETCH(Gesture, gesture);
+        QFETCH(int, result);
+        QFETCH(bool, saved);
+        MainWindow main;
+        main.rig.settings.exitHue = 7;
+        QVERIFY(main.Open());
+        main.window.StepAlphaDown();  // shows 220, stores 215
+
+        gesture(main, nullptr);
+        QVERIFY(!main.window.isVisible());
+        QCOMPARE(main.window.result(), result);
+        QCOMPARE(main.Sent(), Frames{});
+        if (saved) {
+            QCOMPARE(main.rig.profile.WriteLog(),
+                     (std::vector<std::string>{"Settings/Left", "Settings/Top"}));
+            QCOMPARE(main.rig.profile.GetInt("Settings", "Left", -1), 30);
+            QCOMPARE(main.rig.profile.GetInt("Settings", "Top", -1), 40);
+            QCOMPARE(int(main.rig.settings.exitHue), 215);
+        } else {
+            QVERIFY(main.rig.profile.WriteLog().empty());
+            QCOMPARE(int(main.rig.settings.exitHue), 7);
+        }
+    }
+
+    void shiftedPlusStepsOnce() {
+        MainWindow main;
+        QVERIFY(main.Open());
+        const int level = main.window.AlphaLevel();
+        TypeCharacter(main.Get(1033), Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
+        QCOMPARE(int(main.window.AlphaLevel()), level);
+        TypeCharacter(main.Get(1033), Qt::Key_Plus, Qt::ShiftModifier, QStringLiteral("+"));
+        QCOMPARE(int(main.window.AlphaLevel()), level + 5);
+    }
+
+    // Release, the dialog owned by the window, the endpoint of the rebuilt map, the links.
+    void configureRunsTheDialogBetweenReleaseAndRestart() {
+        MainWindow main(Link::Both);
+        QVERIFY(main.Open());
+        main.whileDialogRuns = [&main] { main.rig.map.entries[1] = LoopbackEndpoint(99); };
+        QTest::mouseClick(main.Get(1103), Qt::LeftButton);
+        QCOMPARE(main.rig.log.Events(),
+                 (Events{"serial.release", "dialog", "serial.restart", "net.setup"}));
+        QCOMPARE(main.dialogOwner, &main.window);
+        QCOMPARE(main.rig.session.currentEndpoint, LoopbackEndpoint(99));
+    }
+
+    void lessThanMinimises() {
+        MainWindow main;
+        QVERIFY(main.Open());
+        QTest::mouseClick(main.Get(1153), Qt::LeftButton);
+        QVERIFY(main.window.isMinimized());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"

@@ -1,0 +1,62 @@
+#pragma once
+// The main control window "Vostrel": the pan/tilt pad, zoom and focus, speed, device number,
+// AUX and camera menu, configuration, exit, and the extended panel beside it.
+//
+// Run it modally with exec(): QDialog::Accepted when the operator left through "Выход" (or
+// Enter), QDialog::Rejected through Escape. Only the first sets settings.exitHue.
+#include <QPointer>
+#include <functional>
+
+#include "platform/WindowSystem.h"
+#include "protocol/Inbound.h"
+#include "ui/DataExchange.h"
+#include "ui/ExtWindowDlg.h"
+#include "ui/PanelContext.h"
+#include "ui/Translucent.h"
+
+class CDraventDlg : public CTranslucent, public MessageTarget {
+    Q_OBJECT
+
+public:
+    // Runs the configuration dialog modally, owned by the window it is given.
+    using ConfigDialogRunner = std::function<void(QWidget* owner)>;
+
+    CDraventDlg(PanelContext& context, ConfigDialogRunner runConfigDialog);
+
+    // WM_PTZ_COMMAND, WM_SERIAL_DATA and WM_NET_DATA; always 0.
+    intptr_t HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
+
+    int Speed() const { return speed; }
+    int DeviceNumber() const { return deviceNumber; }
+    int AuxIndex() const { return auxIndex; }
+    const ReplyValues& Replies() const { return replies; }
+    // The extended panel while it is open.
+    ExtWindowDlg* Panel() const { return panel; }
+
+public slots:
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void OnInitDialog();
+    void ConnectControls();
+    bool DoDataExchange(ExchangeDirection direction);
+
+    void OnSpeedSlider();
+    void OnDeviceNumberChanged();
+    void OnAuxSelected();
+    void OnExit();
+    void OnOpenPanel();
+
+    PanelContext& context;
+    ConfigDialogRunner runConfigDialog;
+    bool initialised = false;
+    int32_t speed = 49;
+    int32_t sliderPosition = 51;
+    int32_t deviceNumber = 1;
+    ReplyValues replies;
+    int32_t auxIndex = 0;
+    QPointer<ExtWindowDlg> panel;
+};

@@ -1,0 +1,42 @@
+// The main window's fields: speed slider, device number and AUX number.
+#include <string_view>
+
+#include "links/Channels.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Messages.h"
+#include "protocol/Dispatch.h"
+#include "ui/DraventDlg.h"
+
+namespace {
+constexpr int kMaxSpeed = 100;
+constexpr int kFirstDevice = 1;
+constexpr int kLastDevice = 64;
+constexpr std::string_view kDeviceOutOfRange = "Введите адрес от 1 до 64";
+}  // namespace
+
+// Slider 0 (top) is the fastest; the bottom position would give 0 and gives 1 instead.
+void CDraventDlg::OnSpeedSlider() {
+    DoDataExchange(ExchangeDirection::Read);
+    speed = kMaxSpeed - sliderPosition;
+    if (speed == 0) speed = 1;
+    DoDataExchange(ExchangeDirection::Write);
+}
+
+// Every change, typed or written back, accepts the number or restores the last accepted one;
+// the endpoint follows and the network link is set up again whichever link is chosen.
+void CDraventDlg::OnDeviceNumberChanged() {
+    DoDataExchange(ExchangeDirection::Read);
+    if (deviceNumber >= kFirstDevice && deviceNumber <= kLastDevice) {
+        context.session.deviceAddress = static_cast<uint8_t>(deviceNumber);
+    } else {
+        context.boxes.Show(kDeviceOutOfRange, kErrorCaption, BoxIcon::Error, kMainCaption);
+        deviceNumber = context.session.deviceAddress;
+    }
+    replies.Clear();
+    context.dispatcher.SelectEndpointOfDevice();
+    context.net.Setup();
+    // Restoring the text raises this handler once more, and that pass accepts it.
+    DoDataExchange(ExchangeDirection::Write);
+}
+
+void CDraventDlg::OnAuxSelected() { DoDataExchange(ExchangeDirection::Read); }

@@ -1,0 +1,41 @@
+#pragma once
+// The extended panel "Дополнительно": presets, auto scan, auto pan and the pan limits. Opened
+// modeless beside the main window by ">"; every opening is a new window that places itself
+// against the main window's right edge and fades in.
+#include "ui/DataExchange.h"
+#include "ui/PanelContext.h"
+#include "ui/Translucent.h"
+
+class ExtWindowDlg : public CTranslucent {
+    Q_OBJECT
+
+public:
+    // owner: the main window, which sets the level and target before showing the panel.
+    ExtWindowDlg(PanelContext& context, QWidget* owner);
+    // Clears the panel-shown flag unless a close already did.
+    ~ExtWindowDlg() override;
+
+public slots:
+    // "<<" and Enter: the number is read back first, and the panel closes only if it can be.
+    void accept() override;
+    // Escape: closes at once.
+    void reject() override;
+    // Showing keeps the panel without a default button.
+    void setVisible(bool visible) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void OnInitDialog();
+    void PlaceBesideMainWindow();
+    void ConnectControls();
+    bool DoDataExchange(ExchangeDirection direction);
+    void OnPresetNumberChanged();
+    void MarkClosed();
+
+    PanelContext& context;
+    bool initialised = false;
+    bool holdsShownFlag = true;  // this panel is the one the shown flag stands for
+};
