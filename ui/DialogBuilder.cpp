@@ -87,7 +87,8 @@ QWidget* MakeSlider(QDialog* dialog, const ControlSpec& spec) {
     slider->setInvertedControls(true);
     if (spec.flags & ControlFlag::TicksBothSides) {
         slider->setTickPosition(QSlider::TicksBothSides);
-        slider->setTickInterval(1);  // automatic ticks: one per step of the range
+        // One tick per step of 0..100 would draw a solid bar at this size: one per ten reads.
+        slider->setTickInterval(10);
     }
     return slider;
 }
