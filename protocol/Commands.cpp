@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "protocol/ReservedPresets.h"
+
 namespace {
 
 struct MotionBytes {
@@ -38,16 +40,6 @@ constexpr std::array<Motion, 12> kMotionOfBit{
     Motion::PanLeft,  Motion::PanRight, Motion::TiltUp,   Motion::TiltDown,
     Motion::LeftUp,   Motion::RightUp,  Motion::LeftDown, Motion::RightDown,
     Motion::ZoomTele, Motion::ZoomWide, Motion::FocusFar, Motion::FocusNear};
-
-// Go-to-preset numbers that the system reserves for camera functions.
-constexpr uint8_t kPresetAuxOn = 90;
-constexpr uint8_t kPresetAuxOff = 91;
-constexpr uint8_t kPresetLeftLimit = 92;  // set: left limit; go to: reset
-constexpr uint8_t kPresetRightLimit = 93;
-constexpr uint8_t kPresetMenu = 95;
-constexpr uint8_t kPresetScanPanOff = 96;
-constexpr uint8_t kPresetAutoScan = 97;
-constexpr uint8_t kPresetAutoPan = 99;
 
 constexpr uint8_t kSetPreset = 0x03;
 constexpr uint8_t kClearPreset = 0x05;
@@ -98,26 +90,27 @@ PelcoFrame MotionFrame(Motion motion, uint8_t address, int speed) {
 PelcoFrame StopFrame(uint8_t address) { return MakeFrame(address, 0, 0, 0, 0); }
 
 ActionFrames BuildAction(Action action, uint8_t address, int argument) {
+    using namespace ReservedPreset;
     auto go = [address](int preset) { return Extended(address, kGoToPreset, preset); };
     switch (action) {
         case Action::GoToPreset: return One(go(argument));
         case Action::SetPreset: return One(Extended(address, kSetPreset, argument));
         case Action::ClearPreset: return One(Extended(address, kClearPreset, argument));
         case Action::AuxOn:
-            return Two(Extended(address, kSetAux, argument), go(kPresetAuxOn), kAuxPause);
+            return Two(Extended(address, kSetAux, argument), go(kAuxOn), kAuxPause);
         case Action::AuxOff:
-            return Two(Extended(address, kClearAux, argument), go(kPresetAuxOff), kAuxPause);
-        case Action::CameraMenu: return One(go(kPresetMenu));
-        case Action::ScanOrPanOff: return One(go(kPresetScanPanOff));
-        case Action::AutoScan1: return Two(go(71), go(kPresetAutoScan), {});
-        case Action::AutoScan2: return Two(go(72), go(kPresetAutoScan), {});
-        case Action::AutoScan3: return Two(go(73), go(kPresetAutoScan), {});
-        case Action::AutoPan1: return Two(go(75), go(kPresetAutoPan), {});
-        case Action::AutoPan2: return Two(go(76), go(kPresetAutoPan), {});
-        case Action::AutoPan3: return Two(go(77), go(kPresetAutoPan), {});
-        case Action::SetLeftLimit: return One(Extended(address, kSetPreset, kPresetLeftLimit));
-        case Action::SetRightLimit: return One(Extended(address, kSetPreset, kPresetRightLimit));
-        case Action::Reset: return One(go(kPresetLeftLimit));
+            return Two(Extended(address, kClearAux, argument), go(kAuxOff), kAuxPause);
+        case Action::CameraMenu: return One(go(kMenu));
+        case Action::ScanOrPanOff: return One(go(kScanPanOff));
+        case Action::AutoScan1: return Two(go(kAutoScanSpeed1), go(kAutoScan), {});
+        case Action::AutoScan2: return Two(go(kAutoScanSpeed1 + 1), go(kAutoScan), {});
+        case Action::AutoScan3: return Two(go(kAutoScanSpeed1 + 2), go(kAutoScan), {});
+        case Action::AutoPan1: return Two(go(kAutoPanSpeed1), go(kAutoPan), {});
+        case Action::AutoPan2: return Two(go(kAutoPanSpeed1 + 1), go(kAutoPan), {});
+        case Action::AutoPan3: return Two(go(kAutoPanSpeed1 + 2), go(kAutoPan), {});
+        case Action::SetLeftLimit: return One(Extended(address, kSetPreset, kLeftLimit));
+        case Action::SetRightLimit: return One(Extended(address, kSetPreset, kRightLimit));
+        case Action::Reset: return One(go(kLeftLimit));
     }
     return One(StopFrame(address));
 }

@@ -3,16 +3,9 @@
 #include <array>
 
 #include "FrameWords.h"
+#include "protocol/ReservedPresets.h"
 
 namespace {
-
-// Presets the panel reserves for camera functions.
-constexpr int kPresetAuxOn = 90;
-constexpr int kPresetAuxOff = 91;
-constexpr int kPresetLimitLeftOrReset = 92;  // set: left limit; go to: reset
-constexpr int kPresetLimitRight = 93;
-constexpr int kPresetMenu = 95;
-constexpr int kPresetScanPanOff = 96;
 
 // Auto scan and auto pan: go to a speed preset (first..first+2), then to the start preset.
 struct AutoMode {
@@ -22,8 +15,10 @@ struct AutoMode {
     const char* name;
 };
 constexpr std::array<AutoMode, 2> kAutoModes{{
-    {CameraState::Mode::AutoScan, 71, 97, "auto scan"},
-    {CameraState::Mode::AutoPan, 75, 99, "auto pan"},
+    {CameraState::Mode::AutoScan, ReservedPreset::kAutoScanSpeed1, ReservedPreset::kAutoScan,
+     "auto scan"},
+    {CameraState::Mode::AutoPan, ReservedPreset::kAutoPanSpeed1, ReservedPreset::kAutoPan,
+     "auto pan"},
 }};
 
 std::string Numbers(const std::bitset<256>& bits) {
@@ -69,16 +64,16 @@ std::string GoToPreset(CameraState& cam, int preset) {
         }
     }
     switch (preset) {
-        case kPresetAuxOn: return go + AuxConfirm(cam, FrameKind::SetAux);
-        case kPresetAuxOff: return go + AuxConfirm(cam, FrameKind::ClearAux);
-        case kPresetLimitLeftOrReset:
+        case ReservedPreset::kAuxOn: return go + AuxConfirm(cam, FrameKind::SetAux);
+        case ReservedPreset::kAuxOff: return go + AuxConfirm(cam, FrameKind::ClearAux);
+        case ReservedPreset::kLeftLimit:
             cam.motion = {};
             cam.mode = CameraState::Mode::None;
             return "reset";
-        case kPresetMenu:
+        case ReservedPreset::kMenu:
             cam.menuShown = !cam.menuShown;
             return "menu";
-        case kPresetScanPanOff: {
+        case ReservedPreset::kScanPanOff: {
             const std::string words =
                 cam.mode == CameraState::Mode::AutoScan  ? "auto scan off"
                 : cam.mode == CameraState::Mode::AutoPan ? "auto pan off"
@@ -93,11 +88,11 @@ std::string GoToPreset(CameraState& cam, int preset) {
 }
 
 std::string SetPreset(CameraState& cam, int preset) {
-    if (preset == kPresetLimitLeftOrReset) {
+    if (preset == ReservedPreset::kLeftLimit) {
         cam.leftLimit = true;
         return "left limit";
     }
-    if (preset == kPresetLimitRight) {
+    if (preset == ReservedPreset::kRightLimit) {
         cam.rightLimit = true;
         return "right limit";
     }

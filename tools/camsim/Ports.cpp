@@ -1,5 +1,7 @@
 #include "Ports.h"
 
+#include "links/posix/PosixSerialOs.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -15,19 +17,6 @@ namespace {
 
 std::string Failure(const std::string& what) { return what + ": " + std::strerror(errno); }
 
-std::optional<speed_t> SpeedOf(int baud) {
-    switch (baud) {
-        case 1200: return B1200;
-        case 2400: return B2400;
-        case 4800: return B4800;
-        case 9600: return B9600;
-        case 19200: return B19200;
-        case 38400: return B38400;
-        case 57600: return B57600;
-        case 115200: return B115200;
-        case 230400: return B230400;
-        default: return std::nullopt;
-    }
 }
 
 // Raw 8N1 without flow control, reads return what has come.
