@@ -17,8 +17,6 @@ namespace {
 
 std::string Failure(const std::string& what) { return what + ": " + std::strerror(errno); }
 
-}
-
 // Raw 8N1 without flow control, reads return what has come.
 bool MakeRaw(int fd, std::optional<speed_t> speed, const std::string& name, std::string* error) {
     termios tio{};
