@@ -6,7 +6,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 dir=$top/build-package
 out=$top/out
 "$top/scripts/setup.sh"
-"$top/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DDRAVENT_BUILD_TESTS=OFF
+# -O2 as Debian builds its packages; CPack strips the debug information.
+cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVENT_BUILD_TESTS=OFF >/dev/null
+"$top/scripts/build.sh" "$dir"
 
 mkdir -p "$out"
 rm -f "$out"/dravent_*.deb
