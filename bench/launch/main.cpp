@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,11 @@ struct Home {
         const QString config = dir.filePath(QStringLiteral("config"));
         QDir().mkpath(config + QStringLiteral("/Kelmora"));
         setenv("HOME", dir.path().toLocal8Bit().constData(), 1);
+        const QString runtime = dir.filePath(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner);
+        setenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit().constData(), 1);
         setenv("XDG_CONFIG_HOME", config.toLocal8Bit().constData(), 1);
         if (serial) line = OpenRawPty();
         QtProfile profile(config + QStringLiteral("/Kelmora/dravent.conf"));

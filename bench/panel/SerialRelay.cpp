@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/Pty.h"
 #include "common/Report.h"
@@ -47,8 +48,9 @@ RelayFigures PanelRelay(const RelayLoad& load) {
     return figures;
 }
 
-// socat holds the pty's master and relays what is written to the slave (its link).
-RelayFigures SocatRelay(const RelayLoad& load) {
+// socat holds the pty's master and relays what is written to the slave (its link). It sends
+// whatever one read returns as one datagram; with a block size it reads at most that much.
+RelayFigures SocatRelay(const RelayLoad& load, const char* blockSize = nullptr) {
     const uint16_t port = FreeUdpPort();
     UdpSocket camera(kSocatEndpoint, port);
     camera.StampArrivals();
@@ -57,9 +59,11 @@ RelayFigures SocatRelay(const RelayLoad& load) {
     const std::string from = "PTY,link=" + link + ",rawer,echo=0";
     const std::string to = "UDP-SENDTO:127.0.0." + std::to_string(kSocatEndpoint) + ":" +
                            std::to_string(port);
-    const char* argv[] = {"socat", from.c_str(), to.c_str(), nullptr};
+    std::vector<const char*> argv{"socat"};
+    if (blockSize) argv.insert(argv.end(), {"-b", blockSize});
+    argv.insert(argv.end(), {from.c_str(), to.c_str(), nullptr});
     pid_t socat = 0;
-    if (posix_spawnp(&socat, "socat", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+    if (posix_spawnp(&socat, "socat", nullptr, nullptr, const_cast<char**>(argv.data()), environ) != 0)
         Fail("cannot start socat");
     struct stat seen {};
     for (int i = 0; i < 500 && stat(link.c_str(), &seen) != 0; ++i)
@@ -79,9 +83,12 @@ RelayFigures SocatRelay(const RelayLoad& load) {
 void BenchSerialRelay(int latencyFrames, int throughputFrames) {
     const RelayLoad load{latencyFrames, throughputFrames};
     const RelayFigures baseline = SocatRelay(load);
+    const RelayFigures framed = SocatRelay(load, "7");
     const RelayFigures ours = PanelRelay(load);
     PrintRow({"serial relay, throughput", ours.framesPerSecond, baseline.framesPerSecond,
               "frames/s", ">= 1x", MetIf(ours.framesPerSecond >= baseline.framesPerSecond)});
+    PrintRow({"serial relay, throughput vs socat -b 7 (a datagram per frame)", ours.framesPerSecond,
+              framed.framesPerSecond, "frames/s", "-", Verdict::Info});
     PrintRow({"serial relay, median latency", ours.latencyUs.median, baseline.latencyUs.median,
               "us", "<= 2x", MetIf(ours.latencyUs.median <= 2 * baseline.latencyUs.median)});
     PrintRow({"serial relay, p99 latency", ours.latencyUs.p99, baseline.latencyUs.p99, "us", "-",
