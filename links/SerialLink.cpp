@@ -32,9 +32,6 @@ struct SerialOpening {
 namespace {
 
 constexpr std::chrono::milliseconds kSettleDelay{100};
-// Backstop for the reader's wait: it looks at its stop flag at least this often even if the
-// wake-up were lost, so closing the port cannot wait on it for long.
-constexpr std::chrono::milliseconds kReaderBackstop{1000};
 constexpr std::size_t kReadChunk = 256;
 
 // A port without modem lines (a pty, some adapters) refuses RTS; its bytes still go out.
@@ -127,7 +124,9 @@ void SerialLink::ClosePort() {
     if (!port_) return;
     const std::shared_ptr<SerialOpening> opening = std::move(port_);  // leaves no port
     opening->stop = true;
-    // If the wake-up failed, the reader's backstop still lets go of io within a second.
+    // The reader waits on the wake descriptor without a time limit, so an idle port costs no
+    // wake-ups. Its signal cannot be lost: an eventfd write fails only on a bad descriptor,
+    // and a counter too full to add to is readable already.
     if (opening->wakeFd >= 0) os_.Wake(opening->wakeFd);
     std::lock_guard lock(opening->io);
     // Nothing is reported on release: a close that fails still gives up the descriptor.
@@ -170,7 +169,7 @@ void SerialLink::ReadUntilStopped(SerialOpening& opening) {
             std::lock_guard lock(opening.io);
             if (opening.stop) return;
             SerialOs::Ready ready = SerialOs::Ready::Idle;
-            if (os_.WaitInput(opening.fd, opening.wakeFd, kReaderBackstop, ready) != 0) return;
+            if (os_.WaitInput(opening.fd, opening.wakeFd, SerialOs::kNoTimeLimit, ready) != 0) return;
             if (opening.stop || ready == SerialOs::Ready::Woken) return;
             // A device that vanished (unplugged adapter) ends its reader; the port stays
             // open until the next Restart or Release closes it.

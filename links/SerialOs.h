@@ -33,8 +33,10 @@ public:
     virtual int CloseWake(int wakeFd) = 0;
 
     enum class Ready { Input, Woken, Hangup, Idle };
+    // A wait bound that never runs out.
+    static constexpr std::chrono::milliseconds kNoTimeLimit{-1};
     // Blocks until the port has input or has gone away, or the wake descriptor is signalled;
-    // Idle when none of that happened within bound.
+    // Idle when none of that happened within bound (kNoTimeLimit: never Idle).
     virtual int WaitInput(int fd, int wakeFd, std::chrono::milliseconds bound, Ready& ready) = 0;
     // Up to capacity bytes; got 0 when nothing is pending. A device that has gone reads as
     // an error (end of file as ENODEV).

@@ -27,7 +27,10 @@ const Bytes kStopBytes{0xFF, 0x05, 0x00, 0x00, 0x00, 0x00, 0x05};
 class WatchedOs : public PosixSerialOs {
 public:
     int WaitInput(int fd, int wakeFd, std::chrono::milliseconds bound, Ready& ready) override {
-        Update([&] { ++waits_; });
+        Update([&] {
+            ++waits_;
+            if (bound != kNoTimeLimit) ++timedWaits_;
+        });
         const int error = PosixSerialOs::WaitInput(fd, wakeFd, bound, ready);
         Update([&] { lastReady_ = ready; });
         return error;
@@ -42,6 +45,11 @@ public:
     std::optional<Ready> LastReady() {
         std::lock_guard lock(mutex_);
         return lastReady_;
+    }
+    // Waits that would have ended by themselves: each is a wake-up of an idle program.
+    int TimedWaits() {
+        std::lock_guard lock(mutex_);
+        return timedWaits_;
     }
 
 private:
@@ -59,6 +67,7 @@ private:
     std::condition_variable changed_;
     size_t bytesRead_ = 0;
     int waits_ = 0;
+    int timedWaits_ = 0;
     std::optional<Ready> lastReady_;
 };
 
@@ -126,7 +135,8 @@ TEST_F(SerialLinkPtyTest, ReleaseWakesTheWaitingReaderWhichEnds) {
     ASSERT_EQ(link.ActiveReaders(), 1u);
     link.Release();
     EXPECT_TRUE(Eventually([&] { return link.ActiveReaders() == 0; }));
-    EXPECT_EQ(os.LastReady(), SerialOs::Ready::Woken);  // not its backstop
+    EXPECT_EQ(os.LastReady(), SerialOs::Ready::Woken);
+    EXPECT_EQ(os.TimedWaits(), 0);  // an idle port wakes nobody until it is released
 }
 
 TEST_F(SerialLinkPtyTest, RestartEndsTheReaderOfTheOldOpening) {

@@ -1,0 +1,103 @@
+// Button to wire: the operator presses "Left"; the clock stops when the pan-left datagram
+// reaches the camera's socket (the kernel's arrival stamp). Each press is released before the
+// next, and the stop frame it sends is taken off the socket.
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/Report.h"
+#include "common/Stats.h"
+#include "common/Udp.h"
+#include "panel/Benches.h"
+#include "panel/LivePanel.h"
+#include "protocol/Commands.h"
+#include "ui/DialogBuilder.h"
+#include "ui/PtzButton.h"
+
+namespace {
+constexpr int kCameraEndpoint = 11;
+constexpr int kWarmUp = 50;
+constexpr int kArrivalTimeoutMs = 2000;
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "button to wire: %s\n", what);
+    std::exit(2);
+}
+
+Arrival Expect(UdpSocket& camera, uint8_t command2, const char* what) {
+    const auto arrival = camera.Receive(kArrivalTimeoutMs);
+    if (!arrival || arrival->bytes.size() != 7 || arrival->bytes[3] != command2) Fail(what);
+    return *arrival;
+}
+
+double Micros(int64_t from, int64_t to) { return static_cast<double>(to - from) / 1000.0; }
+
+// What Qt itself costs: a plain push button in a bare dialog whose pressed() sends the frame.
+struct PlainButton {
+    QDialog dialog;
+    QPushButton* button = new QPushButton(QStringLiteral("Left"), &dialog);
+    UdpSocket socket{1};
+
+    PlainButton(uint32_t address, uint16_t port) {
+        const auto frame = MotionFrame(Motion::PanLeft, 1, 50).Bytes();
+        QObject::connect(button, &QPushButton::pressed, [this, frame, address, port] {
+            if (!socket.SendTo(frame.data(), frame.size(), address, port)) Fail("plain sendto");
+        });
+        dialog.show();
+    }
+};
+}  // namespace
+
+void BenchButtonToWire(int presses) {
+    const uint16_t port = FreeUdpPort();
+    // The camera holds IPPort on its own address before the panel starts, so the panel's
+    // listener on every address cannot bind there; sending does not need it.
+    UdpSocket camera(kCameraEndpoint, port);
+    camera.StampArrivals();
+    LivePanel panel(BenchProfile{kCameraEndpoint, port, false, {}});
+    auto* left = Control<CPtzButton>(panel.window.get(), 1033);
+    if (!left) Fail("no control 1033");
+
+    UdpSocket bare(1);
+    PlainButton plainButton(LoopbackAddress(kCameraEndpoint), port);
+    const auto stop = StopFrame(1).Bytes();
+    std::vector<double> ours;
+    std::vector<double> baseline;
+    std::vector<double> qtFloor;
+    // Interleaved, so both see the same state of the machine.
+    for (int i = 0; i < kWarmUp + presses; ++i) {
+        const int64_t pressed = WallNs();
+        QTest::mousePress(left, Qt::LeftButton);
+        const Arrival motion = Expect(camera, 0x04, "no pan-left datagram");
+        QTest::mouseRelease(left, Qt::LeftButton);
+        Expect(camera, 0x00, "no stop datagram");
+        QCoreApplication::processEvents();  // repaints between presses, as in a real run
+
+        const int64_t sent = WallNs();
+        if (!bare.SendTo(stop.data(), stop.size(), LoopbackAddress(kCameraEndpoint), port))
+            Fail("bare sendto");
+        const Arrival plain = Expect(camera, 0x00, "no bare datagram");
+
+        const int64_t plainPressed = WallNs();
+        QTest::mousePress(plainButton.button, Qt::LeftButton);
+        const Arrival floor = Expect(camera, 0x04, "no datagram from the plain button");
+        QTest::mouseRelease(plainButton.button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (i < kWarmUp) continue;
+        ours.push_back(Micros(pressed, motion.stampNs));
+        baseline.push_back(Micros(sent, plain.stampNs));
+        qtFloor.push_back(Micros(plainPressed, floor.stampNs));
+    }
+    const Summary o = Summarise(ours);
+    const Summary b = Summarise(baseline);
+    const Summary q = Summarise(qtFloor);
+    Row median{"button to wire, median", o.median, b.median, "us", "<= 3x", Verdict::Info};
+    median.verdict = MetIf(o.median <= 3 * b.median);
+    PrintRow(median);
+    PrintRow({"button to wire, p99", o.p99, b.p99, "us", "< 1000 us", MetIf(o.p99 < 1000)});
+    PrintRow({"button to wire vs a plain Qt button, median", o.median, q.median, "us", "-",
+              Verdict::Info});
+}
