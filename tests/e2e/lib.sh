@@ -21,6 +21,7 @@ STRANGER_ADDR=10.231.0.9   # in the camera namespace, but no endpoint
 PORT=6000
 
 E2E_PIDS=()
+declare -A NAMED_PID=()    # camera simulators and receivers by name
 E2E_NAMESPACES=()
 E2E_FAILED=0
 
@@ -74,6 +75,8 @@ stop_pid() {
     wait "$pid" 2>/dev/null
     return 0
 }
+
+stop_named() { stop_pid "${NAMED_PID[$1]}"; }
 
 # Running (a zombie is not).
 alive() {
@@ -215,6 +218,7 @@ cam_start() {
     E2E_PIDS+=($!)
     ip netns exec "$CAM_NS" "$CAMSIM" --udp "$PORT" --bind "$addr" --raw --from "$@" \
         >"$fifo" 2>"$WORK/$name.err" &
+    NAMED_PID[$name]=$!
     E2E_PIDS+=($!)
     wait_for 10 grep -q ' udp: ' "$WORK/$name.log" || die "camera $name did not start"
 }
@@ -248,6 +252,44 @@ expect_frames() {
     else
         fail "$what: camera $name got"$'\n'"$got"$'\n'"expected"$'\n'"$want"
     fi
+}
+
+# A plain UDP receiver in the cameras' namespace: $WORK/NAME.log gets one line a datagram,
+# "LENGTH BYTES" ("7 FF 05 00 04 20 00 29").
+sink_start() {
+    local name=$1 addr=$2
+    ip netns exec "$CAM_NS" python3 -u "$E2E_SOURCE_DIR/udp_sink.py" "$addr" "$PORT" \
+        >"$WORK/$name.log" 2>"$WORK/$name.err" &
+    NAMED_PID[$name]=$!
+    E2E_PIDS+=($!)
+    wait_for 10 grep -q '^sink: ' "$WORK/$name.log" || die "receiver $name did not start"
+}
+
+sink_datagrams() { grep -v '^sink: ' "$WORK/$1.log"; }
+sink_wait() { wait_for "${3:-10}" eval '[ "$(sink_datagrams '"$1"' | wc -l)" -ge '"$2"' ]'; }
+
+# A pty pair made in the panel's namespace: the panel opens $WORK/com1 as its COM1, the test
+# writes into the other end through descriptor FEED_FD. PTY_PID is the pair's keeper.
+pty_start() {
+    rm -f "$WORK/com1" "$WORK/feed"
+    ip netns exec "$PANEL_NS" socat "pty,raw,echo=0,link=$WORK/com1" "pty,raw,echo=0,link=$WORK/feed" \
+        2>>"$WORK/socat.log" &
+    PTY_PID=$!
+    E2E_PIDS+=("$PTY_PID")
+    wait_for 10 eval '[ -e "$WORK/com1" ] && [ -e "$WORK/feed" ]' || die "no pty pair"
+    exec {FEED_FD}>"$WORK/feed" || die "cannot open the pty"
+}
+
+pty_stop() {
+    exec {FEED_FD}>&-
+    stop_pid "$PTY_PID"
+}
+
+# Writes bytes given in hex ("FF 05 00 04 20 00 29") into the pty.
+pty_write() {
+    local hex
+    hex=$(printf '\\x%s' $1)
+    printf "$hex" >&"$FEED_FD"
 }
 
 # ---- windows -------------------------------------------------------------------------------
