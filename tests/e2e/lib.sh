@@ -99,7 +99,8 @@ wait_for() {
 start_x() {
     local fd
     exec {fd}>"$WORK/display"
-    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    # No reset when the last client leaves: a panel connecting during a reset is refused.
+    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     exec {fd}>&-
     wait_for 20 test -s "$WORK/display" || die "Xvfb did not start"
@@ -212,15 +213,25 @@ panel_wait_exit() {
 cam_start() {
     local name=$1 addr=$2
     shift 2
+    cam_run "$name" "$CAM_NS" --udp "$PORT" --bind "$addr" "$@"
+}
+
+# A camera simulator on the far end of the pty, in the panel's namespace.
+cam_serial_start() { cam_run "$1" "$PANEL_NS" --serial "$WORK/feed"; }
+
+cam_run() {
+    local name=$1 ns=$2
+    shift 2
     local fifo=$WORK/$name.fifo
+    rm -f "$fifo"
     mkfifo "$fifo"
     stamp_lines <"$fifo" >"$WORK/$name.log" &
     E2E_PIDS+=($!)
-    ip netns exec "$CAM_NS" "$CAMSIM" --udp "$PORT" --bind "$addr" --raw --from "$@" \
-        >"$fifo" 2>"$WORK/$name.err" &
+    ip netns exec "$ns" "$CAMSIM" --raw --from "$@" >"$fifo" 2>"$WORK/$name.err" &
     NAMED_PID[$name]=$!
     E2E_PIDS+=($!)
-    wait_for 10 grep -q ' udp: ' "$WORK/$name.log" || die "camera $name did not start"
+    # The first line names what it listens on.
+    wait_for 10 test -s "$WORK/$name.log" || die "camera $name did not start"
 }
 
 stamp_lines() {
@@ -291,6 +302,25 @@ pty_write() {
     hex=$(printf '\\x%s' $1)
     printf "$hex" >&"$FEED_FD"
 }
+
+# Damaged traffic (flood.py): NAME udp SOURCE COUNT SEED [BURST], from SOURCE in the cameras'
+# namespace to the panel; or NAME serial COUNT SEED [BURST], into the pty. $WORK/NAME.log gets
+# "sent N" at the end.
+flood_start() {
+    local name=$1 mode=$2
+    shift 2
+    if [ "$mode" = udp ]; then
+        ip netns exec "$CAM_NS" python3 -u "$E2E_SOURCE_DIR/flood.py" udp "$1" "$PANEL_ADDR" \
+            "$PORT" "${@:2}" >"$WORK/$name.log" 2>&1 &
+    else
+        python3 -u "$E2E_SOURCE_DIR/flood.py" serial "$WORK/feed" "$@" >"$WORK/$name.log" 2>&1 &
+    fi
+    NAMED_PID[$name]=$!
+    E2E_PIDS+=($!)
+}
+
+# Waits for a counted flood to finish.
+flood_wait() { wait_for "${2:-60}" grep -q '^sent ' "$WORK/$1.log"; }
 
 # ---- windows -------------------------------------------------------------------------------
 
