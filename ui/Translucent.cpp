@@ -59,6 +59,9 @@ void CTranslucent::FadeInStep() {
 
 void CTranslucent::ApplyAlpha(uint8_t level) {
     setWindowOpacity(level / 255.0);
+    // On X11 with the GLib event loop the new level stays queued until something else is
+    // sent to the display; an idle window would stay faint. Drawing again sends it out.
+    update();
     emit alphaApplied(level);
 }
 
