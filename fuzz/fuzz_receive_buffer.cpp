@@ -79,17 +79,17 @@ void CheckDecoded(const PelcoFrame& frame, const ReplyValues& before, const Repl
     }
     const int32_t value = frame.data1 * 256 + frame.data2;
     int changedSlots = 0;
-    for (size_t i = 0; i < after.slots.size(); ++i) {
-        if (after.slots[i] == before.slots[i]) continue;
+    for (size_t i = 0; i < after.values.size(); ++i) {
+        if (after.values[i] == before.values[i]) continue;
         ++changedSlots;
-        FUZZ_CHECK(after.slots[i] == value);
+        FUZZ_CHECK(after.values[i] == value);
     }
     if (after.valueA1 != before.valueA1) {
         ++changedSlots;
         FUZZ_CHECK(frame.command2 == 0xA1 && after.valueA1 == frame.data2);
     }
     FUZZ_CHECK(changedSlots <= 1);
-    for (int32_t slot : after.slots) FUZZ_CHECK(slot >= 0 && slot <= 0xFFFF);
+    for (int32_t slot : after.values) FUZZ_CHECK(slot >= 0 && slot <= 0xFFFF);
 }
 
 // As the serial handler: one frame at a time while 7 or more bytes are held.
