@@ -415,3 +415,38 @@ STOP_FRAME="FF 01 00 00 00 00 01"
 LEFT_FRAME="FF 01 00 04 1F 00 24"
 
 send_marker() { click "$MAIN_WIN" Vostrel 1084; }
+
+# The [Settings] values of the profile, one "Name=value" a line, sorted.
+settings_lines() { awk '/^\[/ { s = ($0 == "[Settings]"); next } s && NF' "$(profile_file)" | sort; }
+
+# What a first run writes, in the same form.
+default_settings_lines() {
+    sort <<'EOF'
+BaudRate=2400
+ComPort=1
+FlagCom=0
+FlagLan=1
+Hue=220
+IPAddress=192.168.0.93
+IPAddress2=192.168.0.94
+IPAddress3=192.168.0.95
+IPAddress4=192.168.0.96
+IPAddress5=192.168.0.97
+IPAddress6=192.168.0.98
+IPAddress7=192.168.0.99
+IPAddress8=192.168.0.100
+IPMask=255.255.255.0
+IPPort=6000
+Left=1
+Protocol=0
+StringNum=1-64
+StringNum2=
+StringNum3=
+StringNum4=
+StringNum5=
+StringNum6=
+StringNum7=
+StringNum8=
+Top=1
+EOF
+}

@@ -35,37 +35,6 @@ ROWS=(
     "*|@file-empty|reset" "*|@file-binary|reset" "*|@file-no-settings|reset"
 )
 
-DEFAULTS=$(sort <<'EOF'
-BaudRate=2400
-ComPort=1
-FlagCom=0
-FlagLan=1
-Hue=220
-IPAddress=192.168.0.93
-IPAddress2=192.168.0.94
-IPAddress3=192.168.0.95
-IPAddress4=192.168.0.96
-IPAddress5=192.168.0.97
-IPAddress6=192.168.0.98
-IPAddress7=192.168.0.99
-IPAddress8=192.168.0.100
-IPMask=255.255.255.0
-IPPort=6000
-Left=1
-Protocol=0
-StringNum=1-64
-StringNum2=
-StringNum3=
-StringNum4=
-StringNum5=
-StringNum6=
-StringNum7=
-StringNum8=
-Top=1
-EOF
-)
-
-settings_lines() { awk '/^\[/ { s = ($0 == "[Settings]"); next } s && NF' "$(profile_file)" | sort; }
 
 damage() {
     local key=$1 value=$2 file
@@ -106,7 +75,7 @@ for row in "${ROWS[@]}"; do
         continue
     fi
     if [ "$outcome" = reset ]; then
-        [ "$(settings_lines)" = "$DEFAULTS" ] && [ "$X,$Y" = 1,1 ] ||
+        [ "$(settings_lines)" = "$(default_settings_lines)" ] && [ "$X,$Y" = 1,1 ] ||
             fail "$key=$value: not reset to the defaults (window at $X,$Y)"$'\n'"$(settings_lines)"
     else
         cmp -s "$(profile_file)" "$WORK/written.conf" ||

@@ -15,36 +15,8 @@ note "first run on an empty profile"
 panel_start
 panel_wait_main
 # The defaults are written before the window exists, each one stored at once.
-want=$(sort <<'EOF'
-BaudRate=2400
-ComPort=1
-FlagCom=0
-FlagLan=1
-Hue=220
-IPAddress=192.168.0.93
-IPAddress2=192.168.0.94
-IPAddress3=192.168.0.95
-IPAddress4=192.168.0.96
-IPAddress5=192.168.0.97
-IPAddress6=192.168.0.98
-IPAddress7=192.168.0.99
-IPAddress8=192.168.0.100
-IPMask=255.255.255.0
-IPPort=6000
-Left=1
-Protocol=0
-StringNum=1-64
-StringNum2=
-StringNum3=
-StringNum4=
-StringNum5=
-StringNum6=
-StringNum7=
-StringNum8=
-Top=1
-EOF
-)
-got=$(awk '/^\[/ { s = ($0 == "[Settings]"); next } s && NF' "$(profile_file)" | sort)
+want=$(default_settings_lines)
+got=$(settings_lines)
 [ "$got" = "$want" ] && note "ok: the defaults, all of them" ||
     fail "first-run profile:"$'\n'"$got"$'\n'"expected"$'\n'"$want"
 eval "$(xdotool getwindowgeometry --shell "$MAIN_WIN")"
