@@ -39,6 +39,7 @@ build() {
   echo "== build: $name"
   if ! "$top/scripts/build.sh" "$@"; then
     failures+=("build $name")
+    failed=$((failed + 1))
     return 1
   fi
 }
