@@ -23,61 +23,61 @@ int ScaleRounded(int a, int b, int c) { return (a * b + c / 2) / c; }
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QWidget* MakePictureButton(QDialog* dialog, const ControlSpec& spec,
+QWidget* MakePictureButton(QDialog* dialog, const ControlSpec& item,
                            const PictureButtonFactory& factory) {
     QPushButton* button = factory ? factory(dialog) : new QPushButton(dialog);
     button->setParent(dialog);
-    button->setText(Text(spec.caption));
+    button->setText(Text(item.caption));
     // A drawn button never takes over Enter; only the flagged one is the default command.
     button->setAutoDefault(false);
-    button->setDefault(spec.IsDefaultButton());
+    button->setDefault(item.IsDefaultButton());
     return button;
 }
 
-QWidget* MakePushButton(QDialog* dialog, const ControlSpec& spec) {
-    auto* button = new QPushButton(Text(spec.caption), dialog);
-    if (spec.IsDefaultButton()) button->setDefault(true);
+QWidget* MakePushButton(QDialog* dialog, const ControlSpec& item) {
+    auto* button = new QPushButton(Text(item.caption), dialog);
+    if (item.IsDefaultButton()) button->setDefault(true);
     return button;
 }
 
-QWidget* MakeGroupBox(QDialog* dialog, const ControlSpec& spec) {
-    auto* box = new QGroupBox(Text(spec.caption), dialog);
-    if (spec.flags & ControlFlag::CaptionCentred) box->setAlignment(Qt::AlignHCenter);
+QWidget* MakeGroupBox(QDialog* dialog, const ControlSpec& item) {
+    auto* box = new QGroupBox(Text(item.caption), dialog);
+    if (item.flags & ControlFlag::CaptionCentred) box->setAlignment(Qt::AlignHCenter);
     // A frame only: it lies under the controls it frames and lets their clicks through.
     box->setAttribute(Qt::WA_TransparentForMouseEvents);
     return box;
 }
 
-QWidget* MakeLabel(QDialog* dialog, const ControlSpec& spec) {
-    auto* label = new QLabel(Text(spec.caption), dialog);
+QWidget* MakeLabel(QDialog* dialog, const ControlSpec& item) {
+    auto* label = new QLabel(Text(item.caption), dialog);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-QWidget* MakeEdit(QDialog* dialog, const ControlSpec& spec) {
+QWidget* MakeEdit(QDialog* dialog, const ControlSpec& item) {
     auto* edit = new QLineEdit(dialog);
-    edit->setFrame((spec.flags & ControlFlag::Border) != 0);
-    edit->setReadOnly((spec.flags & ControlFlag::ReadOnly) != 0);
-    edit->setAlignment((spec.flags & ControlFlag::Centred) ? Qt::AlignCenter
+    edit->setFrame((item.flags & ControlFlag::Border) != 0);
+    edit->setReadOnly((item.flags & ControlFlag::ReadOnly) != 0);
+    edit->setAlignment((item.flags & ControlFlag::Centred) ? Qt::AlignCenter
                                                            : Qt::AlignLeft | Qt::AlignVCenter);
-    if (spec.flags & ControlFlag::DigitsOnly) EditTypingFilter::Of(edit)->SetDigitsOnly(true);
+    if (item.flags & ControlFlag::DigitsOnly) EditTypingFilter::Of(edit)->SetDigitsOnly(true);
     return edit;
 }
 
-QWidget* MakeCombo(QDialog* dialog, const ControlSpec& spec) {
+QWidget* MakeCombo(QDialog* dialog, const ControlSpec& item) {
     auto* combo = new QComboBox(dialog);
-    combo->setEditable(spec.kind == ControlKind::DropDownCombo);
+    combo->setEditable(item.kind == ControlKind::DropDownCombo);
     combo->setInsertPolicy(QComboBox::NoInsert);
     QStringList items;
-    for (const char* item : spec.items) items << Text(item);
-    if (spec.flags & ControlFlag::Sorted) items.sort();
+    for (const char* item : item.items) items << Text(item);
+    if (item.flags & ControlFlag::Sorted) items.sort();
     combo->addItems(items);
     combo->setCurrentIndex(-1);  // nothing chosen until the window's first exchange
     return combo;
 }
 
-QWidget* MakeSlider(QDialog* dialog, const ControlSpec& spec) {
+QWidget* MakeSlider(QDialog* dialog, const ControlSpec& item) {
     auto* slider = new QSlider(Qt::Vertical, dialog);
     slider->setRange(0, kSliderMaximum);
     slider->setSingleStep(1);
@@ -85,7 +85,7 @@ QWidget* MakeSlider(QDialog* dialog, const ControlSpec& spec) {
     // 0 at the top; Up and Page Up move towards it.
     slider->setInvertedAppearance(true);
     slider->setInvertedControls(true);
-    if (spec.flags & ControlFlag::TicksBothSides) {
+    if (item.flags & ControlFlag::TicksBothSides) {
         slider->setTickPosition(QSlider::TicksBothSides);
         // One tick per step of 0..100 would draw a solid bar at this size: one per ten reads.
         slider->setTickInterval(10);
@@ -93,18 +93,18 @@ QWidget* MakeSlider(QDialog* dialog, const ControlSpec& spec) {
     return slider;
 }
 
-QWidget* MakeWidget(QDialog* dialog, const ControlSpec& spec, const PictureButtonFactory& factory) {
-    switch (spec.kind) {
+QWidget* MakeWidget(QDialog* dialog, const ControlSpec& item, const PictureButtonFactory& factory) {
+    switch (item.kind) {
         case ControlKind::PushButton:
-        case ControlKind::DefaultPushButton: return MakePushButton(dialog, spec);
-        case ControlKind::PictureButton: return MakePictureButton(dialog, spec, factory);
-        case ControlKind::GroupBox: return MakeGroupBox(dialog, spec);
-        case ControlKind::Label: return MakeLabel(dialog, spec);
-        case ControlKind::Edit: return MakeEdit(dialog, spec);
+        case ControlKind::DefaultPushButton: return MakePushButton(dialog, item);
+        case ControlKind::PictureButton: return MakePictureButton(dialog, item, factory);
+        case ControlKind::GroupBox: return MakeGroupBox(dialog, item);
+        case ControlKind::Label: return MakeLabel(dialog, item);
+        case ControlKind::Edit: return MakeEdit(dialog, item);
         case ControlKind::DropDownList:
-        case ControlKind::DropDownCombo: return MakeCombo(dialog, spec);
-        case ControlKind::CheckBox: return new QCheckBox(Text(spec.caption), dialog);
-        case ControlKind::VerticalSlider: return MakeSlider(dialog, spec);
+        case ControlKind::DropDownCombo: return MakeCombo(dialog, item);
+        case ControlKind::CheckBox: return new QCheckBox(Text(item.caption), dialog);
+        case ControlKind::VerticalSlider: return MakeSlider(dialog, item);
         case ControlKind::IpAddress: return new IpAddressEdit(dialog);
     }
     return nullptr;
@@ -112,10 +112,10 @@ QWidget* MakeWidget(QDialog* dialog, const ControlSpec& spec, const PictureButto
 
 // A combo's template height is its height with the list dropped; closed it is as high as its
 // style makes it, and the dropped part holds as many items as fit.
-void PlaceCombo(QComboBox* combo, const DialogUnits& units, const ControlSpec& spec) {
+void PlaceCombo(QComboBox* combo, const DialogUnits& units, const ControlSpec& item) {
     const int closed = combo->sizeHint().height();
-    combo->setGeometry(units.X(spec.x), units.Y(spec.y), units.X(spec.w), closed);
-    const int dropped = units.Y(spec.h) - closed;
+    combo->setGeometry(units.X(item.x), units.Y(item.y), units.X(item.w), closed);
+    const int dropped = units.Y(item.h) - closed;
     combo->setMaxVisibleItems(std::max(1, dropped / std::max(1, units.baseY)));
 }
 }  // namespace
@@ -151,14 +151,14 @@ void BuildDialog(QDialog* dialog, const DialogTemplate& dialogTemplate,
 
     // Widgets join the focus chain as they are made, so making them in template order gives
     // the template's tab order.
-    for (const ControlSpec& spec : dialogTemplate.controls) {
-        QWidget* widget = MakeWidget(dialog, spec, factory);
-        widget->setObjectName(spec.id == kStaticId ? kStaticName : ControlName(spec.id));
-        if (spec.flags & ControlFlag::Disabled) widget->setEnabled(false);
+    for (const ControlSpec& item : dialogTemplate.controls) {
+        QWidget* widget = MakeWidget(dialog, item, factory);
+        widget->setObjectName(item.id == kStaticId ? kStaticName : ControlName(item.id));
+        if (item.flags & ControlFlag::Disabled) widget->setEnabled(false);
         if (auto* combo = qobject_cast<QComboBox*>(widget))
-            PlaceCombo(combo, units, spec);
+            PlaceCombo(combo, units, item);
         else
-            widget->setGeometry(units.Map(spec.x, spec.y, spec.w, spec.h));
-        if (spec.kind == ControlKind::GroupBox) widget->lower();
+            widget->setGeometry(units.Map(item.x, item.y, item.w, item.h));
+        if (item.kind == ControlKind::GroupBox) widget->lower();
     }
 }

@@ -27,12 +27,12 @@ std::unique_ptr<QDialog> Built(int number, const PictureButtonFactory& factory =
     return dialog;
 }
 
-bool HasKind(QWidget* widget, const ControlSpec& spec) {
-    switch (spec.kind) {
+bool HasKind(QWidget* widget, const ControlSpec& item) {
+    switch (item.kind) {
         case ControlKind::PushButton:
         case ControlKind::PictureButton: {
             auto* button = qobject_cast<QPushButton*>(widget);
-            return button && button->isDefault() == spec.IsDefaultButton();
+            return button && button->isDefault() == item.IsDefaultButton();
         }
         case ControlKind::DefaultPushButton: {
             auto* button = qobject_cast<QPushButton*>(widget);
@@ -42,14 +42,14 @@ bool HasKind(QWidget* widget, const ControlSpec& spec) {
         case ControlKind::Label: return qobject_cast<QLabel*>(widget);
         case ControlKind::Edit: {
             auto* edit = qobject_cast<QLineEdit*>(widget);
-            return edit && edit->hasFrame() == bool(spec.flags & ControlFlag::Border) &&
-                   edit->isReadOnly() == bool(spec.flags & ControlFlag::ReadOnly) &&
-                   bool(edit->alignment() & Qt::AlignHCenter) == bool(spec.flags & ControlFlag::Centred);
+            return edit && edit->hasFrame() == bool(item.flags & ControlFlag::Border) &&
+                   edit->isReadOnly() == bool(item.flags & ControlFlag::ReadOnly) &&
+                   bool(edit->alignment() & Qt::AlignHCenter) == bool(item.flags & ControlFlag::Centred);
         }
         case ControlKind::DropDownList:
         case ControlKind::DropDownCombo: {
             auto* combo = qobject_cast<QComboBox*>(widget);
-            return combo && combo->isEditable() == (spec.kind == ControlKind::DropDownCombo);
+            return combo && combo->isEditable() == (item.kind == ControlKind::DropDownCombo);
         }
         case ControlKind::CheckBox: return qobject_cast<QCheckBox*>(widget);
         case ControlKind::VerticalSlider: {
@@ -62,8 +62,8 @@ bool HasKind(QWidget* widget, const ControlSpec& spec) {
     return false;
 }
 
-QRect Expected(QWidget* widget, const DialogUnits& units, const ControlSpec& spec) {
-    QRect rect = units.Map(spec.x, spec.y, spec.w, spec.h);
+QRect Expected(QWidget* widget, const DialogUnits& units, const ControlSpec& item) {
+    QRect rect = units.Map(item.x, item.y, item.w, item.h);
     // A closed list is as high as the style makes it; the template gives the dropped height.
     if (auto* combo = qobject_cast<QComboBox*>(widget)) rect.setHeight(combo->sizeHint().height());
     return rect;
@@ -112,24 +112,24 @@ private slots:
 
         QList<QWidget*> statics = dialog->findChildren<QWidget*>(QStringLiteral("static"),
                                                                   Qt::FindDirectChildrenOnly);
-        for (const ControlSpec& spec : dialogTemplate.controls) {
-            const QRect expected = units.Map(spec.x, spec.y, spec.w, spec.h);
-            if (spec.id == kStaticId) {
+        for (const ControlSpec& item : dialogTemplate.controls) {
+            const QRect expected = units.Map(item.x, item.y, item.w, item.h);
+            if (item.id == kStaticId) {
                 auto match = std::find_if(statics.begin(), statics.end(), [&](QWidget* widget) {
-                    return Caption(widget) == QString::fromUtf8(spec.caption) &&
-                           widget->geometry() == expected && HasKind(widget, spec);
+                    return Caption(widget) == QString::fromUtf8(item.caption) &&
+                           widget->geometry() == expected && HasKind(widget, item);
                 });
-                QVERIFY2(match != statics.end(), spec.caption);
+                QVERIFY2(match != statics.end(), item.caption);
                 statics.erase(match);
                 continue;
             }
-            QWidget* widget = Control<QWidget>(dialog.get(), spec.id);
-            QVERIFY2(widget, qPrintable(QString::number(spec.id)));
-            QVERIFY2(HasKind(widget, spec), qPrintable(QString::number(spec.id)));
-            QCOMPARE(widget->geometry(), Expected(widget, units, spec));
-            QCOMPARE(widget->isEnabled(), !(spec.flags & ControlFlag::Disabled));
+            QWidget* widget = Control<QWidget>(dialog.get(), item.id);
+            QVERIFY2(widget, qPrintable(QString::number(item.id)));
+            QVERIFY2(HasKind(widget, item), qPrintable(QString::number(item.id)));
+            QCOMPARE(widget->geometry(), Expected(widget, units, item));
+            QCOMPARE(widget->isEnabled(), !(item.flags & ControlFlag::Disabled));
             if (auto* button = qobject_cast<QPushButton*>(widget))
-                QCOMPARE(button->text(), QString::fromUtf8(spec.caption));
+                QCOMPARE(button->text(), QString::fromUtf8(item.caption));
         }
         QVERIFY(statics.isEmpty());
     }
@@ -174,9 +174,9 @@ private slots:
         const PictureButtonFactory factory = [](QWidget* parent) { return new MadeByFactory(parent); };
         for (int number : {193, 192}) {
             auto dialog = Built(number, factory);
-            for (const ControlSpec& spec : DialogTemplateByNumber(number).controls) {
-                auto* made = dynamic_cast<MadeByFactory*>(Control<QPushButton>(dialog.get(), spec.id));
-                QCOMPARE(made != nullptr, spec.kind == ControlKind::PictureButton);
+            for (const ControlSpec& item : DialogTemplateByNumber(number).controls) {
+                auto* made = dynamic_cast<MadeByFactory*>(Control<QPushButton>(dialog.get(), item.id));
+                QCOMPARE(made != nullptr, item.kind == ControlKind::PictureButton);
             }
         }
     }
