@@ -1,19 +1,10 @@
 #include "FakeSerialPort.h"
 
+#include "support/HexText.h"
+
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
-
-std::string HexBytes(const uint8_t* bytes, size_t n) {
-    std::string text;
-    for (size_t i = 0; i < n; ++i) {
-        char hex[4];
-        std::snprintf(hex, sizeof hex, "%02X", bytes[i]);
-        if (i > 0) text += ' ';
-        text += hex;
-    }
-    return text;
-}
 
 FakeSerialPort::~FakeSerialPort() {
     while (!pipes_.empty()) ClosePipe(pipes_.begin()->first);
@@ -51,7 +42,7 @@ int FakeSerialPort::ClearRts(int) { return Step("clear-rts"); }
 int FakeSerialPort::SetRts(int) { return Step("set-rts"); }
 
 int FakeSerialPort::Write(int, const uint8_t* bytes, size_t n, size_t& written) {
-    if (const int error = Step("write", HexBytes(bytes, n))) return error;
+    if (const int error = Step("write", HexText(bytes, n))) return error;
     written = shortWrite.value_or(n);
     return 0;
 }

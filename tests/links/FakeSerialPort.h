@@ -37,5 +37,3 @@ private:
     std::map<int, int> pipes_;  // read end -> write end
 };
 
-// "FF 01 00" for the bytes 0xFF 0x01 0x00.
-std::string HexBytes(const uint8_t* bytes, size_t n);

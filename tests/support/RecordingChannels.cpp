@@ -3,18 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "HexText.h"
 #include "Recorders.h"
 
-std::string FrameText(const PelcoFrame& frame) {
-    std::string text;
-    for (uint8_t byte : frame.Bytes()) {
-        char hex[4];
-        std::snprintf(hex, sizeof hex, "%02X", byte);
-        if (!text.empty()) text += ' ';
-        text += hex;
-    }
-    return text;
-}
+std::string FrameText(const PelcoFrame& frame) { return HexText(frame); }
 
 std::string EndpointText(uint32_t networkOrder) {
     uint8_t parts[4];

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "HexText.h"
+#include "support/HexText.h"
 #include "protocol/Commands.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <numeric>
 
-#include "HexText.h"
+#include "support/HexText.h"
 #include "protocol/ReceiveBuffer.h"
 
 namespace {
