@@ -12,27 +12,14 @@
 #include "app/InetText.h"
 #include "protocol/Dispatch.h"
 #include "res/DialogTemplates.h"
+#include "ui/ConfigControls.h"
 #include "ui/DialogBuilder.h"
 #include "ui/PanelContext.h"
 
-namespace {
-constexpr int kSave = 1;
-constexpr int kCancel = 2;
-constexpr int kIpPort = 1001;
-constexpr int kReset = 1031;
-constexpr int kRateList = 1104;
-constexpr int kComPort = 1105;
-constexpr int kProtocolList = 1106;
-constexpr int kMask = 1115;
-constexpr int kUseLan = 1117;
-constexpr int kUseCom = 1118;
-constexpr int kGroupChars = 32;
+using namespace ConfigControl;
 
-// Row N's address control and group field; the group fields are not numbered in row order.
-constexpr std::array<int, kEndpointCount> kEndpointFields = {1107, 1108, 1109, 1110,
-                                                             1111, 1112, 1113, 1114};
-constexpr std::array<int, kEndpointCount> kGroupFields = {1116, 1002, 1003, 1004,
-                                                          1006, 1005, 1007, 1008};
+namespace {
+constexpr int kGroupChars = 32;
 
 // A flag outside 0..2 is taken as clear before it is shown.
 void CheckFlag(DataExchange& dx, int id, int32_t& flag) {

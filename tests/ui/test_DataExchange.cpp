@@ -9,17 +9,16 @@
 #include <memory>
 
 #include "support/Recorders.h"
+#include "ui/ConfigControls.h"
 #include "ui/DataExchange.h"
 #include "ui/DialogBuilder.h"
 #include "ui/IpAddressEdit.h"
 
+using namespace ConfigControl;
+
 namespace {
-constexpr int kComPort = 1105;
-constexpr int kIpPort = 1001;
-constexpr int kRate = 1104;
-constexpr int kUseLan = 1117;
-constexpr int kMask = 1115;
-constexpr int kGroup1 = 1116;
+constexpr int kRate = kRateList;
+constexpr int kGroup1 = kGroupFields[0];
 const RecordedBox kNotAnInteger{"Введите целое число.", "<app>", BoxIcon::Warning, ""};
 }  // namespace
 

@@ -10,20 +10,16 @@
 
 #include "support/PanelRig.h"
 #include "ui/ConfigDialog.h"
+#include "ui/ConfigControls.h"
 #include "ui/DialogBuilder.h"
 #include "ui/IpAddressEdit.h"
 
+using namespace ConfigControl;
+
 namespace {
-constexpr int kSave = 1;
-constexpr int kCancel = 2;
-constexpr int kIpPort = 1001;
-constexpr int kReset = 1031;
-constexpr int kRate = 1104;
-constexpr int kComPort = 1105;
-constexpr int kUseLan = 1117;
-constexpr int kUseCom = 1118;
-constexpr int kEndpoint3 = 1109;
-constexpr int kGroup2 = 1002;
+constexpr int kRate = ConfigControl::kRateList;
+constexpr int kEndpoint3 = kEndpointFields[2];
+constexpr int kGroup2 = kGroupFields[1];
 const std::string kNotAnInteger = "Введите целое число.";
 
 enum class RateAction { ArrowDown, ListClick, TextTyped };
