@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "app/DraventApp.h"
-#include "app/ProcessState.h"
+#include "wiring/ProcessState.h"
 #include "links/SerialOs.h"
 #include "platform/Sleeper.h"
 #include "platform/qt/QtMessageBoxes.h"

@@ -1,7 +1,7 @@
 #include "app/DraventApp.h"
 
-#include "app/AppSettings.h"
-#include "app/DeviceIpMap.h"
+#include "app/SettingsStore.h"
+#include "model/DeviceIpMap.h"
 #include "platform/Profile.h"
 
 CDraventApp::CDraventApp(AppSettings& settings, DeviceIpMap& map, Profile& profile)

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/DeviceIpMap.h"
+#include "model/DeviceIpMap.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace {

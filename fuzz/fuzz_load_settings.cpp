@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AppSettings.h"
-#include "app/InetText.h"
+#include "app/SettingsStore.h"
+#include "model/InetText.h"
 #include "fuzz/ByteReader.h"
 #include "fuzz/FuzzCheck.h"
 #include "platform/Messages.h"

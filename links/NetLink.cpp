@@ -2,10 +2,10 @@
 
 #include <chrono>
 
-#include "app/AppSettings.h"
+#include "model/AppSettings.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Sleeper.h"
-#include "protocol/ControlSession.h"
+#include "model/ControlSession.h"
 
 namespace {
 // Lets the platform release a closed socket before its replacement is made.

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "links/Channels.h"
+#include "protocol/Channels.h"
 #include "links/ReceiveChain.h"
 #include "links/UdpIo.h"
 

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "app/AppSettings.h"
+#include "model/AppSettings.h"
 #include "links/UdpIo.h"
 
 class ReceiveBuffer;

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <thread>
 
-#include "app/AppSettings.h"
+#include "model/AppSettings.h"
 #include "links/SerialDevicePath.h"
 #include "links/SerialOs.h"
 #include "links/SerialTiming.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "links/Channels.h"
+#include "protocol/Channels.h"
 
 struct AppSettings;
 class MessageBoxes;

@@ -1,8 +1,8 @@
 #include "protocol/Dispatch.h"
 
-#include "app/AppSettings.h"
-#include "app/DeviceIpMap.h"
-#include "links/Channels.h"
+#include "model/AppSettings.h"
+#include "model/DeviceIpMap.h"
+#include "protocol/Channels.h"
 #include "platform/Sleeper.h"
 
 bool SerialIsChosen(const AppSettings& settings) {
@@ -66,4 +66,9 @@ void Dispatcher::Reconfigure(const std::function<void()>& runDialog) {
 
 void Dispatcher::SelectEndpointOfDevice() {
     session_.currentEndpoint = map_[session_.deviceAddress];
+}
+
+void Dispatcher::FollowDeviceAddress() {
+    SelectEndpointOfDevice();
+    net_.Setup();
 }

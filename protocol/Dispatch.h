@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "protocol/Commands.h"
-#include "protocol/ControlSession.h"
+#include "model/ControlSession.h"
 
 struct AppSettings;
 struct DeviceIpMap;
@@ -34,8 +34,9 @@ public:
     void Reconfigure(const std::function<void()>& runDialog);
     // currentEndpoint = the map entry of deviceAddress.
     void SelectEndpointOfDevice();
-
-    ControlSession& Session() { return session_; }
+    // After a change of deviceAddress: the endpoint follows and the network link is set up
+    // again, whichever link is chosen.
+    void FollowDeviceAddress();
 
 private:
     AppSettings& settings_;

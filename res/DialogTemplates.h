@@ -43,7 +43,6 @@ struct ControlSpec {
     unsigned flags = ControlFlag::None;
     std::vector<const char*> items = {};
 
-    bool TakesFocus() const { return kind != ControlKind::GroupBox && kind != ControlKind::Label; }
     bool IsDefaultButton() const {
         return kind == ControlKind::DefaultPushButton || (flags & ControlFlag::Default) != 0;
     }

@@ -2,7 +2,7 @@
 // Control numbers of the configuration dialog (template 162), shared by the dialog and its tests.
 #include <array>
 
-#include "app/AppSettings.h"
+#include "model/AppSettings.h"
 
 namespace ConfigControl {
 inline constexpr int kSave = 1;

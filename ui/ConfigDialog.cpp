@@ -7,9 +7,9 @@
 #include <QScopedValueRollback>
 #include <array>
 
-#include "app/AppSettings.h"
-#include "app/DeviceIpMap.h"
-#include "app/InetText.h"
+#include "app/SettingsStore.h"
+#include "model/DeviceIpMap.h"
+#include "model/InetText.h"
 #include "protocol/Dispatch.h"
 #include "res/DialogTemplates.h"
 #include "ui/ConfigControls.h"

@@ -5,7 +5,7 @@
 #include <QShowEvent>
 #include <QSlider>
 
-#include "app/AppSettings.h"
+#include "app/SettingsStore.h"
 #include "platform/Messages.h"
 #include "protocol/Dispatch.h"
 #include "res/DialogTemplates.h"

@@ -27,8 +27,6 @@ public:
     intptr_t HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
 
     int Speed() const { return speed; }
-    int DeviceNumber() const { return deviceNumber; }
-    int AuxIndex() const { return auxIndex; }
     const ReplyValues& Replies() const { return replies; }
     // The extended panel while it is open.
     ExtWindowDlg* Panel() const { return panel; }

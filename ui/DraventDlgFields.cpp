@@ -1,7 +1,6 @@
 // The main window's fields: speed slider, device number and AUX number.
 #include <string_view>
 
-#include "links/Channels.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Messages.h"
 #include "protocol/Dispatch.h"
@@ -33,8 +32,7 @@ void CDraventDlg::OnDeviceNumberChanged() {
         deviceNumber = context.session.deviceAddress;
     }
     replies.Clear();
-    context.dispatcher.SelectEndpointOfDevice();
-    context.net.Setup();
+    context.dispatcher.FollowDeviceAddress();
     // Restoring the text raises this handler once more, and that pass accepts it.
     DoDataExchange(ExchangeDirection::Write);
 }

@@ -1,6 +1,6 @@
 #include "common/BenchProfile.h"
 
-#include "app/AppSettings.h"
+#include "app/SettingsStore.h"
 #include "platform/Profile.h"
 
 void WriteBenchProfile(Profile& profile, const BenchProfile& wanted) {

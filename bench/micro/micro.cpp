@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "app/AppSettings.h"
-#include "app/DeviceIpMap.h"
+#include "model/AppSettings.h"
+#include "model/DeviceIpMap.h"
 #include "common/Report.h"
 #include "protocol/Commands.h"
 #include "protocol/ReceiveBuffer.h"

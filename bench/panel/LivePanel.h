@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/DraventApp.h"
-#include "app/ProcessState.h"
+#include "wiring/ProcessState.h"
 #include "common/BenchProfile.h"
 #include "links/SerialOs.h"
 #include "platform/MessageBoxes.h"

@@ -13,9 +13,9 @@
 #include "LoopbackPeer.h"
 #include "BufferWindow.h"
 #include "platform/Messages.h"
-#include "app/AppSettings.h"
+#include "model/AppSettings.h"
 #include "platform/Messages.h"
-#include "protocol/ControlSession.h"
+#include "model/ControlSession.h"
 #include "protocol/ReceiveBuffer.h"
 #include "support/Recorders.h"
 

@@ -5,7 +5,7 @@
 
 #include "BufferWindow.h"
 #include "LoopbackPeer.h"
-#include "app/ProcessState.h"
+#include "wiring/ProcessState.h"
 #include "links/SerialOs.h"
 #include "platform/Messages.h"
 #include "support/MemoryProfile.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A serial link with everything around it: settings, profile, receive buffer, recording
 // window system, message boxes and sleeps, on the system calls of Os.
-#include "app/AppSettings.h"
+#include "model/AppSettings.h"
 #include "links/SerialLink.h"
 #include "protocol/ReceiveBuffer.h"
 #include "support/MemoryProfile.h"

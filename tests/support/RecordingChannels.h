@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "links/Channels.h"
-#include "protocol/ControlSession.h"
+#include "protocol/Channels.h"
+#include "model/ControlSession.h"
 
 class RecordingSleeper;
 

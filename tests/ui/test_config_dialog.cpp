@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/SettingsStore.h"
 #include "support/PanelRig.h"
 #include "ui/ConfigDialog.h"
 #include "ui/ConfigControls.h"

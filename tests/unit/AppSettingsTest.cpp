@@ -8,8 +8,8 @@
 
 #include "support/MemoryProfile.h"
 #include "support/Recorders.h"
-#include "app/AppSettings.h"
-#include "app/InetText.h"
+#include "app/SettingsStore.h"
+#include "model/InetText.h"
 #include "platform/Messages.h"
 
 namespace {

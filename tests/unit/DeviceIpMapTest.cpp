@@ -5,9 +5,9 @@
 #include <map>
 #include <utility>
 
-#include "app/AppSettings.h"
-#include "app/DeviceIpMap.h"
-#include "app/InetText.h"
+#include "model/AppSettings.h"
+#include "model/DeviceIpMap.h"
+#include "model/InetText.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "support/RecordingChannels.h"
 #include "support/Recorders.h"
-#include "app/AppSettings.h"
-#include "app/DeviceIpMap.h"
+#include "model/AppSettings.h"
+#include "model/DeviceIpMap.h"
 #include "protocol/Dispatch.h"
 
 struct DispatchRig {

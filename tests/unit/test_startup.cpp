@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "support/MemoryProfile.h"
-#include "app/AppSettings.h"
-#include "app/DeviceIpMap.h"
+#include "model/AppSettings.h"
+#include "model/DeviceIpMap.h"
 #include "app/DraventApp.h"
-#include "app/InetText.h"
+#include "model/InetText.h"
 
 namespace {
 

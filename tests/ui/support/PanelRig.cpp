@@ -1,5 +1,7 @@
 #include "PanelRig.h"
 
+#include "app/SettingsStore.h"
+
 PanelRig::PanelRig() {
     WriteDefaultSettings(settings, profile);
     for (int n = 0; n < kEndpointCount; ++n) {

@@ -2,11 +2,11 @@
 // The windows' shared context over recording links, a recording sleeper, recorded message
 // boxes and an in-memory profile; window lookup by caption is the real Qt one, so button
 // presses reach the main window as they do in the program.
-#include "app/AppSettings.h"
-#include "app/DeviceIpMap.h"
-#include "app/InetText.h"
+#include "model/AppSettings.h"
+#include "model/DeviceIpMap.h"
+#include "model/InetText.h"
 #include "platform/qt/QtWindowSystem.h"
-#include "protocol/ControlSession.h"
+#include "model/ControlSession.h"
 #include "protocol/Dispatch.h"
 #include "protocol/ReceiveBuffer.h"
 #include "support/MemoryProfile.h"

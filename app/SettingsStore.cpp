@@ -1,8 +1,9 @@
-#include "app/AppSettings.h"
+#include "app/SettingsStore.h"
 
 #include <string_view>
 
-#include "app/InetText.h"
+#include "model/AppSettings.h"
+#include "model/InetText.h"
 #include "platform/Messages.h"
 #include "platform/Profile.h"
 #include "platform/WindowSystem.h"
@@ -86,30 +87,6 @@ std::string_view DefaultGroup(int index) {
 }
 
 }  // namespace
-
-std::string NumberedName(const char* base, int n) {
-    std::string name(base);
-    if (n > 1) name += std::to_string(n);
-    return name;
-}
-
-int32_t BaudClassOf(int32_t baudRate) {
-    switch (baudRate) {
-        case 4800: return 1;
-        case 9600: return 2;
-        case 57600: return 3;
-        default: return 0;
-    }
-}
-
-int32_t BaudRateOfClass(int32_t baudClass) {
-    switch (baudClass) {
-        case 1: return 4800;
-        case 2: return 9600;
-        case 3: return 57600;
-        default: return 2400;
-    }
-}
 
 bool LoadSettings(AppSettings& settings, Profile& profile) {
     // Short-circuit order is the read order: the first missing value ends the load.

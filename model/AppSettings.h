@@ -5,9 +5,6 @@
 #include <cstdint>
 #include <string>
 
-class Profile;
-class WindowSystem;
-
 inline constexpr int kEndpointCount = 8;
 
 struct AppSettings {
@@ -38,12 +35,3 @@ std::string NumberedName(const char* base, int n);
 int32_t BaudClassOf(int32_t baudRate);
 // Rate of a list index: 2400, 4800, 9600, 57600; 2400 for any other index.
 int32_t BaudRateOfClass(int32_t baudClass);
-
-// Reads every value in order; false at the first one that counts as missing.
-bool LoadSettings(AppSettings& settings, Profile& profile);
-// Writes the first-run defaults to the profile and sets the record from them.
-void WriteDefaultSettings(AppSettings& settings, Profile& profile);
-// Every value but "Hue", then the main window's position.
-void SaveSettings(const AppSettings& settings, Profile& profile, WindowSystem& windows);
-// "Left" and "Top" from the screen rectangle of the window captioned "Vostrel".
-void SaveWindowPosition(Profile& profile, WindowSystem& windows);

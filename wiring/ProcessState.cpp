@@ -1,4 +1,4 @@
-#include "app/ProcessState.h"
+#include "wiring/ProcessState.h"
 
 #include "platform/WindowSystem.h"
 

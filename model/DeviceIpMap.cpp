@@ -1,8 +1,8 @@
-#include "app/DeviceIpMap.h"
+#include "model/DeviceIpMap.h"
 
 #include <cstddef>
 
-#include "app/AppSettings.h"
+#include "model/AppSettings.h"
 
 namespace {
 

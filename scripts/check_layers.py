@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Fails when a source file includes across a layer wall the wrong way.
+
+Each layer may include only the layers listed for it (and itself). System headers are
+checked too: POSIX headers only below links/posix/ (and in the Linux-only simulator), Qt
+headers only in the layers built on Qt. Usage: check_layers.py <source root>
+"""
+import pathlib
+import re
+import sys
+
+# layer -> layers it may include. The most specific folder names a file's layer.
+ALLOWED = {
+    "model": set(),
+    "platform": set(),
+    "protocol": {"model", "platform"},
+    "links": {"model", "platform", "protocol"},
+    "links/posix": {"links", "model", "platform", "protocol"},
+    "app": {"model", "platform"},
+    "res": set(),
+    "platform/qt": {"platform", "model"},
+    "ui": {"model", "platform", "protocol", "app", "res"},
+    # The composition root knows every layer.
+    "wiring": {"model", "platform", "protocol", "links", "links/posix", "app"},
+    "main.cpp": {"model", "platform", "protocol", "links", "app", "res", "platform/qt", "ui",
+                 "wiring"},
+    "tools/camsim": {"model", "protocol", "links", "links/posix"},
+}
+QT_LAYERS = {"platform/qt", "ui", "res", "main.cpp"}
+POSIX_LAYERS = {"links/posix", "tools/camsim"}
+POSIX_HEADERS = re.compile(
+    r"^(unistd|fcntl|termios|poll|pty|signal|netdb|dirent|dlfcn|pthread|sys/.*|arpa/.*|"
+    r"netinet/.*|net/.*)\.h$")
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+
+
+def layer_of(relative: str) -> str | None:
+    if relative == "main.cpp":
+        return relative
+    folder = relative.rsplit("/", 1)[0] if "/" in relative else ""
+    best = None
+    for layer in ALLOWED:
+        if folder == layer or folder.startswith(layer + "/"):
+            if best is None or len(layer) > len(best):
+                best = layer
+    return best
+
+
+def check(root: pathlib.Path) -> list[str]:
+    faults = []
+    for path in sorted(root.rglob("*")):
+        if path.suffix not in {".h", ".cpp"} or not path.is_file():
+            continue
+        relative = path.relative_to(root).as_posix()
+        layer = layer_of(relative)
+        if layer is None:
+            continue  # tests, benchmarks, fuzz targets may use any layer
+        for kind, name in INCLUDE.findall(path.read_text(encoding="utf-8")):
+            if kind == "<":
+                if POSIX_HEADERS.match(name) and layer not in POSIX_LAYERS:
+                    faults.append(f"{relative}: POSIX header <{name}> outside links/posix")
+                if name.startswith("Q") and layer not in QT_LAYERS:
+                    faults.append(f"{relative}: Qt header <{name}> in a layer without Qt")
+                continue
+            target = layer_of(name) if "/" in name else layer
+            if target is None:
+                faults.append(f"{relative}: includes \"{name}\", which belongs to no layer")
+            elif target != layer and target not in ALLOWED[layer]:
+                faults.append(f"{relative}: {layer} may not include {target} (\"{name}\")")
+    return faults
+
+
+if __name__ == "__main__":
+    found = check(pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "."))
+    for fault in found:
+        print(fault)
+    sys.exit(1 if found else 0)

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The layer check refuses each kind of breach in a small tree, and accepts the same tree clean.
+set -uo pipefail
+python=$1
+check=$2
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+mkdir -p "$tree/model" "$tree/protocol" "$tree/links/posix" "$tree/ui"
+echo '#pragma once' > "$tree/model/Record.h"
+echo '#include "model/Record.h"' > "$tree/protocol/Frame.h"
+echo '#include <unistd.h>' > "$tree/links/posix/Port.cpp"
+echo '#include <QWidget>' > "$tree/ui/Window.cpp"
+if ! "$python" "$check" "$tree"; then echo "a clean tree was refused"; exit 1; fi
+
+status=0
+expect_refused() {
+  local file=$1 line=$2
+  local saved
+  saved=$(cat "$tree/$file" 2>/dev/null || true)
+  echo "$line" >> "$tree/$file"
+  if "$python" "$check" "$tree" >/dev/null; then echo "not refused: $file: $line"; status=1; fi
+  printf '%s\n' "$saved" > "$tree/$file"
+}
+expect_refused model/Record.h '#include "protocol/Frame.h"'   # a record reaching up
+expect_refused protocol/Frame.h '#include "links/Link.h"'     # protocol reaching into links
+expect_refused protocol/Frame.h '#include <sys/socket.h>'     # POSIX outside links/posix
+expect_refused model/Record.h '#include <QString>'            # Qt in the core
+expect_refused protocol/Frame.h '#include "nowhere/Thing.h"'  # a folder that is no layer
+exit $status
