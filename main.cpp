@@ -3,7 +3,6 @@
 #include <QFileInfo>
 
 #include "app/DraventApp.h"
-#include "wiring/ProcessState.h"
 #include "links/SerialOs.h"
 #include "platform/Sleeper.h"
 #include "platform/qt/QtMessageBoxes.h"
@@ -12,11 +11,13 @@
 #include "ui/ConfigDialog.h"
 #include "ui/DraventDlg.h"
 #include "ui/PanelContext.h"
+#include "wiring/ProcessState.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // The profile is named after the executable, so a renamed copy keeps its own settings.
-    QCoreApplication::setApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).baseName());
+    QCoreApplication::setApplicationName(
+        QFileInfo(QCoreApplication::applicationFilePath()).baseName());
 
     QtProfile profile;
     QtWindowSystem windows;
@@ -24,9 +25,9 @@ int main(int argc, char* argv[]) {
     RealSleeper sleeper;
     const auto serialOs = MakeSystemSerialOs();
     ProcessState state(profile, windows, boxes, sleeper, *serialOs);
-    PanelContext context{state.settings, state.map,        state.session,  state.serialRx,
+    PanelContext context{state.settings, state.map,          state.session,    state.serialRx,
                          state.netRx,    state.presetNumber, state.panelShown, state.dispatcher,
-                         state.serial,   state.net,        profile,        windows,
+                         state.serial,   state.net,          profile,          windows,
                          boxes};
 
     CDraventApp app(state.settings, state.map, profile);

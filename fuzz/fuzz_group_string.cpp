@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include "model/DeviceIpMap.h"
 #include "fuzz/FuzzCheck.h"
+#include "model/DeviceIpMap.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ DeviceIpMap Applied(std::string_view text, uint32_t endpoint) {
 
 size_t ReadableLength(std::string_view text) {
     size_t n = 0;
-    while (n < text.size() && ((text[n] >= '0' && text[n] <= '9') || text[n] == ',' || text[n] == '-'))
+    while (n < text.size() &&
+           ((text[n] >= '0' && text[n] <= '9') || text[n] == ',' || text[n] == '-'))
         ++n;
     return n;
 }

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/SettingsStore.h"
-#include "model/InetText.h"
 #include "fuzz/ByteReader.h"
 #include "fuzz/FuzzCheck.h"
+#include "model/InetText.h"
 #include "platform/Messages.h"
 #include "platform/Profile.h"
 #include "tests/support/MemoryProfile.h"
@@ -107,8 +107,10 @@ void CheckLoadedRecord(const AppSettings& s) {
     for (int n = 0; n < kEndpointCount; ++n)
         FUZZ_CHECK(s.ipAddressEdit[n] == NetToHost32(s.IPAddress[n]));
     FUZZ_CHECK(s.baudClass >= 0 && s.baudClass <= 3);
-    if (s.baudClass != 0) FUZZ_CHECK(BaudRateOfClass(s.baudClass) == s.BaudRate);
-    else FUZZ_CHECK(s.BaudRate != 4800 && s.BaudRate != 9600 && s.BaudRate != 57600);
+    if (s.baudClass != 0)
+        FUZZ_CHECK(BaudRateOfClass(s.baudClass) == s.BaudRate);
+    else
+        FUZZ_CHECK(s.BaudRate != 4800 && s.BaudRate != 9600 && s.BaudRate != 57600);
 }
 
 // The save writes every persisted value in its kind, except "Hue" (written at exit from

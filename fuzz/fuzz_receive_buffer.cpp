@@ -43,8 +43,10 @@ void Append(ReceiveBuffer& buffer, Model& model, const uint8_t* bytes, size_t n)
     buffer.Append(bytes, n);
     model.appended += n;
     for (size_t i = 0; i < n; ++i) {
-        if (model.bytes.size() < ReceiveBuffer::kCapacity) model.bytes.push_back(bytes[i]);
-        else ++model.droppedFull;
+        if (model.bytes.size() < ReceiveBuffer::kCapacity)
+            model.bytes.push_back(bytes[i]);
+        else
+            ++model.droppedFull;
     }
     CheckSame(buffer, model);
 }
@@ -72,7 +74,8 @@ std::array<uint8_t, kFrameSize> PopModelFrame(Model& model) {
 
 // A reply stores data1 * 256 + data2 in its own slot (data2 alone for 0xA1) and nothing else.
 void CheckDecoded(const PelcoFrame& frame, const ReplyValues& before, const ReplyValues& after) {
-    const bool isReply = kReplyCodes.find(static_cast<char>(frame.command2)) != std::string_view::npos;
+    const bool isReply =
+        kReplyCodes.find(static_cast<char>(frame.command2)) != std::string_view::npos;
     if (!isReply) {
         FUZZ_CHECK(after == before);
         return;

@@ -3,18 +3,17 @@
 #include <chrono>
 
 #include "model/AppSettings.h"
+#include "model/ControlSession.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Sleeper.h"
-#include "model/ControlSession.h"
 
 namespace {
 // Lets the platform release a closed socket before its replacement is made.
 constexpr std::chrono::milliseconds kSocketSettle{200};
 }  // namespace
 
-NetLink::NetLink(const AppSettings& settings, const ControlSession& session,
-                 ReceiveBuffer& buffer, WindowSystem& windows, MessageBoxes& boxes,
-                 Sleeper& sleeper)
+NetLink::NetLink(const AppSettings& settings, const ControlSession& session, ReceiveBuffer& buffer,
+                 WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper)
     : settings_(settings),
       session_(session),
       buffer_(buffer),

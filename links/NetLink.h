@@ -6,9 +6,9 @@
 #include <mutex>
 #include <vector>
 
-#include "protocol/Channels.h"
 #include "links/ReceiveChain.h"
 #include "links/UdpIo.h"
+#include "protocol/Channels.h"
 
 struct AppSettings;
 struct ControlSession;

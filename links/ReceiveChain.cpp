@@ -20,8 +20,7 @@ std::unique_ptr<ReceiveChain> ReceiveChain::Start(SocketHandle listener,
     return chain;
 }
 
-ReceiveChain::ReceiveChain(SocketHandle listener, const EndpointList& endpoints,
-                           HandOver handOver)
+ReceiveChain::ReceiveChain(SocketHandle listener, const EndpointList& endpoints, HandOver handOver)
     : endpoints_(endpoints), handOver_(handOver), socket_(listener) {}
 
 ReceiveChain::~ReceiveChain() {

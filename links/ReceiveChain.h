@@ -10,8 +10,8 @@
 #include <mutex>
 #include <thread>
 
-#include "model/AppSettings.h"
 #include "links/UdpIo.h"
+#include "model/AppSettings.h"
 
 class ReceiveBuffer;
 class WindowSystem;

@@ -7,10 +7,10 @@
 #include <system_error>
 #include <thread>
 
-#include "model/AppSettings.h"
 #include "links/SerialDevicePath.h"
 #include "links/SerialOs.h"
 #include "links/SerialTiming.h"
+#include "model/AppSettings.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Messages.h"
 #include "platform/Sleeper.h"
@@ -42,8 +42,7 @@ bool RtsHandled(int error) { return error == 0 || NoModemLines(error); }
 }  // namespace
 
 SerialLink::SerialLink(const AppSettings& settings, Profile& profile, ReceiveBuffer& buffer,
-                       WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper,
-                       SerialOs& os)
+                       WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper, SerialOs& os)
     : settings_(settings),
       profile_(profile),
       buffer_(buffer),
@@ -92,8 +91,8 @@ void SerialLink::WriteFrame(const PelcoFrame& frame) {
     if (RtsHandled(cleared)) {
         const auto bytes = frame.Bytes();
         size_t written = 0;
-        sent = os_.Write(fd, bytes.data(), bytes.size(), written) == 0 &&
-               written == bytes.size() && os_.Drain(fd, drainBound_) == 0;
+        sent = os_.Write(fd, bytes.data(), bytes.size(), written) == 0 && written == bytes.size() &&
+               os_.Drain(fd, drainBound_) == 0;
         if (sent) sleeper_.Sleep(pacingDelay_);
     }
     // A dropped frame must not trail out once the converter is back in receive; if even the
@@ -157,9 +156,7 @@ void SerialLink::ReapEndedReaders() {
     });
 }
 
-void SerialLink::ShowPortError() {
-    boxes_.Show("Ошибка порта", kErrorCaption, BoxIcon::Error, "");
-}
+void SerialLink::ShowPortError() { boxes_.Show("Ошибка порта", kErrorCaption, BoxIcon::Error, ""); }
 
 void SerialLink::ReadUntilStopped(SerialOpening& opening) {
     std::array<uint8_t, kReadChunk> bytes;
@@ -169,7 +166,8 @@ void SerialLink::ReadUntilStopped(SerialOpening& opening) {
             std::lock_guard lock(opening.io);
             if (opening.stop) return;
             SerialOs::Ready ready = SerialOs::Ready::Idle;
-            if (os_.WaitInput(opening.fd, opening.wakeFd, SerialOs::kNoTimeLimit, ready) != 0) return;
+            if (os_.WaitInput(opening.fd, opening.wakeFd, SerialOs::kNoTimeLimit, ready) != 0)
+                return;
             if (opening.stop || ready == SerialOs::Ready::Woken) return;
             // A device that vanished (unplugged adapter) ends its reader; the port stays
             // open until the next Restart or Release closes it.

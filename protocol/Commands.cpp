@@ -32,8 +32,8 @@ constexpr std::array<MotionBytes, 13> kMotionBytes{{
 
 // Captions in the order of their command bits 1, 2, 4 ... 2048.
 constexpr std::array<std::string_view, 12> kCaptions{
-    "Left", "Right", "Up", "Down", "LeftUp", "RightUp", "LeftDown", "RightDown",
-    "ZoomTele", "ZoomWide", "FocusFar", "FocusNear"};
+    "Left",     "Right",     "Up",       "Down",     "LeftUp",   "RightUp",
+    "LeftDown", "RightDown", "ZoomTele", "ZoomWide", "FocusFar", "FocusNear"};
 
 // Motion of each command bit, in bit order: the button table and the motion codes differ.
 constexpr std::array<Motion, 12> kMotionOfBit{
@@ -96,8 +96,7 @@ ActionFrames BuildAction(Action action, uint8_t address, int argument) {
         case Action::GoToPreset: return One(go(argument));
         case Action::SetPreset: return One(Extended(address, kSetPreset, argument));
         case Action::ClearPreset: return One(Extended(address, kClearPreset, argument));
-        case Action::AuxOn:
-            return Two(Extended(address, kSetAux, argument), go(kAuxOn), kAuxPause);
+        case Action::AuxOn: return Two(Extended(address, kSetAux, argument), go(kAuxOn), kAuxPause);
         case Action::AuxOff:
             return Two(Extended(address, kClearAux, argument), go(kAuxOff), kAuxPause);
         case Action::CameraMenu: return One(go(kMenu));

@@ -37,11 +37,11 @@ PelcoFrame StopFrame(uint8_t address);
 
 // Actions that are not motions; none of them touches the motion state.
 enum class Action {
-    GoToPreset,     // argument: preset number
-    SetPreset,      // argument: preset number
-    ClearPreset,    // argument: preset number
-    AuxOn,          // argument: AUX number 1..7
-    AuxOff,         // argument: AUX number 1..7
+    GoToPreset,   // argument: preset number
+    SetPreset,    // argument: preset number
+    ClearPreset,  // argument: preset number
+    AuxOn,        // argument: AUX number 1..7
+    AuxOff,       // argument: AUX number 1..7
     CameraMenu,
     ScanOrPanOff,
     AutoScan1,

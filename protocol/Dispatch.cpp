@@ -2,8 +2,8 @@
 
 #include "model/AppSettings.h"
 #include "model/DeviceIpMap.h"
-#include "protocol/Channels.h"
 #include "platform/Sleeper.h"
+#include "protocol/Channels.h"
 
 bool SerialIsChosen(const AppSettings& settings) {
     return settings.FlagCom != 0 && settings.FlagLan == 0;
@@ -11,7 +11,11 @@ bool SerialIsChosen(const AppSettings& settings) {
 
 Dispatcher::Dispatcher(AppSettings& settings, DeviceIpMap& map, ControlSession& session,
                        SerialChannel& serial, NetChannel& net, Sleeper& sleeper)
-    : settings_(settings), map_(map), session_(session), serial_(serial), net_(net),
+    : settings_(settings),
+      map_(map),
+      session_(session),
+      serial_(serial),
+      net_(net),
       sleeper_(sleeper) {}
 
 void Dispatcher::SendFrame(const PelcoFrame& frame) {

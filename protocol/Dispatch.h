@@ -2,8 +2,8 @@
 // The one send path of every frame, the motion state rules and the start of the links.
 #include <functional>
 
-#include "protocol/Commands.h"
 #include "model/ControlSession.h"
+#include "protocol/Commands.h"
 
 struct AppSettings;
 struct DeviceIpMap;

@@ -21,9 +21,9 @@ enum class ControlKind {
 namespace ControlFlag {
 enum : unsigned {
     None = 0,
-    Border = 1u << 0,          // edit with a frame
-    DigitsOnly = 1u << 1,      // edit that takes only digits from the keyboard
-    Centred = 1u << 2,         // edit text centred
+    Border = 1u << 0,      // edit with a frame
+    DigitsOnly = 1u << 1,  // edit that takes only digits from the keyboard
+    Centred = 1u << 2,     // edit text centred
     ReadOnly = 1u << 3,
     Disabled = 1u << 4,
     Sorted = 1u << 5,          // list items kept sorted

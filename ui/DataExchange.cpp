@@ -19,7 +19,9 @@ constexpr qsizetype kFieldChars = 64;  // only the start of a field is read as a
 constexpr const char* kNotAnInteger = "Введите целое число.";
 constexpr const char* kTooLong = "Введите не более %1 знаков.";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Leaves a text that is already there untouched, so no change is signalled.
@@ -39,8 +41,8 @@ bool ParseLeadingInt(std::string_view field, int32_t& value) {
     for (; i < field.size() && IsDigit(field[i]); ++i)
         magnitude = std::min(limit, magnitude * 10 + (field[i] - '0'));
     const int64_t signedValue = negative ? -magnitude : magnitude;
-    value = static_cast<int32_t>(std::clamp<int64_t>(signedValue, std::numeric_limits<int32_t>::min(),
-                                                     std::numeric_limits<int32_t>::max()));
+    value = static_cast<int32_t>(std::clamp<int64_t>(
+        signedValue, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     return true;
 }
 

@@ -25,7 +25,8 @@ constexpr int kMotionButtons[] = {1029, 1031, 1032, 1033, 1034, 1035,
 }  // namespace
 
 CDraventDlg::CDraventDlg(PanelContext& context, ConfigDialogRunner runConfigDialog)
-    : CTranslucent(context.settings.Hue), context(context),
+    : CTranslucent(context.settings.Hue),
+      context(context),
       runConfigDialog(std::move(runConfigDialog)) {
     BuildPanelWindow(this, kMainWindowTemplate, context.windows);
     setWindowIcon(IconByNumber(kApplicationIcon));
@@ -81,13 +82,14 @@ void CDraventDlg::ConnectControls() {
             &CDraventDlg::OnAuxSelected);
 
     Dispatcher& dispatcher = context.dispatcher;
-    OnClicked(this, 1005, [this, &dispatcher] { dispatcher.RunAction(Action::AuxOn, auxIndex + 1); });
-    OnClicked(this, 1083, [this, &dispatcher] { dispatcher.RunAction(Action::AuxOff, auxIndex + 1); });
+    OnClicked(this, 1005,
+              [this, &dispatcher] { dispatcher.RunAction(Action::AuxOn, auxIndex + 1); });
+    OnClicked(this, 1083,
+              [this, &dispatcher] { dispatcher.RunAction(Action::AuxOff, auxIndex + 1); });
     OnClicked(this, 1084, [&dispatcher] { dispatcher.RunAction(Action::CameraMenu); });
     OnClicked(this, 1085, [&dispatcher] { dispatcher.RunAction(Action::CameraMenu); });
-    OnClicked(this, 1103, [this, &dispatcher] {
-        dispatcher.Reconfigure([this] { runConfigDialog(this); });
-    });
+    OnClicked(this, 1103,
+              [this, &dispatcher] { dispatcher.Reconfigure([this] { runConfigDialog(this); }); });
     OnClicked(this, 1, [this] { OnExit(); });
     OnClicked(this, 1153, [this] { showMinimized(); });
     OnClicked(this, 1120, [this] { OnOpenPanel(); });
@@ -112,11 +114,8 @@ intptr_t CDraventDlg::HandleMessage(uint32_t message, uintptr_t wParam, intptr_t
         case WM_SERIAL_DATA:
             HandleSerialData(context.serialRx, context.settings, context.dispatcher, replies);
             break;
-        case WM_NET_DATA:
-            HandleNetData(context.netRx, replies);
-            break;
-        default:
-            return 0;
+        case WM_NET_DATA: HandleNetData(context.netRx, replies); break;
+        default: return 0;
     }
     DoDataExchange(ExchangeDirection::Write);
     return 0;

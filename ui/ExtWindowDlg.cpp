@@ -30,9 +30,9 @@ struct ActionButton {
     Action action;
 };
 constexpr ActionButton kActionButtons[] = {
-    {1123, Action::AutoScan1},    {1124, Action::AutoScan2},     {1125, Action::AutoScan3},
-    {1127, Action::AutoPan1},     {1128, Action::AutoPan2},      {1129, Action::AutoPan3},
-    {1126, Action::ScanOrPanOff}, {1130, Action::ScanOrPanOff},  {1131, Action::SetLeftLimit},
+    {1123, Action::AutoScan1},     {1124, Action::AutoScan2},    {1125, Action::AutoScan3},
+    {1127, Action::AutoPan1},      {1128, Action::AutoPan2},     {1129, Action::AutoPan3},
+    {1126, Action::ScanOrPanOff},  {1130, Action::ScanOrPanOff}, {1131, Action::SetLeftLimit},
     {1132, Action::SetRightLimit},
 };
 constexpr ActionButton kPresetButtons[] = {
@@ -99,9 +99,8 @@ void ExtWindowDlg::ConnectControls() {
     }
     Dispatcher& dispatcher = context.dispatcher;
     for (const ActionButton& button : kActionButtons)
-        OnClicked(this, button.id, [&dispatcher, action = button.action] {
-            dispatcher.RunAction(action);
-        });
+        OnClicked(this, button.id,
+                  [&dispatcher, action = button.action] { dispatcher.RunAction(action); });
     // The preset buttons' presses only notify the main window; the command goes on the click.
     for (const ActionButton& button : kPresetButtons)
         OnClicked(this, button.id, [this, &dispatcher, action = button.action] {

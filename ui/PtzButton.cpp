@@ -153,13 +153,10 @@ void CPtzButton::changeEvent(QEvent* event) {
 
 bool CPtzButton::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::WindowDeactivate:
-    case QEvent::WindowBlocked:
-    case QEvent::UngrabMouse:
-        CutHoldShort();
-        break;
-    default:
-        break;
+        case QEvent::WindowDeactivate:
+        case QEvent::WindowBlocked:
+        case QEvent::UngrabMouse: CutHoldShort(); break;
+        default: break;
     }
     return QPushButton::event(event);
 }

@@ -33,7 +33,8 @@ void Frame(QPainter& painter, const QRect& r, const QBrush& brush) {
 void RaisedEdge(QPainter& painter, const QPalette& palette, const QRect& r) {
     const int L = r.left(), T = r.top(), R = r.left() + r.width(), B = r.top() + r.height();
     Stroke(painter, palette.color(QPalette::Light), {{L, B - 1}, {L, T}, {R, T}});
-    Stroke(painter, palette.color(QPalette::Midlight), {{L + 1, B - 1}, {L + 1, T + 1}, {R, T + 1}});
+    Stroke(painter, palette.color(QPalette::Midlight),
+           {{L + 1, B - 1}, {L + 1, T + 1}, {R, T + 1}});
     Stroke(painter, palette.color(QPalette::Shadow), {{L, B - 1}, {R - 1, B - 1}, {R - 1, T - 1}});
     Stroke(painter, palette.color(QPalette::Dark), {{L + 1, B - 2}, {R - 2, B - 2}, {R - 2, T}});
 }
@@ -50,8 +51,10 @@ void CPtzButton::paintEvent(QPaintEvent*) {
 
     // No fill: the parent's background is the button's background.
     if (!flat) {
-        if (pressed) Frame(painter, r, palette().brush(QPalette::Dark));
-        else RaisedEdge(painter, palette(), r);
+        if (pressed)
+            Frame(painter, r, palette().brush(QPalette::Dark));
+        else
+            RaisedEdge(painter, palette(), r);
     }
 
     if (!hotIcon.isNull()) {

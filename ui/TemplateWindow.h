@@ -9,9 +9,8 @@
 class WindowSystem;
 
 // Caption bar only: no close, minimise or maximise box; above all windows that are not.
-inline constexpr Qt::WindowFlags kPanelWindowFlags = Qt::Dialog | Qt::WindowStaysOnTopHint |
-                                                     Qt::CustomizeWindowHint |
-                                                     Qt::WindowTitleHint;
+inline constexpr Qt::WindowFlags kPanelWindowFlags =
+    Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
 // Builds the template into the dialog with its picture buttons made as CPtzButtons.
 void BuildPanelWindow(QDialog* dialog, int templateNumber, WindowSystem& windows);

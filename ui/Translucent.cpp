@@ -6,7 +6,7 @@
 #include <QTimerEvent>
 
 namespace {
-constexpr uint8_t kFloor = 50;       // the faintest level, also the level before the fade-in
+constexpr uint8_t kFloor = 50;  // the faintest level, also the level before the fade-in
 constexpr uint8_t kLowestTarget = 55;
 constexpr uint8_t kCeiling = 255;
 constexpr uint8_t kStep = 5;
@@ -86,8 +86,8 @@ void CTranslucent::StepAlphaUp() {
 }
 
 bool CTranslucent::IsFirstDelivery(const QEvent* key, QWidget* receiver) {
-    const bool propagated = key == lastKey && lastKeyReceiver &&
-                            lastKeyReceiver->parentWidget() == receiver;
+    const bool propagated =
+        key == lastKey && lastKeyReceiver && lastKeyReceiver->parentWidget() == receiver;
     lastKey = key;
     lastKeyReceiver = receiver;
     return !propagated;
@@ -105,7 +105,9 @@ bool CTranslucent::eventFilter(QObject* watched, QEvent* event) {
     if (!IsFirstDelivery(event, widget)) return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (!key->modifiers().testFlag(Qt::ShiftModifier)) return false;
-    if (key->text() == QLatin1String("+")) StepAlphaUp();
-    else if (key->text() == QLatin1String("-")) StepAlphaDown();
+    if (key->text() == QLatin1String("+"))
+        StepAlphaUp();
+    else if (key->text() == QLatin1String("-"))
+        StepAlphaDown();
     return false;  // the key goes on to its control as usual
 }

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <cstdint>
 
-
 class CTranslucent : public QDialog {
     Q_OBJECT
 

@@ -1,11 +1,11 @@
 #pragma once
 // The process-wide records, the two links and the send path, built once by main() and alive
 // for the whole run. Nothing here is a global, so each test can build a fresh set.
-#include "model/AppSettings.h"
-#include "model/DeviceIpMap.h"
 #include "links/NetLink.h"
 #include "links/SerialLink.h"
+#include "model/AppSettings.h"
 #include "model/ControlSession.h"
+#include "model/DeviceIpMap.h"
 #include "protocol/Dispatch.h"
 #include "protocol/ReceiveBuffer.h"
 

@@ -7,9 +7,9 @@
 class Profile;
 
 struct BenchProfile {
-    int firstEndpoint = 11;  // endpoint n is 127.0.0.<firstEndpoint + n - 1>
-    uint16_t port = 6000;    // "IPPort"
-    bool serial = false;     // "FlagCom"; the network ("FlagLan") is always on
+    int firstEndpoint = 11;    // endpoint n is 127.0.0.<firstEndpoint + n - 1>
+    uint16_t port = 6000;      // "IPPort"
+    bool serial = false;       // "FlagCom"; the network ("FlagLan") is always on
     std::string serialDevice;  // [Ports] COM1 when serial
 };
 

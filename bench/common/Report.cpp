@@ -8,7 +8,9 @@ namespace {
 std::string Figure(double value, const std::string& unit) {
     char text[64];
     const double magnitude = std::fabs(value);
-    const int decimals = magnitude >= 100 || value == std::floor(value) ? 0 : magnitude >= 10 ? 1 : 2;
+    const int decimals = magnitude >= 100 || value == std::floor(value) ? 0
+                         : magnitude >= 10                              ? 1
+                                                                        : 2;
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return unit.empty() ? text : std::string(text) + " " + unit;
 }

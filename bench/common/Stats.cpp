@@ -18,7 +18,7 @@ Summary Summarise(const std::vector<double>& samples) {
     if (samples.empty()) return summary;
     summary.median = Quantile(samples, 0.5);
     summary.p99 = Quantile(samples, 0.99);
-    summary.mean = std::accumulate(samples.begin(), samples.end(), 0.0) /
-                   static_cast<double>(samples.size());
+    summary.mean =
+        std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
     return summary;
 }

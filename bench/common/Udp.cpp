@@ -40,7 +40,8 @@ int64_t WallNs() {
     return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-UdpSocket::UdpSocket(int last, uint16_t port) : fd_(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
+UdpSocket::UdpSocket(int last, uint16_t port)
+    : fd_(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
     if (fd_ < 0) Fail("socket");
     sockaddr_in addr = Address(LoopbackAddress(last), port);
     if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) < 0) Fail("bind");

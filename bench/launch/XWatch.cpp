@@ -33,8 +33,8 @@ XWatch::~XWatch() { xcb_disconnect(connection_); }
 
 xcb_atom_t XWatch::Atom(const char* name) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name),
-        nullptr);
+        connection_,
+        xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
     if (!reply) Fail("cannot intern an atom");
     const xcb_atom_t atom = reply->atom;
     std::free(reply);
@@ -53,7 +53,8 @@ std::optional<pid_t> XWatch::PidOf(xcb_window_t window) {
     return pid;
 }
 
-std::optional<XWatch::Mapped> XWatch::WaitForWindowOf(pid_t pid, std::chrono::milliseconds timeout) {
+std::optional<XWatch::Mapped> XWatch::WaitForWindowOf(pid_t pid,
+                                                      std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {

@@ -3,9 +3,9 @@
 // close as a window manager would (WM_DELETE_WINDOW).
 #include <xcb/xcb.h>
 
+#include <sys/types.h>
 #include <chrono>
 #include <optional>
-#include <sys/types.h>
 
 class XWatch {
 public:

@@ -53,8 +53,8 @@ struct Home {
         setenv("HOME", dir.path().toLocal8Bit().constData(), 1);
         const QString runtime = dir.filePath(QStringLiteral("runtime"));
         QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         setenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit().constData(), 1);
         setenv("XDG_CONFIG_HOME", config.toLocal8Bit().constData(), 1);
         if (serial) line = OpenRawPty();
@@ -73,7 +73,8 @@ struct Run {
 pid_t Start(const std::string& program) {
     const char* argv[] = {program.c_str(), nullptr};
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) !=
+        0)
         Fail("cannot start " + program);
     return pid;
 }
@@ -139,8 +140,9 @@ void IdleRows(const char* label, const Run& ours, const Run& baseline, std::chro
     const TaskUse o = Total(ours.idle);
     const TaskUse b = Total(baseline.idle);
     const std::string span = std::to_string(idle.count()) + " s";
-    PrintRow({std::string("idle ") + span + ", " + label + ": wake-ups", static_cast<double>(o.switches),
-              static_cast<double>(b.switches), "", "0", MetIf(o.switches == 0)});
+    PrintRow({std::string("idle ") + span + ", " + label + ": wake-ups",
+              static_cast<double>(o.switches), static_cast<double>(b.switches), "", "0",
+              MetIf(o.switches == 0)});
     PrintRow({std::string("idle ") + span + ", " + label + ": CPU time",
               static_cast<double>(o.cpuNs) / 1e6, static_cast<double>(b.cpuNs) / 1e6, "ms", "0",
               MetIf(o.cpuNs == 0)});
@@ -149,7 +151,8 @@ void IdleRows(const char* label, const Run& ours, const Run& baseline, std::chro
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 3) Fail("usage: dravent_bench_launch <dravent> <baseline dialog> [runs] [idle seconds]");
+    if (argc < 3)
+        Fail("usage: dravent_bench_launch <dravent> <baseline dialog> [runs] [idle seconds]");
     const std::string dravent = argv[1];
     const std::string dialog = argv[2];
     const int runs = argc > 3 ? std::atoi(argv[3]) : 7;

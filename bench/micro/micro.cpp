@@ -8,9 +8,9 @@
 #include <map>
 #include <string>
 
+#include "common/Report.h"
 #include "model/AppSettings.h"
 #include "model/DeviceIpMap.h"
-#include "common/Report.h"
 #include "protocol/Commands.h"
 #include "protocol/ReceiveBuffer.h"
 
@@ -30,7 +30,8 @@ BENCHMARK(MotionFrameBuild);
 void HandFrameBuild(benchmark::State& state) {
     int speed = 1;
     for (auto _ : state) {
-        std::array<uint8_t, 7> bytes{0xFF, 1, 0, 0x04, static_cast<uint8_t>(1 + speed * 63 / 100), 0, 0};
+        std::array<uint8_t, 7> bytes{0xFF, 1, 0, 0x04, static_cast<uint8_t>(1 + speed * 63 / 100),
+                                     0,    0};
         bytes[6] = static_cast<uint8_t>(bytes[1] + bytes[2] + bytes[3] + bytes[4] + bytes[5]);
         benchmark::DoNotOptimize(bytes);
         speed = speed % 100 + 1;
@@ -68,7 +69,8 @@ void PlainCopyBurst(benchmark::State& state) {
     for (auto _ : state) {
         std::memcpy(store.data(), burst.data(), burst.size());
         benchmark::ClobberMemory();
-        const auto* sync = static_cast<const uint8_t*>(std::memchr(store.data(), 0xFF, burst.size()));
+        const auto* sync =
+            static_cast<const uint8_t*>(std::memchr(store.data(), 0xFF, burst.size()));
         for (size_t f = 0; f < kFrames; ++f)
             benchmark::DoNotOptimize(PelcoFrame::FromBytes(sync + f * 7));
     }
@@ -78,8 +80,8 @@ BENCHMARK(PlainCopyBurst);
 // Group strings: the whole address map rebuilt from eight groups.
 AppSettings GroupSettings() {
     AppSettings settings;
-    const char* groups[kEndpointCount] = {"1-8", "9,11,13-20", "21-24,30", "31-40",
-                                          "41,43,45,47", "50-55", "56-60,62", "63,64"};
+    const char* groups[kEndpointCount] = {"1-8",         "9,11,13-20", "21-24,30", "31-40",
+                                          "41,43,45,47", "50-55",      "56-60,62", "63,64"};
     for (int n = 0; n < kEndpointCount; ++n) {
         settings.StringNum[static_cast<size_t>(n)] = groups[n];
         settings.IPAddress[static_cast<size_t>(n)] = 0x0100007Fu + static_cast<uint32_t>(n << 24);
@@ -148,8 +150,8 @@ int main(int argc, char* argv[]) {
         {"micro: address map from 8 group strings", "DeviceMapBuild", "FromCharsMapBuild"},
     };
     for (const auto& pair : pairs) {
-        PrintRow({pair.measure, collector.nanoseconds[pair.ours], collector.nanoseconds[pair.baseline],
-                  "ns", "-", Verdict::Info});
+        PrintRow({pair.measure, collector.nanoseconds[pair.ours],
+                  collector.nanoseconds[pair.baseline], "ns", "-", Verdict::Info});
     }
     benchmark::Shutdown();
     return 0;

@@ -35,16 +35,17 @@ LivePanel::LivePanel(const BenchProfile& wanted)
     : profile(dir.filePath(QStringLiteral("dravent.conf"))),
       serialOs(MakeSystemSerialOs()),
       state(profile, windows, boxes, sleeper, *serialOs),
-      context{state.settings, state.map,        state.session,    state.serialRx,
+      context{state.settings, state.map,          state.session,    state.serialRx,
               state.netRx,    state.presetNumber, state.panelShown, state.dispatcher,
-              state.serial,   state.net,        profile,          windows,
+              state.serial,   state.net,          profile,          windows,
               boxes},
       app(state.settings, state.map, profile) {
     WriteBenchProfile(profile, wanted);
     app.PrepareSettings();
     window = std::make_unique<CountingDlg>(context, [](QWidget*) {});
     window->show();  // starts the links
-    while (window->FadeTimerActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (window->FadeTimerActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 LivePanel::~LivePanel() {

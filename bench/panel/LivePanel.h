@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/DraventApp.h"
-#include "wiring/ProcessState.h"
 #include "common/BenchProfile.h"
 #include "links/SerialOs.h"
 #include "platform/MessageBoxes.h"
@@ -19,6 +18,7 @@
 #include "platform/qt/QtWindowSystem.h"
 #include "ui/DraventDlg.h"
 #include "ui/PanelContext.h"
+#include "wiring/ProcessState.h"
 
 class QuietBoxes final : public MessageBoxes {
 public:

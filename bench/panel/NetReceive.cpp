@@ -132,8 +132,8 @@ NetFigures BareFigures(long total, int rate, int seconds) {
             handled.notify_all();
         }
     });
-    const NetFigures figures =
-        Drive(Receiver{handled, LoopbackAddress(kBareEndpoint), socket.Port()}, total, rate, seconds);
+    const NetFigures figures = Drive(
+        Receiver{handled, LoopbackAddress(kBareEndpoint), socket.Port()}, total, rate, seconds);
     done = true;
     loop.join();
     return figures;
@@ -146,6 +146,6 @@ void BenchNetReceive(int throughputDatagrams, int pacedRate, int pacedSeconds) {
     PrintRow({"net receive, throughput", ours.perSecond, baseline.perSecond, "datagrams/s",
               ">= 0.5x", MetIf(ours.perSecond >= 0.5 * baseline.perSecond)});
     PrintRow({"net receive, lost at " + std::to_string(pacedRate) + "/s paced",
-              static_cast<double>(ours.pacedLost), static_cast<double>(baseline.pacedLost), "",
-              "0", MetIf(ours.pacedLost == 0)});
+              static_cast<double>(ours.pacedLost), static_cast<double>(baseline.pacedLost), "", "0",
+              MetIf(ours.pacedLost == 0)});
 }

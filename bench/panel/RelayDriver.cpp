@@ -27,7 +27,8 @@ Summary MeasureLatency(int writeFd, UdpSocket& camera, int frames, long& lost) {
             ++lost;
             continue;
         }
-        if (i >= kWarmUp) latencies.push_back(static_cast<double>(arrival->stampNs - written) / 1000.0);
+        if (i >= kWarmUp)
+            latencies.push_back(static_cast<double>(arrival->stampNs - written) / 1000.0);
     }
     return Summarise(latencies);
 }

@@ -5,7 +5,7 @@
 #include "common/Udp.h"
 
 struct RelayFigures {
-    Summary latencyUs;        // one frame in flight: its write to its arrival
+    Summary latencyUs;           // one frame in flight: its write to its arrival
     double framesPerSecond = 0;  // frames (7 bytes each) arriving, whatever the datagram sizes
     long lostFrames = 0;
 };

@@ -1,11 +1,11 @@
 // Serial relay: with both links chosen, each frame that arrives on the serial port goes out
 // as one datagram to the current endpoint. The baseline is socat relaying a pty to the same
 // kind of UDP address.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
@@ -57,13 +57,14 @@ RelayFigures SocatRelay(const RelayLoad& load, const char* blockSize = nullptr) 
     QTemporaryDir dir;
     const std::string link = dir.filePath(QStringLiteral("tty")).toStdString();
     const std::string from = "PTY,link=" + link + ",rawer,echo=0";
-    const std::string to = "UDP-SENDTO:127.0.0." + std::to_string(kSocatEndpoint) + ":" +
-                           std::to_string(port);
+    const std::string to =
+        "UDP-SENDTO:127.0.0." + std::to_string(kSocatEndpoint) + ":" + std::to_string(port);
     std::vector<const char*> argv{"socat"};
     if (blockSize) argv.insert(argv.end(), {"-b", blockSize});
     argv.insert(argv.end(), {from.c_str(), to.c_str(), nullptr});
     pid_t socat = 0;
-    if (posix_spawnp(&socat, "socat", nullptr, nullptr, const_cast<char**>(argv.data()), environ) != 0)
+    if (posix_spawnp(&socat, "socat", nullptr, nullptr, const_cast<char**>(argv.data()), environ) !=
+        0)
         Fail("cannot start socat");
     struct stat seen {};
     for (int i = 0; i < 500 && stat(link.c_str(), &seen) != 0; ++i)
@@ -94,6 +95,5 @@ void BenchSerialRelay(int latencyFrames, int throughputFrames) {
     PrintRow({"serial relay, p99 latency", ours.latencyUs.p99, baseline.latencyUs.p99, "us", "-",
               Verdict::Info});
     PrintRow({"serial relay, frames lost", static_cast<double>(ours.lostFrames),
-              static_cast<double>(baseline.lostFrames), "", "0",
-              MetIf(ours.lostFrames == 0)});
+              static_cast<double>(baseline.lostFrames), "", "0", MetIf(ours.lostFrames == 0)});
 }

@@ -23,8 +23,10 @@ int main(int argc, char* argv[]) {
     bool quick = false;
     const char* only = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--quick") == 0) quick = true;
-        else only = argv[i];
+        if (std::strcmp(argv[i], "--quick") == 0)
+            quick = true;
+        else
+            only = argv[i];
     }
     const auto wanted = [only](const char* name) { return !only || std::strcmp(only, name) == 0; };
     if (wanted("button")) BenchButtonToWire(quick ? 200 : 2000);

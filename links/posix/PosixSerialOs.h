@@ -1,7 +1,7 @@
 #pragma once
 // Serial facilities of a POSIX system: termios, modem-control ioctls, poll and an eventfd.
-#include <optional>
 #include <termios.h>
+#include <optional>
 
 #include "links/SerialOs.h"
 

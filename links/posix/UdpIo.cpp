@@ -1,12 +1,12 @@
 #include "links/UdpIo.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "links/posix/Ipv4Address.h"
 
@@ -35,8 +35,8 @@ bool SendDatagram(SocketHandle socket, const uint8_t* bytes, size_t n, uint32_t 
     const sockaddr_in addr = Ipv4Address(address, port);
     ssize_t sent;
     do {
-        sent = ::sendto(Fd(socket), bytes, n, MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&addr),
-                        sizeof addr);
+        sent = ::sendto(Fd(socket), bytes, n, MSG_NOSIGNAL,
+                        reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
     } while (sent < 0 && errno == EINTR);
     return sent == static_cast<ssize_t>(n);
 }

@@ -1,14 +1,14 @@
 #include "links/posix/BoundedDrain.h"
 
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
 #include <cerrno>
 #include <condition_variable>
-#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <system_error>
-#include <termios.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 

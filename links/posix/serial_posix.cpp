@@ -1,9 +1,9 @@
-#include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "links/posix/BoundedDrain.h"
 #include "links/posix/PosixSerialOs.h"

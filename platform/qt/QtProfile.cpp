@@ -21,7 +21,8 @@ QString Key(std::string_view section, std::string_view name) {
 
 // An INI file reads an unquoted text with commas as a list; it is still one text.
 QString AsText(const QVariant& value) {
-    if (value.userType() == QMetaType::QStringList) return value.toStringList().join(QLatin1Char(','));
+    if (value.userType() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
     return value.toString();
 }
 }  // namespace

@@ -17,7 +17,8 @@ public:
     std::string GetText(std::string_view section, std::string_view name,
                         std::string_view defaultValue) override;
     int32_t GetInt(std::string_view section, std::string_view name, int32_t defaultValue) override;
-    void WriteText(std::string_view section, std::string_view name, std::string_view value) override;
+    void WriteText(std::string_view section, std::string_view name,
+                   std::string_view value) override;
     void WriteInt(std::string_view section, std::string_view name, int32_t value) override;
 
     // False once a write could not be stored (profile writes report no error to their callers).

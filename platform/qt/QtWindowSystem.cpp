@@ -26,9 +26,8 @@ bool OnGuiThread() {
 }
 
 QWidget* FindTargetWindow(std::string_view caption) {
-    return FindTopLevel(caption, [](QWidget* widget) {
-        return dynamic_cast<MessageTarget*>(widget) != nullptr;
-    });
+    return FindTopLevel(
+        caption, [](QWidget* widget) { return dynamic_cast<MessageTarget*>(widget) != nullptr; });
 }
 }  // namespace
 
@@ -60,8 +59,8 @@ struct QtWindowSystem::Calls : std::enable_shared_from_this<Calls> {
             queued.push_back(call);
         }
         // The posted lambda keeps the queue alive even if the window system goes first.
-        QMetaObject::invokeMethod(app, [self = shared_from_this(), call] { self->Deliver(call); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [self = shared_from_this(), call] { self->Deliver(call); }, Qt::QueuedConnection);
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] {
             return call->state == CallState::Done || call->state == CallState::Cancelled;

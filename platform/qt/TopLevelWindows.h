@@ -6,5 +6,4 @@
 class QWidget;
 
 // The first top-level widget, shown or not, whose caption is this one and that the filter takes.
-QWidget* FindTopLevel(std::string_view caption,
-                      const std::function<bool(QWidget*)>& filter = {});
+QWidget* FindTopLevel(std::string_view caption, const std::function<bool(QWidget*)>& filter = {});

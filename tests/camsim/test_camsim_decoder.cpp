@@ -62,9 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"PanRight", {MotionFrame(Motion::PanRight, 2, 100)}, {"addr 2 pan right speed 64"}},
         Row{"TiltUp", {MotionFrame(Motion::TiltUp, 1, 49)}, {"addr 1 tilt up speed 31"}},
         Row{"TiltDown", {MotionFrame(Motion::TiltDown, 1, 1)}, {"addr 1 tilt down speed 1"}},
-        Row{"LeftDown", {MotionFrame(Motion::LeftDown, 1, 100)},
+        Row{"LeftDown",
+            {MotionFrame(Motion::LeftDown, 1, 100)},
             {"addr 1 pan left tilt down speed 63/63"}},
-        Row{"RightUp", {MotionFrame(Motion::RightUp, 1, 100)},
+        Row{"RightUp",
+            {MotionFrame(Motion::RightUp, 1, 100)},
             {"addr 1 pan right tilt up speed 64/64"}},
         Row{"ZoomTele", {MotionFrame(Motion::ZoomTele, 1, 49)}, {"addr 1 zoom tele"}},
         Row{"ZoomWide", {MotionFrame(Motion::ZoomWide, 1, 49)}, {"addr 1 zoom wide"}},
@@ -76,14 +78,18 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"GoToPreset255", FramesOf(Action::GoToPreset, 64, 255), {"addr 64 preset 255 go"}},
         Row{"SetPreset", FramesOf(Action::SetPreset, 1, 16), {"addr 1 preset 16 set"}},
         Row{"ClearPreset", FramesOf(Action::ClearPreset, 1, 16), {"addr 1 preset 16 clear"}},
-        Row{"AuxOn", FramesOf(Action::AuxOn, 1, 3),
+        Row{"AuxOn",
+            FramesOf(Action::AuxOn, 1, 3),
             {"addr 1 AUX 3 on", "addr 1 preset 90 go (AUX confirm)"}},
-        Row{"AuxOff", FramesOf(Action::AuxOff, 1, 7),
+        Row{"AuxOff",
+            FramesOf(Action::AuxOff, 1, 7),
             {"addr 1 AUX 7 off", "addr 1 preset 91 go (AUX confirm)"}},
         Row{"Menu", FramesOf(Action::CameraMenu, 1), {"addr 1 menu"}},
-        Row{"AutoScan2", FramesOf(Action::AutoScan2, 1),
+        Row{"AutoScan2",
+            FramesOf(Action::AutoScan2, 1),
             {"addr 1 preset 72 go (auto scan speed 2 chosen)", "addr 1 auto scan speed 2"}},
-        Row{"AutoPan3", FramesOf(Action::AutoPan3, 1),
+        Row{"AutoPan3",
+            FramesOf(Action::AutoPan3, 1),
             {"addr 1 preset 77 go (auto pan speed 3 chosen)", "addr 1 auto pan speed 3"}},
         Row{"ScanPanOff", FramesOf(Action::ScanOrPanOff, 1), {"addr 1 scan/pan off"}},
         Row{"LeftLimit", FramesOf(Action::SetLeftLimit, 1), {"addr 1 left limit"}},
@@ -145,8 +151,7 @@ TEST(FrameSplitting, JunkIsReportedInRunsBeforeASyncAndLeftoversAtTheEnd) {
     const std::vector<uint8_t> junk(FrameSplitter::kStrayRunLimit + 2, 0x55);
     const std::string run16 = "stray bytes: 55 55 55 55 55 55 55 55 55 55 55 55 55 55 55 55";
     EXPECT_EQ(Lines(monitor, junk), (std::vector<std::string>{run16}));
-    EXPECT_EQ(Lines(monitor, {0xFF, 0x01, 0x00}),
-              (std::vector<std::string>{"stray bytes: 55 55"}));
+    EXPECT_EQ(Lines(monitor, {0xFF, 0x01, 0x00}), (std::vector<std::string>{"stray bytes: 55 55"}));
     EXPECT_EQ(monitor.Flush(), (std::vector<std::string>{"incomplete frame: FF 01 00"}));
     EXPECT_TRUE(monitor.Flush().empty());
 }

@@ -12,8 +12,8 @@ ParsedArguments Parse(std::vector<std::string> args) { return ParseArguments(arg
 TEST(CamsimOptions, EveryOptionIsTaken) {
     const ParsedArguments parsed =
         Parse({"--udp", "6000", "--bind=0.0.0.0", "--serial", "/dev/ttyUSB0", "--baud", "9600",
-               "--raw", "--from", "--state", "--reply", "a=4660", "--reply=A1=5",
-               "--reply-to", "127.0.0.2:6001", "--count", "2", "--timeout", "1.5"});
+               "--raw", "--from", "--state", "--reply", "a=4660", "--reply=A1=5", "--reply-to",
+               "127.0.0.2:6001", "--count", "2", "--timeout", "1.5"});
     ASSERT_EQ(parsed.outcome, ParsedArguments::Outcome::Run) << parsed.error;
     const Options& o = parsed.options;
     EXPECT_EQ(o.udpPort, 6000);

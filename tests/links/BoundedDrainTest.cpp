@@ -1,9 +1,9 @@
 // The drain with a time limit hands back what tcdrain said.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "PtyDevice.h"
 #include "links/posix/BoundedDrain.h"

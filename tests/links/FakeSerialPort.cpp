@@ -2,9 +2,9 @@
 
 #include "support/HexText.h"
 
-#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cstdio>
 
 FakeSerialPort::~FakeSerialPort() {
     while (!pipes_.empty()) ClosePipe(pipes_.begin()->first);

@@ -36,4 +36,3 @@ private:
 
     std::map<int, int> pipes_;  // read end -> write end
 };
-

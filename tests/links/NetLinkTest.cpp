@@ -10,12 +10,11 @@
 #include <chrono>
 #include <string>
 
-#include "LoopbackPeer.h"
 #include "BufferWindow.h"
-#include "platform/Messages.h"
+#include "LoopbackPeer.h"
 #include "model/AppSettings.h"
-#include "platform/Messages.h"
 #include "model/ControlSession.h"
+#include "platform/Messages.h"
 #include "protocol/ReceiveBuffer.h"
 #include "support/Recorders.h"
 
@@ -92,7 +91,9 @@ TEST_F(NetLinkTest, EachDatagramIsAppendedThenAnnounced) {
         {"3 bytes give only those 3", {0xFF, 0x07, 0x00}, {0xFF, 0x07, 0x00}},
         {"4 more complete the frame", {0x00, 0x00, 0x00, 0x07}, {0xFF, 0x07, 0, 0, 0, 0, 0x07}},
         {"an empty datagram adds nothing", {}, {}},
-        {"0x00 first: appended, then resynchronised away", {0, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66}, {}},
+        {"0x00 first: appended, then resynchronised away",
+         {0, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66},
+         {}},
         {"300 bytes give their first 7", Joined(FrameBytes(4), Bytes(293, 0xEE)), FrameBytes(4)},
         {"still listening after the strays", FrameBytes(5), FrameBytes(5)},
     };
@@ -189,10 +190,10 @@ TEST_F(NetLinkTest, SetupWithoutSocketsReportsEachStepAndSendsNothing) {
     }
     session.currentEndpoint = Loopback(3);
     link.Send(MakeFrame(1, 0, 0, 0, 0));
-    EXPECT_EQ(boxes.Boxes(), (std::vector{SetupFailure("Ошибка настройки соединения (1)"),
-                                          SetupFailure("Ошибка настройки соединения (3)"),
-                                          SetupFailure("Ошибка настройки соединения (4)"),
-                                          kNoServer}));
+    EXPECT_EQ(boxes.Boxes(),
+              (std::vector{SetupFailure("Ошибка настройки соединения (1)"),
+                           SetupFailure("Ошибка настройки соединения (3)"),
+                           SetupFailure("Ошибка настройки соединения (4)"), kNoServer}));
 }
 
 TEST_F(NetLinkTest, SetupDuringAHeldHandOverLeavesTheOldChainSilent) {

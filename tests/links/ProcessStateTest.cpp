@@ -5,11 +5,11 @@
 
 #include "BufferWindow.h"
 #include "LoopbackPeer.h"
-#include "wiring/ProcessState.h"
 #include "links/SerialOs.h"
 #include "platform/Messages.h"
 #include "support/MemoryProfile.h"
 #include "support/Recorders.h"
+#include "wiring/ProcessState.h"
 
 namespace {
 

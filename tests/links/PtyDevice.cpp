@@ -1,14 +1,14 @@
 #include "PtyDevice.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <chrono>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <poll.h>
 #include <pty.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 
 PtyDevice::PtyDevice() {
     char name[PATH_MAX];

@@ -73,27 +73,42 @@ TEST_P(SerialWriteFailureTest, ConverterBackInReceiveOnEveryPath) {
     os.shortWrite = GetParam().shortWrite;
     link.WriteFrame(kPanLeft);
     EXPECT_EQ(os.log, GetParam().log);
-    const auto expected = GetParam().reported ? std::vector{kPortError} : std::vector<RecordedBox>{};
+    const auto expected =
+        GetParam().reported ? std::vector{kPortError} : std::vector<RecordedBox>{};
     EXPECT_EQ(boxes.Boxes(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, SerialWriteFailureTest,
     testing::Values(
-        WriteFailure{"NoModemLines", {{"clear-rts", ENOTTY}, {"set-rts", ENOTTY}}, {},
-                     {"clear-rts", kPanLeftWrite, "drain", "sleep 10", "set-rts"}, false},
-        WriteFailure{"RtsRefusedAsInvalid", {{"clear-rts", EINVAL}, {"set-rts", EINVAL}}, {},
-                     {"clear-rts", kPanLeftWrite, "drain", "sleep 10", "set-rts"}, false},
-        WriteFailure{"ClearRtsFails", {{"clear-rts", EIO}}, {},
-                     {"clear-rts", "discard", "set-rts"}, true},
-        WriteFailure{"WriteFails", {{"write", EIO}}, {},
-                     {"clear-rts", kPanLeftWrite, "discard", "set-rts"}, true},
-        WriteFailure{"ShortWrite", {}, 3,
-                     {"clear-rts", kPanLeftWrite, "discard", "set-rts"}, true},
-        WriteFailure{"DrainTimesOut", {{"drain", ETIMEDOUT}}, {},
-                     {"clear-rts", kPanLeftWrite, "drain", "discard", "set-rts"}, true},
-        WriteFailure{"SetRtsFails", {{"set-rts", EIO}}, {},
-                     {"clear-rts", kPanLeftWrite, "drain", "sleep 10", "set-rts"}, true}),
+        WriteFailure{"NoModemLines",
+                     {{"clear-rts", ENOTTY}, {"set-rts", ENOTTY}},
+                     {},
+                     {"clear-rts", kPanLeftWrite, "drain", "sleep 10", "set-rts"},
+                     false},
+        WriteFailure{"RtsRefusedAsInvalid",
+                     {{"clear-rts", EINVAL}, {"set-rts", EINVAL}},
+                     {},
+                     {"clear-rts", kPanLeftWrite, "drain", "sleep 10", "set-rts"},
+                     false},
+        WriteFailure{
+            "ClearRtsFails", {{"clear-rts", EIO}}, {}, {"clear-rts", "discard", "set-rts"}, true},
+        WriteFailure{"WriteFails",
+                     {{"write", EIO}},
+                     {},
+                     {"clear-rts", kPanLeftWrite, "discard", "set-rts"},
+                     true},
+        WriteFailure{"ShortWrite", {}, 3, {"clear-rts", kPanLeftWrite, "discard", "set-rts"}, true},
+        WriteFailure{"DrainTimesOut",
+                     {{"drain", ETIMEDOUT}},
+                     {},
+                     {"clear-rts", kPanLeftWrite, "drain", "discard", "set-rts"},
+                     true},
+        WriteFailure{"SetRtsFails",
+                     {{"set-rts", EIO}},
+                     {},
+                     {"clear-rts", kPanLeftWrite, "drain", "sleep 10", "set-rts"},
+                     true}),
     [](const testing::TestParamInfo<WriteFailure>& info) { return info.param.name; });
 
 TEST_F(SerialLinkFakePortTest, WithoutAPortTheFrameIsDroppedSilently) {
@@ -114,8 +129,8 @@ TEST_F(SerialLinkFakePortTest, ZeroPortOrRateIsRefusedAndLeavesTheOpenPortAlone)
     }
     EXPECT_EQ(boxes.Boxes(), std::vector<RecordedBox>(3, {"Неправильные настройки COM порта",
                                                           "Ошибка", BoxIcon::Error, "Vostrel"}));
-    EXPECT_EQ(os.log, Log{});  // nothing closed, opened or slept
-    link.WriteFrame(kPanLeft);   // the port of the last good start still works
+    EXPECT_EQ(os.log, Log{});   // nothing closed, opened or slept
+    link.WriteFrame(kPanLeft);  // the port of the last good start still works
     EXPECT_EQ(os.log.at(1), kPanLeftWrite);
 }
 

@@ -40,8 +40,12 @@ public:
         Update([&] { bytesRead_ += got; });
         return error;
     }
-    bool WaitForBytesRead(size_t n) { return WaitFor([&] { return bytesRead_ >= n; }); }
-    bool WaitForReaderWaiting() { return WaitFor([&] { return waits_ > 0; }); }
+    bool WaitForBytesRead(size_t n) {
+        return WaitFor([&] { return bytesRead_ >= n; });
+    }
+    bool WaitForReaderWaiting() {
+        return WaitFor([&] { return waits_ > 0; });
+    }
     std::optional<Ready> LastReady() {
         std::lock_guard lock(mutex_);
         return lastReady_;

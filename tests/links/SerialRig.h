@@ -1,8 +1,8 @@
 #pragma once
 // A serial link with everything around it: settings, profile, receive buffer, recording
 // window system, message boxes and sleeps, on the system calls of Os.
-#include "model/AppSettings.h"
 #include "links/SerialLink.h"
+#include "model/AppSettings.h"
 #include "protocol/ReceiveBuffer.h"
 #include "support/MemoryProfile.h"
 #include "support/Recorders.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "protocol/Channels.h"
 #include "model/ControlSession.h"
+#include "protocol/Channels.h"
 
 class RecordingSleeper;
 

@@ -163,7 +163,8 @@ private slots:
 
     void check_box() {
         auto* box = Control<QCheckBox>(dialog_.get(), kUseLan);
-        for (const auto& [written, checked] : {std::pair{1, true}, {0, false}, {2, false}, {1, true}}) {
+        for (const auto& [written, checked] :
+             {std::pair{1, true}, {0, false}, {2, false}, {1, true}}) {
             int32_t flag = written;
             Exchange(ExchangeDirection::Write).Check(kUseLan, flag);
             QCOMPARE(box->isChecked(), checked);
@@ -176,7 +177,8 @@ private slots:
     void address_round_trip() {
         uint32_t mask = 0xFFFFFF00u;
         Exchange(ExchangeDirection::Write).Address(kMask, mask);
-        QCOMPARE(Control<IpAddressEdit>(dialog_.get(), kMask)->Part(0)->text(), QStringLiteral("255"));
+        QCOMPARE(Control<IpAddressEdit>(dialog_.get(), kMask)->Part(0)->text(),
+                 QStringLiteral("255"));
         uint32_t back = 0;
         Exchange(ExchangeDirection::Read).Address(kMask, back);
         QCOMPARE(back, 0xFFFFFF00u);

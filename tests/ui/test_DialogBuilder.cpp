@@ -44,7 +44,8 @@ bool HasKind(QWidget* widget, const ControlSpec& item) {
             auto* edit = qobject_cast<QLineEdit*>(widget);
             return edit && edit->hasFrame() == bool(item.flags & ControlFlag::Border) &&
                    edit->isReadOnly() == bool(item.flags & ControlFlag::ReadOnly) &&
-                   bool(edit->alignment() & Qt::AlignHCenter) == bool(item.flags & ControlFlag::Centred);
+                   bool(edit->alignment() & Qt::AlignHCenter) ==
+                       bool(item.flags & ControlFlag::Centred);
         }
         case ControlKind::DropDownList:
         case ControlKind::DropDownCombo: {
@@ -108,10 +109,11 @@ private slots:
         const DialogUnits units = DialogUnitsOf(dialog.get());
         QCOMPARE(dialog->font().pointSize(), 8);
         QCOMPARE(dialog->windowTitle(), QString::fromUtf8(dialogTemplate.caption));
-        QCOMPARE(dialog->size(), QSize(units.X(dialogTemplate.width), units.Y(dialogTemplate.height)));
+        QCOMPARE(dialog->size(),
+                 QSize(units.X(dialogTemplate.width), units.Y(dialogTemplate.height)));
 
-        QList<QWidget*> statics = dialog->findChildren<QWidget*>(QStringLiteral("static"),
-                                                                  Qt::FindDirectChildrenOnly);
+        QList<QWidget*> statics =
+            dialog->findChildren<QWidget*>(QStringLiteral("static"), Qt::FindDirectChildrenOnly);
         for (const ControlSpec& item : dialogTemplate.controls) {
             const QRect expected = units.Map(item.x, item.y, item.w, item.h);
             if (item.id == kStaticId) {
@@ -137,16 +139,18 @@ private slots:
     void tab_order_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QList<int>>("order");
-        QTest::newRow("main window") << 193 << QList<int>{
-            1, 1029, 1031, 1032, 1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040, 1041, 1042, 1043,
-            1044, 1082, 1005, 1083, 1084, 1085, 1103, 1045, 1120, 1153};
-        QTest::newRow("extended panel") << 192 << QList<int>{
-            1151, 1122, 1133, 1134, 1135, 1136, 1137, 1138, 1139, 1140, 1141, 1142, 1143, 1144,
-            1145, 1146, 1147, 1148, 1150, 1149, 1127, 1128, 1129, 1130, 1123, 1124, 1125, 1126,
-            1131, 1132, 1152};
-        QTest::newRow("configuration") << 162 << QList<int>{
-            1, 1104, 1105, 1107, 1108, 1109, 1110, 1111, 1112, 1113, 1114, 1115, 1001, 1106,
-            1116, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 2, 1117, 1118, 1031};
+        QTest::newRow("main window")
+            << 193 << QList<int>{1,    1029, 1031, 1032, 1033, 1034, 1035, 1036, 1037,
+                                 1038, 1039, 1040, 1041, 1042, 1043, 1044, 1082, 1005,
+                                 1083, 1084, 1085, 1103, 1045, 1120, 1153};
+        QTest::newRow("extended panel")
+            << 192 << QList<int>{1151, 1122, 1133, 1134, 1135, 1136, 1137, 1138, 1139, 1140, 1141,
+                                 1142, 1143, 1144, 1145, 1146, 1147, 1148, 1150, 1149, 1127, 1128,
+                                 1129, 1130, 1123, 1124, 1125, 1126, 1131, 1132, 1152};
+        QTest::newRow("configuration")
+            << 162 << QList<int>{1,    1104, 1105, 1107, 1108, 1109, 1110, 1111, 1112,
+                                 1113, 1114, 1115, 1001, 1106, 1116, 1002, 1003, 1004,
+                                 1005, 1006, 1007, 1008, 2,    1117, 1118, 1031};
     }
 
     void tab_order() {
@@ -171,11 +175,14 @@ private slots:
     }
 
     void picture_buttons_come_from_the_factory() {
-        const PictureButtonFactory factory = [](QWidget* parent) { return new MadeByFactory(parent); };
+        const PictureButtonFactory factory = [](QWidget* parent) {
+            return new MadeByFactory(parent);
+        };
         for (int number : {193, 192}) {
             auto dialog = Built(number, factory);
             for (const ControlSpec& item : DialogTemplateByNumber(number).controls) {
-                auto* made = dynamic_cast<MadeByFactory*>(Control<QPushButton>(dialog.get(), item.id));
+                auto* made =
+                    dynamic_cast<MadeByFactory*>(Control<QPushButton>(dialog.get(), item.id));
                 QCOMPARE(made != nullptr, item.kind == ControlKind::PictureButton);
             }
         }

@@ -82,8 +82,8 @@ private slots:
         QtProfile profile;
         profile.WriteInt("Settings", "Hue", 200);
         QVERIFY(profile.WritesStored());
-        const QString expected = dir_.filePath(QStringLiteral("Kelmora/%1.conf")
-                                                   .arg(QCoreApplication::applicationName()));
+        const QString expected = dir_.filePath(
+            QStringLiteral("Kelmora/%1.conf").arg(QCoreApplication::applicationName()));
         QVERIFY2(QFile::exists(expected), qPrintable(expected));
         QCOMPARE(QtProfile().GetInt("Settings", "Hue", 0), 200);
     }

@@ -70,7 +70,8 @@ private slots:
     void send_without_a_window_returns_zero() {
         QtWindowSystem windows;
         QCOMPARE(windows.Send("Vostrel", 1026, 1, 0), intptr_t{0});
-        auto sent = std::async(std::launch::async, [&] { return windows.Send("Vostrel", 1028, 0, 0); });
+        auto sent =
+            std::async(std::launch::async, [&] { return windows.Send("Vostrel", 1028, 0, 0); });
         QTRY_VERIFY_WITH_TIMEOUT(sent.wait_for(0s) == std::future_status::ready, 5000);
         QCOMPARE(sent.get(), intptr_t{0});
     }
@@ -80,13 +81,15 @@ private slots:
     void shutdown_releases_a_waiting_worker() {
         QtWindowSystem windows;
         TargetWindow target(QStringLiteral("Vostrel"));
-        auto waiting = std::async(std::launch::async, [&] { return windows.Send("Vostrel", 1027, 0, 0); });
+        auto waiting =
+            std::async(std::launch::async, [&] { return windows.Send("Vostrel", 1027, 0, 0); });
         QVERIFY(WaitWithoutEvents([&] { return windows.QueuedCalls() == 1; }));
         windows.Shutdown();
         QCOMPARE(waiting.wait_for(kBound), std::future_status::ready);
         QCOMPARE(waiting.get(), intptr_t{0});
 
-        auto later = std::async(std::launch::async, [&] { return windows.Send("Vostrel", 1027, 0, 0); });
+        auto later =
+            std::async(std::launch::async, [&] { return windows.Send("Vostrel", 1027, 0, 0); });
         QCOMPARE(later.wait_for(kBound), std::future_status::ready);
         QCOMPARE(later.get(), intptr_t{0});
         QCoreApplication::processEvents();
@@ -108,7 +111,8 @@ private slots:
         QCOMPARE(windows.WindowRect("Vostrel"), std::optional<ScreenRect>(expected));
         QCOMPARE(expected.right - expected.left, frame.width());
 
-        auto fromWorker = std::async(std::launch::async, [&] { return windows.WindowRect("Vostrel"); });
+        auto fromWorker =
+            std::async(std::launch::async, [&] { return windows.WindowRect("Vostrel"); });
         QTRY_VERIFY_WITH_TIMEOUT(fromWorker.wait_for(0s) == std::future_status::ready, 5000);
         QCOMPARE(fromWorker.get(), std::optional<ScreenRect>(expected));
         QCOMPARE(windows.WindowRect("Нет такого"), std::nullopt);

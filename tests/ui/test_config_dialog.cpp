@@ -10,8 +10,8 @@
 
 #include "app/SettingsStore.h"
 #include "support/PanelRig.h"
-#include "ui/ConfigDialog.h"
 #include "ui/ConfigControls.h"
+#include "ui/ConfigDialog.h"
 #include "ui/DialogBuilder.h"
 #include "ui/IpAddressEdit.h"
 
@@ -137,7 +137,8 @@ private slots:
     void saving_without_edits_writes_the_same_values_and_map() {
         MemoryProfile& profile = rig_->profile;
         for (int n = 1; n <= kEndpointCount; ++n)
-            profile.WriteText("Settings", NumberedName("IPAddress", n), "127.0.0." + std::to_string(n));
+            profile.WriteText("Settings", NumberedName("IPAddress", n),
+                              "127.0.0." + std::to_string(n));
         profile.WriteText("Settings", "IPAddress3", "127.3");
         profile.WriteText("Settings", "StringNum2", "3,5-7");
         profile.WriteInt("Settings", "BaudRate", 9600);
@@ -227,7 +228,8 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("IP port not a number") << kIpPort << "abc" << QString::fromStdString(kNotAnInteger);
+        QTest::newRow("IP port not a number")
+            << kIpPort << "abc" << QString::fromStdString(kNotAnInteger);
         QTest::newRow("group of 33 characters")
             << kGroup2 << QString(33, '1') << "Введите не более 32 знаков.";
     }

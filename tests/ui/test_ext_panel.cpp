@@ -45,7 +45,9 @@ struct Panels {
 
     ExtWindowDlg* Panel() { return main.Panel(); }
     template <class T = QWidget>
-    T* Get(int id) { return Control<T>(main.Panel(), id); }
+    T* Get(int id) {
+        return Control<T>(main.Panel(), id);
+    }
     void Click(int id) { QTest::mouseClick(Get(id), Qt::LeftButton); }
     QLineEdit* Field() { return Get<QLineEdit>(kPresetField); }
     Frames Sent() const { return SentFrames(rig.log); }
@@ -157,15 +159,12 @@ private slots:
     void closing_data() {
         QTest::addColumn<Close>("close");
         QTest::newRow("<<") << Close([](Panels& panels) { panels.Click(1152); });
-        QTest::newRow("Enter in the number") << Close([](Panels& panels) {
-            QTest::keyClick(panels.Field(), Qt::Key_Return);
-        });
-        QTest::newRow("Escape") << Close([](Panels& panels) {
-            QTest::keyClick(panels.Field(), Qt::Key_Escape);
-        });
-        QTest::newRow("the main window ends") << Close([](Panels& panels) {
-            QTest::keyClick(&panels.main, Qt::Key_Escape);
-        });
+        QTest::newRow("Enter in the number")
+            << Close([](Panels& panels) { QTest::keyClick(panels.Field(), Qt::Key_Return); });
+        QTest::newRow("Escape") << Close(
+            [](Panels& panels) { QTest::keyClick(panels.Field(), Qt::Key_Escape); });
+        QTest::newRow("the main window ends")
+            << Close([](Panels& panels) { QTest::keyClick(&panels.main, Qt::Key_Escape); });
     }
 
     // Every way out clears the shown flag and the window goes; the next ">" builds a new one

@@ -18,12 +18,12 @@ struct IconSize {
 const QSize kPad(32, 32), kZoom(40, 14), kFocus(20, 30), kSmallButton(20, 16), kApp(48, 48);
 
 const IconSize kIcons[] = {
-    {132, kApp},          {152, kZoom},  {153, kZoom},  {154, kZoom},  {155, kZoom},
-    {156, kFocus},        {157, kFocus}, {160, kFocus}, {161, kFocus}, {168, kPad},
-    {169, kPad},          {170, kPad},   {171, kPad},   {172, kPad},   {173, kPad},
-    {174, kPad},          {175, kPad},   {177, kPad},   {178, kPad},   {179, kPad},
-    {180, kPad},          {181, kPad},   {182, kPad},   {183, kPad},   {184, kPad},
-    {185, kPad},          {186, kPad},   {187, kPad},   {188, kPad},   {189, kSmallButton},
+    {132, kApp},         {152, kZoom},  {153, kZoom},  {154, kZoom},  {155, kZoom},
+    {156, kFocus},       {157, kFocus}, {160, kFocus}, {161, kFocus}, {168, kPad},
+    {169, kPad},         {170, kPad},   {171, kPad},   {172, kPad},   {173, kPad},
+    {174, kPad},         {175, kPad},   {177, kPad},   {178, kPad},   {179, kPad},
+    {180, kPad},         {181, kPad},   {182, kPad},   {183, kPad},   {184, kPad},
+    {185, kPad},         {186, kPad},   {187, kPad},   {188, kPad},   {189, kSmallButton},
     {190, kSmallButton},
 };
 

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <functional>
 
+#include "platform/Messages.h"
 #include "support/PanelRig.h"
 #include "support/WindowTestKit.h"
-#include "platform/Messages.h"
 #include "ui/DialogBuilder.h"
 #include "ui/DraventDlg.h"
 #include "ui/PtzButton.h"
@@ -43,7 +43,9 @@ struct MainWindow {
     }
 
     template <class T = QWidget>
-    T* Get(int id) { return Control<T>(&window, id); }
+    T* Get(int id) {
+        return Control<T>(&window, id);
+    }
     QPoint Centre(int id) { return Get(id)->rect().center(); }
     void Send(uint32_t message, uintptr_t wParam) {
         rig.windows.Send(kMainCaption, message, wParam, 0);
@@ -113,23 +115,25 @@ private slots:
             QTest::mouseMove(left, main.Centre(1033));
             QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(1033));
         });
-        QTest::newRow("press notified again while held") << Gesture([](MainWindow& main, QWidget* left) {
-            QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(1033));
-            main.Send(WM_PTZ_COMMAND, 1);
-            main.Send(WM_PTZ_COMMAND, 1);
-            QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(1033));
-        });
+        QTest::newRow("press notified again while held")
+            << Gesture([](MainWindow& main, QWidget* left) {
+                   QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(1033));
+                   main.Send(WM_PTZ_COMMAND, 1);
+                   main.Send(WM_PTZ_COMMAND, 1);
+                   QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(1033));
+               });
         QTest::newRow("Space") << Gesture([](MainWindow&, QWidget* left) {
             left->setFocus();
             QTest::keyPress(left, Qt::Key_Space);
             QTest::keyRelease(left, Qt::Key_Space);
         });
-        QTest::newRow("window deactivated while held") << Gesture([](MainWindow& main, QWidget* left) {
-            QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(1033));
-            QEvent deactivate(QEvent::WindowDeactivate);
-            QApplication::sendEvent(left, &deactivate);
-            QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(1033));
-        });
+        QTest::newRow("window deactivated while held")
+            << Gesture([](MainWindow& main, QWidget* left) {
+                   QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(1033));
+                   QEvent deactivate(QEvent::WindowDeactivate);
+                   QApplication::sendEvent(left, &deactivate);
+                   QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(1033));
+               });
     }
 
     void holdingLeftSendsOneMotionAndOneStop() {
@@ -206,10 +210,14 @@ private slots:
                                      "Vostrel"};
         const RecordedBox notANumber{"Введите целое число.", "<app>", BoxIcon::Warning, ""};
         using Boxes = std::vector<RecordedBox>;
-        QTest::newRow("5 behind 6") << "6" << "5" << false << Boxes{outOfRange} << "6" << 6 << 2;
-        QTest::newRow("4 behind 6") << "6" << "4" << false << Boxes{} << "64" << 64 << 1;
-        QTest::newRow("0") << "6" << "0" << true << Boxes{outOfRange} << "6" << 6 << 2;
-        QTest::newRow("emptied") << "6" << "\b" << true << Boxes{notANumber} << "6" << 6 << 2;
+        QTest::newRow("5 behind 6") << "6"
+                                    << "5" << false << Boxes{outOfRange} << "6" << 6 << 2;
+        QTest::newRow("4 behind 6") << "6"
+                                    << "4" << false << Boxes{} << "64" << 64 << 1;
+        QTest::newRow("0") << "6"
+                           << "0" << true << Boxes{outOfRange} << "6" << 6 << 2;
+        QTest::newRow("emptied") << "6"
+                                 << "\b" << true << Boxes{notANumber} << "6" << 6 << 2;
     }
 
     void deviceNumberField() {
@@ -306,13 +314,15 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::newRow("Выход") << Gesture([](MainWindow& main, QWidget*) {
             QTest::mouseClick(main.Get(1), Qt::LeftButton);
-        }) << int(QDialog::Accepted) << true;
+        }) << int(QDialog::Accepted)
+                               << true;
         QTest::newRow("Enter in the device field") << Gesture([](MainWindow& main, QWidget*) {
             QTest::keyClick(main.Get(1044), Qt::Key_Return);
         }) << int(QDialog::Accepted) << true;
         QTest::newRow("Escape") << Gesture([](MainWindow& main, QWidget*) {
             QTest::keyClick(main.Get(1044), Qt::Key_Escape);
-        }) << int(QDialog::Rejected) << false;
+        }) << int(QDialog::Rejected)
+                                << false;
     }
 
     // Only the exit path saves the position and keeps the stored opacity for the next start.

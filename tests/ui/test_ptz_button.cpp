@@ -112,9 +112,9 @@ private slots:
     void pressSendsTheCaptionsCommandBit_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("bit");
-        const char* motions[] = {"Left",      "Right",    "Up",       "Down",
-                                 "LeftUp",    "RightUp",  "LeftDown", "RightDown",
-                                 "ZoomTele",  "ZoomWide", "FocusFar", "FocusNear"};
+        const char* motions[] = {"Left",     "Right",    "Up",       "Down",
+                                 "LeftUp",   "RightUp",  "LeftDown", "RightDown",
+                                 "ZoomTele", "ZoomWide", "FocusFar", "FocusNear"};
         int bit = 1;
         for (const char* caption : motions) {
             QTest::newRow(caption) << QString::fromLatin1(caption) << bit;
@@ -227,11 +227,11 @@ private slots:
         QEvent deactivate(QEvent::WindowDeactivate);
         QEvent blocked(QEvent::WindowBlocked);
         switch (cut) {
-        case Cut::FocusMoves: host.other->setFocus(); break;
-        case Cut::Disabled: host.button->setEnabled(false); break;
-        case Cut::Hidden: host.button->hide(); break;
-        case Cut::WindowDeactivated: QApplication::sendEvent(&host.dialog, &deactivate); break;
-        case Cut::WindowBlocked: QApplication::sendEvent(host.button, &blocked); break;
+            case Cut::FocusMoves: host.other->setFocus(); break;
+            case Cut::Disabled: host.button->setEnabled(false); break;
+            case Cut::Hidden: host.button->hide(); break;
+            case Cut::WindowDeactivated: QApplication::sendEvent(&host.dialog, &deactivate); break;
+            case Cut::WindowBlocked: QApplication::sendEvent(host.button, &blocked); break;
         }
         QCOMPARE(host.holdEnds.count(), 1);
         QVERIFY(!host.button->isDown());
@@ -377,10 +377,13 @@ private slots:
         QTest::newRow("3D pressed top-left") << false << true << "" << QPoint(0, 0) << kDark;
         QTest::newRow("3D pressed bottom-right") << false << true << "" << QPoint(39, 29) << kDark;
         QTest::newRow("3D pressed inside") << false << true << "" << QPoint(1, 1) << kBackground;
-        QTest::newRow("default, outer ring") << false << false << "default" << QPoint(0, 0) << kBackground;
+        QTest::newRow("default, outer ring")
+            << false << false << "default" << QPoint(0, 0) << kBackground;
         QTest::newRow("default, top-left") << false << false << "default" << QPoint(1, 1) << kLight;
-        QTest::newRow("default, bottom-right") << false << false << "default" << QPoint(38, 28) << kShadow;
-        QTest::newRow("focused, outer ring") << false << false << "focus" << QPoint(39, 29) << kBackground;
+        QTest::newRow("default, bottom-right")
+            << false << false << "default" << QPoint(38, 28) << kShadow;
+        QTest::newRow("focused, outer ring")
+            << false << false << "focus" << QPoint(39, 29) << kBackground;
         QTest::newRow("focused, pressed") << false << true << "focus" << QPoint(1, 1) << kDark;
         QTest::newRow("flat corner") << true << false << "" << QPoint(0, 0) << kBackground;
         QTest::newRow("flat pressed corner") << true << true << "" << QPoint(39, 29) << kBackground;

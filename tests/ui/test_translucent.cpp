@@ -125,7 +125,8 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<Levels>("shown");
         QTest::addColumn<int>("storedAfter");
-        QTest::newRow("down, down, up after the fade") << 220 << "--+" << Levels{220, 215, 210} << 215;
+        QTest::newRow("down, down, up after the fade")
+            << 220 << "--+" << Levels{220, 215, 210} << 215;
         QTest::newRow("down to the floor and no further") << 55 << "---" << Levels{55} << 50;
         QTest::newRow("up to the ceiling and no further") << 250 << "+++" << Levels{250} << 255;
         QTest::newRow("back up from the floor") << 50 << "+" << Levels{50} << 55;
@@ -140,8 +141,10 @@ private slots:
         dialog.SetAlphaLevel(static_cast<uint8_t>(stored));
         QSignalSpy spy(&dialog, &CTranslucent::alphaApplied);
         for (QChar key : keys) {
-            if (key == u'+') dialog.StepAlphaUp();
-            else dialog.StepAlphaDown();
+            if (key == u'+')
+                dialog.StepAlphaUp();
+            else
+                dialog.StepAlphaDown();
         }
         QCOMPARE(Applied(spy), shown);
         QCOMPARE(int(dialog.AlphaLevel()), storedAfter);

@@ -6,11 +6,11 @@
 #include <functional>
 #include <tuple>
 
-#include "support/MemoryProfile.h"
-#include "support/Recorders.h"
 #include "app/SettingsStore.h"
 #include "model/InetText.h"
 #include "platform/Messages.h"
+#include "support/MemoryProfile.h"
+#include "support/Recorders.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ public:
         reads.emplace_back(name);
         return MemoryProfile::GetText(section, name, defaultValue);
     }
-    int32_t GetInt(std::string_view section, std::string_view name,
-                   int32_t defaultValue) override {
+    int32_t GetInt(std::string_view section, std::string_view name, int32_t defaultValue) override {
         reads.emplace_back(name);
         return MemoryProfile::GetInt(section, name, defaultValue);
     }
@@ -41,9 +40,9 @@ using Write = std::pair<std::string, MemoryProfile::Value>;
 
 // Every field but exitHue, which only the exit writes.
 auto Fields(const AppSettings& s) {
-    return std::tie(s.IPMask, s.IPPort, s.IPAddress, s.StringNum, s.BaudRate, s.Protocol,
-                    s.ComPort, s.FlagCom, s.FlagLan, s.Hue, s.Left, s.Top, s.baudClass,
-                    s.ipMaskEdit, s.ipAddressEdit, s.ipPortEdit);
+    return std::tie(s.IPMask, s.IPPort, s.IPAddress, s.StringNum, s.BaudRate, s.Protocol, s.ComPort,
+                    s.FlagCom, s.FlagLan, s.Hue, s.Left, s.Top, s.baudClass, s.ipMaskEdit,
+                    s.ipAddressEdit, s.ipPortEdit);
 }
 
 class Settings : public ::testing::Test {
@@ -107,9 +106,9 @@ TEST_F(Settings, EmptyProfileGetsTheDefaultsAndLoadsThemNextTime) {
                   {"Left", 1},
                   {"Top", 1}});
 
-    const std::array<uint32_t, kEndpointCount> hostOrder = {
-        0xC0A8005D, 0xC0A8005E, 0xC0A8005F, 0xC0A80060,
-        0xC0A80061, 0xC0A80062, 0xC0A80063, 0xC0A80064};
+    const std::array<uint32_t, kEndpointCount> hostOrder = {0xC0A8005D, 0xC0A8005E, 0xC0A8005F,
+                                                            0xC0A80060, 0xC0A80061, 0xC0A80062,
+                                                            0xC0A80063, 0xC0A80064};
     EXPECT_EQ(settings.ipAddressEdit, hostOrder);
     for (size_t n = 0; n < hostOrder.size(); ++n)
         EXPECT_EQ(settings.IPAddress[n], HostToNet32(hostOrder[n])) << n;
@@ -117,9 +116,9 @@ TEST_F(Settings, EmptyProfileGetsTheDefaultsAndLoadsThemNextTime) {
     EXPECT_EQ(settings.IPMask, HostToNet32(0xFFFFFF00u));
     EXPECT_EQ(settings.StringNum,
               (std::array<std::string, kEndpointCount>{"1-64", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(std::tie(settings.IPPort, settings.ipPortEdit, settings.BaudRate,
-                       settings.baudClass, settings.Protocol, settings.ComPort, settings.FlagCom,
-                       settings.FlagLan, settings.Left, settings.Top),
+    EXPECT_EQ(std::tie(settings.IPPort, settings.ipPortEdit, settings.BaudRate, settings.baudClass,
+                       settings.Protocol, settings.ComPort, settings.FlagCom, settings.FlagLan,
+                       settings.Left, settings.Top),
               std::make_tuple(6000, 6000, 2400, 0, 0, 1, 0, 1, 1, 1));
     EXPECT_EQ(settings.Hue, 220);
     EXPECT_EQ(settings.exitHue, 77);
@@ -330,12 +329,12 @@ TEST_F(Settings, WindowPositionNeedsTheMainWindow) {
 }
 
 TEST(BaudRates, ClassAndRateOfTheDialogList) {
-    const std::pair<int32_t, int32_t> rateToClass[] = {
-        {2400, 0}, {4800, 1}, {9600, 2}, {57600, 3}, {19200, 0}, {0, 0}, {-4800, 0}};
+    const std::pair<int32_t, int32_t> rateToClass[] = {{2400, 0},  {4800, 1}, {9600, 2}, {57600, 3},
+                                                       {19200, 0}, {0, 0},    {-4800, 0}};
     for (const auto& [rate, baudClass] : rateToClass)
         EXPECT_EQ(BaudClassOf(rate), baudClass) << rate;
-    const std::pair<int32_t, int32_t> classToRate[] = {
-        {0, 2400}, {1, 4800}, {2, 9600}, {3, 57600}, {4, 2400}, {-1, 2400}};
+    const std::pair<int32_t, int32_t> classToRate[] = {{0, 2400},  {1, 4800}, {2, 9600},
+                                                       {3, 57600}, {4, 2400}, {-1, 2400}};
     for (const auto& [baudClass, rate] : classToRate)
         EXPECT_EQ(BaudRateOfClass(baudClass), rate) << baudClass;
 }

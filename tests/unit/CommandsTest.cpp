@@ -4,8 +4,8 @@
 #include <cmath>
 #include <functional>
 
-#include "support/HexText.h"
 #include "protocol/Commands.h"
+#include "support/HexText.h"
 
 namespace {
 
@@ -56,8 +56,7 @@ TEST(Commands, EveryActionSendsItsFrames) {
          "FF 01 00 14 3F 3F 93"},
         {"right down, speed 100", [] { return Move(Motion::RightDown, 1, 100); },
          "FF 01 00 12 40 40 93"},
-        {"left up, speed 100", [] { return Move(Motion::LeftUp, 7, 100); },
-         "FF 07 00 0C 40 40 93"},
+        {"left up, speed 100", [] { return Move(Motion::LeftUp, 7, 100); }, "FF 07 00 0C 40 40 93"},
         {"right up, speed 100", [] { return Move(Motion::RightUp, 7, 100); },
          "FF 07 00 0A 40 40 91"},
         // Preset and camera functions.
@@ -135,12 +134,22 @@ TEST(Commands, CaptionsGiveCommandBitsAndMotionCodes) {
         int motionCode;
     };
     const Row rows[] = {
-        {"Left", 1, 1},          {"Right", 2, 2},        {"Up", 4, 3},
-        {"Down", 8, 4},          {"LeftUp", 16, 5},      {"RightUp", 32, 6},
-        {"LeftDown", 64, 7},     {"RightDown", 128, 8},  {"ZoomTele", 256, 9},
-        {"ZoomWide", 512, 10},   {"FocusFar", 1024, 11}, {"FocusNear", 2048, 12},
+        {"Left", 1, 1},
+        {"Right", 2, 2},
+        {"Up", 4, 3},
+        {"Down", 8, 4},
+        {"LeftUp", 16, 5},
+        {"RightUp", 32, 6},
+        {"LeftDown", 64, 7},
+        {"RightDown", 128, 8},
+        {"ZoomTele", 256, 9},
+        {"ZoomWide", 512, 10},
+        {"FocusFar", 1024, 11},
+        {"FocusNear", 2048, 12},
         // Only the exact caption counts.
-        {"left", 0, 0},          {"Left ", 0, 0},        {"", 0, 0},
+        {"left", 0, 0},
+        {"Left ", 0, 0},
+        {"", 0, 0},
         {"Stop", 0, 0},
     };
     for (const Row& row : rows) {

@@ -26,8 +26,10 @@ std::vector<int> Named(std::string_view text) {
     ApplyGroupString(map, text, endpoint);
     std::vector<int> addresses;
     for (int a = 0; a <= kMaxDeviceAddress; ++a)
-        if (map[a] == endpoint) addresses.push_back(a);
-        else EXPECT_EQ(map[a], 0u) << a;
+        if (map[a] == endpoint)
+            addresses.push_back(a);
+        else
+            EXPECT_EQ(map[a], 0u) << a;
     return addresses;
 }
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "support/RecordingChannels.h"
-#include "support/Recorders.h"
 #include "model/AppSettings.h"
 #include "model/DeviceIpMap.h"
 #include "protocol/Dispatch.h"
+#include "support/Recorders.h"
+#include "support/RecordingChannels.h"
 
 struct DispatchRig {
     AppSettings settings;
@@ -32,4 +32,6 @@ struct DispatchRig {
     }
 };
 
-inline PelcoFrame FrameOf(std::vector<uint8_t> bytes) { return PelcoFrame::FromBytes(bytes.data()); }
+inline PelcoFrame FrameOf(std::vector<uint8_t> bytes) {
+    return PelcoFrame::FromBytes(bytes.data());
+}

@@ -39,8 +39,8 @@ TEST(LinkChoice, FramesAndStartedLinksFollowTheFlags) {
 
         rig.log.Clear();
         rig.dispatcher.Stop();
-        const std::string sent = row.serialChosen ? "serial.write " + kStop5
-                                                  : "net.send " + kStop5 + " -> 127.0.0.5";
+        const std::string sent =
+            row.serialChosen ? "serial.write " + kStop5 : "net.send " + kStop5 + " -> 127.0.0.5";
         EXPECT_EQ(rig.log.Events(), Events{sent});
     }
 }
@@ -72,7 +72,7 @@ TEST(EndpointSwitch, OnlyMappedAddressesWithAnotherEntrySwitch) {
         {5, "127.0.0.5", false},   // the current entry
         {64, "127.0.0.64", true},  // the last mapped address
         {0, "127.0.0.1", true},    // address 0 has an entry too
-        {65, "127.0.0.5", false},  {128, "127.0.0.5", false}, {255, "127.0.0.5", false},
+        {65, "127.0.0.5", false}, {128, "127.0.0.5", false}, {255, "127.0.0.5", false},
     };
     for (const SwitchRow& row : rows) {
         SCOPED_TRACE(testing::Message() << "address " << int(row.address));
@@ -116,13 +116,17 @@ TEST(OperatorSteps, MotionStateAndActionFrames) {
     const auto w = [](const std::string& frame) { return "serial.write " + frame; };
     const std::vector<StepRow> rows{
         {"held Left sends once", {left, left, left}, {w(kLeft5)}, 1},
-        {"release then press again", {left, left, Halt{}, left}, {w(kLeft5), w(kStop5), w(kLeft5)}, 1},
+        {"release then press again",
+         {left, left, Halt{}, left},
+         {w(kLeft5), w(kStop5), w(kLeft5)},
+         1},
         {"Up while Left runs, no stop between", {left, Motion::TiltUp}, {w(kLeft5), w(kUp5)}, 3},
         {"stop with nothing moving", {Halt{}, Halt{}}, {w(kStop5), w(kStop5)}, 0},
         {"actions keep the running motion",
-         {left, Act{Action::GoToPreset, 16}, Act{Action::AutoScan1, 0}, Act{Action::Reset, 0}, left},
-         {w(kLeft5), w("FF 05 00 07 00 10 1C"), w("FF 05 00 07 00 47 53"), w("FF 05 00 07 00 61 6D"),
-          w("FF 05 00 07 00 5C 68")},
+         {left, Act{Action::GoToPreset, 16}, Act{Action::AutoScan1, 0}, Act{Action::Reset, 0},
+          left},
+         {w(kLeft5), w("FF 05 00 07 00 10 1C"), w("FF 05 00 07 00 47 53"),
+          w("FF 05 00 07 00 61 6D"), w("FF 05 00 07 00 5C 68")},
          1},
         {"AUX on pauses between its frames",
          {Act{Action::AuxOn, 3}},

@@ -17,16 +17,16 @@ TEST(InetText, ParsesEveryStandardFormAndFormatsFourDecimalParts) {
     };
     const Row rows[] = {
         {"192.168.0.93", "192.168.0.93"},
-        {"10.1", "10.0.0.1"},                // the last part fills the remaining bytes
+        {"10.1", "10.0.0.1"},  // the last part fills the remaining bytes
         {"1.2.65535", "1.2.255.255"},
-        {"167772161", "10.0.0.1"},           // one part: the whole address
-        {"0x7f.1", "127.0.0.1"},             // hexadecimal
-        {"010.0.0.1", "8.0.0.1"},            // octal
+        {"167772161", "10.0.0.1"},  // one part: the whole address
+        {"0x7f.1", "127.0.0.1"},    // hexadecimal
+        {"010.0.0.1", "8.0.0.1"},   // octal
         {"abc", "255.255.255.255"},
         {"", "255.255.255.255"},
         {"1.2.3.4.5", "255.255.255.255"},
         {"256.1.1.1", "255.255.255.255"},
-        {"08.1.1.1", "255.255.255.255"},     // 8 is no octal digit
+        {"08.1.1.1", "255.255.255.255"},  // 8 is no octal digit
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -57,9 +57,9 @@ TEST(InetText, AgreesWithTheCLibraryOnEveryShortText) {
         }
     };
     extend();
-    for (const char* text : {"4294967295", "4294967296", "0xffffffff", "0x100000000",
-                             "1.16777215", "1.16777216", "1.2.65536", "255.255.255.255",
-                             "99999999999999999999", "1.2.3.4 trailing", "1.2.3.4\tx"}) {
+    for (const char* text : {"4294967295", "4294967296", "0xffffffff", "0x100000000", "1.16777215",
+                             "1.16777216", "1.2.65536", "255.255.255.255", "99999999999999999999",
+                             "1.2.3.4 trailing", "1.2.3.4\tx"}) {
         EXPECT_EQ(InetAddr(text), inet_addr(text)) << text;
     }
 }

@@ -3,8 +3,8 @@
 
 #include <numeric>
 
-#include "support/HexText.h"
 #include "protocol/ReceiveBuffer.h"
+#include "support/HexText.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/MemoryProfile.h"
+#include "app/DraventApp.h"
 #include "model/AppSettings.h"
 #include "model/DeviceIpMap.h"
-#include "app/DraventApp.h"
 #include "model/InetText.h"
+#include "support/MemoryProfile.h"
 
 namespace {
 

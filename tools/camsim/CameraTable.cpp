@@ -70,20 +70,15 @@ std::string GoToPreset(CameraState& cam, int preset) {
             cam.motion = {};
             cam.mode = CameraState::Mode::None;
             return "reset";
-        case ReservedPreset::kMenu:
-            cam.menuShown = !cam.menuShown;
-            return "menu";
+        case ReservedPreset::kMenu: cam.menuShown = !cam.menuShown; return "menu";
         case ReservedPreset::kScanPanOff: {
-            const std::string words =
-                cam.mode == CameraState::Mode::AutoScan  ? "auto scan off"
-                : cam.mode == CameraState::Mode::AutoPan ? "auto pan off"
-                                                         : "scan/pan off";
+            const std::string words = cam.mode == CameraState::Mode::AutoScan  ? "auto scan off"
+                                      : cam.mode == CameraState::Mode::AutoPan ? "auto pan off"
+                                                                               : "scan/pan off";
             cam.mode = CameraState::Mode::None;
             return words;
         }
-        default:
-            cam.lastPreset = preset;
-            return go;
+        default: cam.lastPreset = preset; return go;
     }
 }
 
@@ -104,9 +99,7 @@ std::string Step(CameraState& cam, const PelcoFrame& f) {
     const int n = f.data2;
     switch (ClassifyFrame(f)) {
         case FrameKind::Stop:
-        case FrameKind::Motion:
-            cam.motion = f;
-            return MotionWords(f);
+        case FrameKind::Motion: cam.motion = f; return MotionWords(f);
         case FrameKind::SetPreset: return SetPreset(cam, n);
         case FrameKind::ClearPreset:
             cam.presets.reset(static_cast<size_t>(n));

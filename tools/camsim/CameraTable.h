@@ -12,17 +12,17 @@
 struct CameraState {
     enum class Mode { None, AutoScan, AutoPan };
 
-    PelcoFrame motion{};        // the last standard command; all zero when stopped
-    int lastPreset = 0;         // last ordinary preset gone to, 0 = none
-    std::bitset<256> presets;   // presets set and not cleared (limits not included)
-    std::bitset<256> auxOn;     // auxiliary outputs switched on
+    PelcoFrame motion{};       // the last standard command; all zero when stopped
+    int lastPreset = 0;        // last ordinary preset gone to, 0 = none
+    std::bitset<256> presets;  // presets set and not cleared (limits not included)
+    std::bitset<256> auxOn;    // auxiliary outputs switched on
     Mode mode = Mode::None;
-    int modeSpeed = 0;          // 1..3, 0 when the speed frame did not come first
-    bool menuShown = false;     // the menu preset toggles it
+    int modeSpeed = 0;       // 1..3, 0 when the speed frame did not come first
+    bool menuShown = false;  // the menu preset toggles it
     bool leftLimit = false;
     bool rightLimit = false;
     int frames = 0;
-    PelcoFrame previous{};      // the frame before, for the two-frame actions
+    PelcoFrame previous{};  // the frame before, for the two-frame actions
 };
 
 class CameraTable {

@@ -24,8 +24,7 @@ std::optional<CannedReply> ParseCannedReply(std::string_view text, std::string* 
     const auto value = ParseWhole(text.substr(equals + 1), 0, maxValue);
     if (!value) {
         *error = "reply value for '" + std::string(code) + "' must be 0.." +
-                 std::to_string(maxValue) + ", got '" + std::string(text.substr(equals + 1)) +
-                 "'";
+                 std::to_string(maxValue) + ", got '" + std::string(text.substr(equals + 1)) + "'";
         return std::nullopt;
     }
     reply.value = static_cast<uint16_t>(*value);

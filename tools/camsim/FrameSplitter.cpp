@@ -42,8 +42,8 @@ std::vector<SplitItem> FrameSplitter::Flush() {
     while (auto item = Next()) items.push_back(std::move(*item));
     if (pending_.empty()) return items;
     // Only a stray run shorter than the limit or a frame cut short can be left.
-    const auto kind = pending_.front() == kSync ? SplitItem::Kind::Incomplete
-                                                : SplitItem::Kind::Stray;
+    const auto kind =
+        pending_.front() == kSync ? SplitItem::Kind::Incomplete : SplitItem::Kind::Stray;
     items.push_back({kind, pending_});
     pending_.clear();
     return items;

@@ -15,8 +15,8 @@ struct Bit {
     std::string_view words;
 };
 constexpr Bit kZoomFocusIris[] = {
-    {false, 0x20, "zoom tele"}, {false, 0x40, "zoom wide"},   {false, 0x80, "focus far"},
-    {true, 0x01, "focus near"}, {true, 0x02, "iris open"},    {true, 0x04, "iris close"},
+    {false, 0x20, "zoom tele"}, {false, 0x40, "zoom wide"}, {false, 0x80, "focus far"},
+    {true, 0x01, "focus near"}, {true, 0x02, "iris open"},  {true, 0x04, "iris close"},
 };
 constexpr uint8_t kKnownCommand1 = 0x07;
 
@@ -25,8 +25,8 @@ void Append(std::string& text, std::string_view words) {
     text += words;
 }
 
-std::string_view Direction(uint8_t bits, uint8_t first, std::string_view firstWord,
-                           uint8_t second, std::string_view secondWord) {
+std::string_view Direction(uint8_t bits, uint8_t first, std::string_view firstWord, uint8_t second,
+                           std::string_view secondWord) {
     if ((bits & first) && (bits & second)) return "both ways";
     return (bits & first) ? firstWord : (bits & second) ? secondWord : std::string_view{};
 }
@@ -84,8 +84,8 @@ std::string ReplyWords(const PelcoFrame& f) {
 }
 
 std::string OtherExtendedWords(const PelcoFrame& f) {
-    std::string text = "extended 0x" + HexByte(f.command2) + " data " + HexByte(f.data1) + " " +
-                       HexByte(f.data2);
+    std::string text =
+        "extended 0x" + HexByte(f.command2) + " data " + HexByte(f.data1) + " " + HexByte(f.data2);
     if (f.command1) text += " command1 0x" + HexByte(f.command1);
     return text;
 }

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr std::array<int, 9> kBaudRates{1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200,
-                                        230400};
+constexpr std::array<int, 9> kBaudRates{1200,  2400,  4800,   9600,  19200,
+                                        38400, 57600, 115200, 230400};
 
 bool IsIpv4(const std::string& text) {
     in_addr address{};
@@ -81,8 +81,10 @@ private:
             const auto baud = ParseWhole(*value, 1, 1'000'000);
             if (!baud ||
                 std::find(kBaudRates.begin(), kBaudRates.end(), *baud) == kBaudRates.end()) {
-                return Fail("--baud wants one of 1200 2400 4800 9600 19200 38400 57600 115200 "
-                            "230400, got '" + *value + "'");
+                return Fail(
+                    "--baud wants one of 1200 2400 4800 9600 19200 38400 57600 115200 "
+                    "230400, got '" +
+                    *value + "'");
             }
             o.baud = static_cast<int>(*baud);
             baudGiven_ = true;
@@ -123,8 +125,8 @@ private:
 
     std::optional<std::string> Value(const std::string& name) {
         static constexpr std::array<std::string_view, 8> kWithValue{
-            "--udp", "--bind", "--serial", "--baud", "--reply", "--reply-to", "--count",
-            "--timeout"};
+            "--udp",   "--bind",     "--serial", "--baud",
+            "--reply", "--reply-to", "--count",  "--timeout"};
         if (std::find(kWithValue.begin(), kWithValue.end(), name) == kWithValue.end()) {
             Fail(name.starts_with("-") ? "unknown option '" + name + "'"
                                        : "unexpected argument '" + name + "'");

@@ -10,9 +10,9 @@
 
 enum ExitCode : int {
     kExitOk = 0,
-    kExitFailure = 1,   // a port or device could not be opened or read
-    kExitUsage = 2,     // bad arguments
-    kExitTooFew = 3,    // --timeout ended the run before --count frames came
+    kExitFailure = 1,  // a port or device could not be opened or read
+    kExitUsage = 2,    // bad arguments
+    kExitTooFew = 3,   // --timeout ended the run before --count frames came
 };
 
 struct UdpEndpoint {
@@ -32,8 +32,8 @@ struct Options {
     bool state = false;
     std::vector<CannedReply> replies;
     std::optional<UdpEndpoint> replyTo;
-    long count = 0;               // 0: no limit
-    double timeoutSeconds = 0;    // 0: no limit
+    long count = 0;             // 0: no limit
+    double timeoutSeconds = 0;  // 0: no limit
 };
 
 struct ParsedArguments {

@@ -184,10 +184,9 @@ private:
         for (const CannedReply& reply : options_.replies) {
             const auto bytes = BuildReply(reply, address).Bytes();
             const sockaddr_in* to = replyTo_ ? &*replyTo_ : source.udpPeer;
-            const ssize_t sent =
-                to ? sendto(ReplyFd(), bytes.data(), bytes.size(), 0,
-                            reinterpret_cast<const sockaddr*>(to), sizeof *to)
-                   : write(serialFd_, bytes.data(), bytes.size());
+            const ssize_t sent = to ? sendto(ReplyFd(), bytes.data(), bytes.size(), 0,
+                                             reinterpret_cast<const sockaddr*>(to), sizeof *to)
+                                    : write(serialFd_, bytes.data(), bytes.size());
             if (sent != static_cast<ssize_t>(bytes.size())) {
                 const std::string where = to ? EndpointText(*to) : kSerialSender;
                 Warn("reply " + HexBytes(bytes) + " to " + where + " not sent" +

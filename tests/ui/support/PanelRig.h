@@ -3,15 +3,15 @@
 // boxes and an in-memory profile; window lookup by caption is the real Qt one, so button
 // presses reach the main window as they do in the program.
 #include "model/AppSettings.h"
+#include "model/ControlSession.h"
 #include "model/DeviceIpMap.h"
 #include "model/InetText.h"
 #include "platform/qt/QtWindowSystem.h"
-#include "model/ControlSession.h"
 #include "protocol/Dispatch.h"
 #include "protocol/ReceiveBuffer.h"
 #include "support/MemoryProfile.h"
-#include "support/RecordingChannels.h"
 #include "support/Recorders.h"
+#include "support/RecordingChannels.h"
 #include "ui/PanelContext.h"
 
 struct PanelRig {
@@ -30,9 +30,8 @@ struct PanelRig {
     MemoryProfile profile;
     QtWindowSystem windows;
     RecordingMessageBoxes boxes;
-    PanelContext context{settings, map,        session,    serialRx, netRx,   presetNumber,
-                         panelShown, dispatcher, serial,     net,      profile, windows,
-                         boxes};
+    PanelContext context{settings,   map,    session, serialRx, netRx,   presetNumber, panelShown,
+                         dispatcher, serial, net,     profile,  windows, boxes};
 
     // First-run defaults, with endpoints on loopback: every device address has its own
     // endpoint 127.0.0.<address>, so the tests see which endpoint a frame went to.
