@@ -28,7 +28,7 @@ enum : unsigned {
     Disabled = 1u << 4,
     Sorted = 1u << 5,          // list items kept sorted
     CaptionCentred = 1u << 6,  // group box title centred
-    TicksBothSides = 1u << 7,  // slider ticks on both sides, one per step
+    TicksBothSides = 1u << 7,  // slider ticks on both sides, one every ten steps
     Default = 1u << 8,         // a picture button that is also the dialog's default command
 };
 }

@@ -1,6 +1,7 @@
 // The main window's fields: speed slider, device number and AUX number.
 #include <string_view>
 
+#include "model/DeviceIpMap.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Messages.h"
 #include "protocol/Dispatch.h"
@@ -9,8 +10,8 @@
 namespace {
 constexpr int kMaxSpeed = 100;
 constexpr int kFirstDevice = 1;
-constexpr int kLastDevice = 64;
 constexpr std::string_view kDeviceOutOfRange = "Введите адрес от 1 до 64";
+static_assert(kMaxDeviceAddress == 64, "the message names the last device address");
 }  // namespace
 
 // Slider 0 (top) is the fastest; the bottom position would give 0 and gives 1 instead.
@@ -25,7 +26,7 @@ void CDraventDlg::OnSpeedSlider() {
 // the endpoint follows and the network link is set up again whichever link is chosen.
 void CDraventDlg::OnDeviceNumberChanged() {
     DoDataExchange(ExchangeDirection::Read);
-    if (deviceNumber >= kFirstDevice && deviceNumber <= kLastDevice) {
+    if (deviceNumber >= kFirstDevice && deviceNumber <= kMaxDeviceAddress) {
         context.session.deviceAddress = static_cast<uint8_t>(deviceNumber);
     } else {
         context.boxes.Show(kDeviceOutOfRange, kErrorCaption, BoxIcon::Error, kMainCaption);

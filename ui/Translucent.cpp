@@ -65,24 +65,18 @@ void CTranslucent::ApplyAlpha(uint8_t level) {
     emit alphaApplied(level);
 }
 
-// At the floor and the ceiling the level stays. Applying an opacity cannot be refused here,
-// so each step applies once and moves the stored level at once.
+// At the floor (or below it) and the ceiling the level stays. Applying an opacity cannot be refused
+// here, so each step applies once and moves the stored level at once.
 void CTranslucent::StepAlphaDown() {
-    if (alphaLevel == kFloor) return;
-    stepDownPending = true;
-    if (alphaLevel >= kFloor) {
-        ApplyAlpha(alphaLevel);
-        alphaLevel = static_cast<uint8_t>(alphaLevel - kStep);
-        stepDownPending = false;
-    }
+    if (alphaLevel <= kFloor) return;
+    ApplyAlpha(alphaLevel);
+    alphaLevel = static_cast<uint8_t>(alphaLevel - kStep);
 }
 
 void CTranslucent::StepAlphaUp() {
     if (alphaLevel == kCeiling) return;
-    stepUpPending = true;
     ApplyAlpha(alphaLevel);
     alphaLevel = static_cast<uint8_t>(alphaLevel + kStep);
-    stepUpPending = false;
 }
 
 bool CTranslucent::IsFirstDelivery(const QEvent* key, QWidget* receiver) {

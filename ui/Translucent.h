@@ -44,8 +44,6 @@ private:
 
     uint8_t alphaLevel = 50;
     uint8_t fadeTarget;
-    bool stepDownPending = false;
-    bool stepUpPending = false;
     int fadeTimerId = 0;
     // The key press last seen and the widget it reached: an ignored key travels on to the
     // parents, and only its first delivery steps the level.
