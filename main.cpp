@@ -10,7 +10,7 @@
 #include "platform/qt/QtWindowSystem.h"
 #include "ui/ConfigDialog.h"
 #include "ui/DraventDlg.h"
-#include "ui/PanelContext.h"
+#include "ui/WindowContexts.h"
 #include "wiring/ProcessState.h"
 
 int main(int argc, char* argv[]) {
@@ -25,15 +25,11 @@ int main(int argc, char* argv[]) {
     RealSleeper sleeper;
     const auto serialOs = MakeSystemSerialOs();
     ProcessState state(profile, windows, boxes, sleeper, *serialOs);
-    PanelContext context{state.settings, state.map,          state.session,    state.serialRx,
-                         state.netRx,    state.presetNumber, state.panelShown, state.dispatcher,
-                         state.serial,   state.net,          profile,          windows,
-                         boxes};
 
     CDraventApp app(state.settings, state.map, profile);
     app.InitInstance([&] {
-        CDraventDlg window(context, [&](QWidget* owner) {
-            config dialog(context, owner);
+        CDraventDlg window(MainWindowContextOf(state), [&](QWidget* owner) {
+            config dialog(ConfigContextOf(state), owner);
             dialog.exec();
         });
         const int result = window.exec();

@@ -14,7 +14,6 @@
 #include "res/DialogTemplates.h"
 #include "ui/ConfigControls.h"
 #include "ui/DialogBuilder.h"
-#include "ui/PanelContext.h"
 
 using namespace ConfigControl;
 
@@ -34,7 +33,7 @@ bool IsEnter(const QEvent* event) {
 }
 }  // namespace
 
-config::config(PanelContext& context, QWidget* owner) : QDialog(owner), context_(context) {
+config::config(const ConfigContext& context, QWidget* owner) : QDialog(owner), context_(context) {
     BuildDialog(this, DialogTemplateByNumber(kConfigurationTemplate));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -6,14 +6,29 @@
 
 #include "ui/DataExchange.h"
 
-struct PanelContext;
+struct AppSettings;
+struct DeviceIpMap;
+class Dispatcher;
+class Profile;
+class WindowSystem;
+class MessageBoxes;
+
+// What the configuration dialog uses.
+struct ConfigContext {
+    AppSettings& settings;
+    DeviceIpMap& map;
+    Dispatcher& dispatcher;  // for the reset command
+    Profile& profile;
+    WindowSystem& windows;
+    MessageBoxes& boxes;
+};
 
 class config : public QDialog {
     Q_OBJECT
 public:
     // owner: the window the dialog belongs to (the main window); the dialog is its own
     // top-level window above it.
-    config(PanelContext& context, QWidget* owner);
+    config(const ConfigContext& context, QWidget* owner);
 
     // "Сохранить" and Enter: store, save, rebuild the address map, close with OK.
     void OnSaveClicked();
@@ -33,7 +48,7 @@ private:
     bool UpdateData(ExchangeDirection direction);
     void ConnectControls();
 
-    PanelContext& context_;
+    ConfigContext context_;
     // Set while an exchange runs: the changes it makes to the controls are not notifications.
     bool exchanging_ = false;
 };

@@ -24,7 +24,7 @@ constexpr int kMotionButtons[] = {1029, 1031, 1032, 1033, 1034, 1035,
                                   1036, 1037, 1040, 1041, 1042, 1043};
 }  // namespace
 
-CDraventDlg::CDraventDlg(PanelContext& context, ConfigDialogRunner runConfigDialog)
+CDraventDlg::CDraventDlg(const MainWindowContext& context, ConfigDialogRunner runConfigDialog)
     : CTranslucent(context.settings.Hue),
       context(context),
       runConfigDialog(std::move(runConfigDialog)) {
@@ -128,9 +128,9 @@ void CDraventDlg::OnExit() {
 }
 
 void CDraventDlg::OnOpenPanel() {
-    if (context.panelShown) return;
-    context.panelShown = true;
-    panel = new ExtWindowDlg(context, this);
+    if (context.panel.panelShown) return;
+    context.panel.panelShown = true;
+    panel = new ExtWindowDlg(context.panel, this);
     panel->setAttribute(Qt::WA_DeleteOnClose);
     panel->SetAlphaLevel(kPanelStartLevel);
     panel->SetFadeTarget(AlphaLevel());

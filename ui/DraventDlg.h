@@ -11,8 +11,25 @@
 #include "protocol/Inbound.h"
 #include "ui/DataExchange.h"
 #include "ui/ExtWindowDlg.h"
-#include "ui/PanelContext.h"
 #include "ui/Translucent.h"
+
+struct AppSettings;
+struct ControlSession;
+class ReceiveBuffer;
+class Profile;
+
+// What the main window uses.
+struct MainWindowContext {
+    AppSettings& settings;
+    ControlSession& session;
+    ReceiveBuffer& serialRx;
+    ReceiveBuffer& netRx;
+    Dispatcher& dispatcher;
+    Profile& profile;
+    WindowSystem& windows;
+    MessageBoxes& boxes;
+    ExtWindowContext panel;  // handed to each opening of the extended panel
+};
 
 class CDraventDlg : public CTranslucent, public MessageTarget {
     Q_OBJECT
@@ -21,7 +38,7 @@ public:
     // Runs the configuration dialog modally, owned by the window it is given.
     using ConfigDialogRunner = std::function<void(QWidget* owner)>;
 
-    CDraventDlg(PanelContext& context, ConfigDialogRunner runConfigDialog);
+    CDraventDlg(const MainWindowContext& context, ConfigDialogRunner runConfigDialog);
 
     // WM_PTZ_COMMAND, WM_SERIAL_DATA and WM_NET_DATA; always 0.
     intptr_t HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
@@ -48,7 +65,7 @@ private:
     void OnExit();
     void OnOpenPanel();
 
-    PanelContext& context;
+    MainWindowContext context;
     ConfigDialogRunner runConfigDialog;
     bool initialised = false;
     int32_t speed = 49;

@@ -53,7 +53,7 @@ bool HasVisibleDefaultButton(const QWidget* dialog) {
 }
 }  // namespace
 
-ExtWindowDlg::ExtWindowDlg(PanelContext& context, QWidget* owner)
+ExtWindowDlg::ExtWindowDlg(const ExtWindowContext& context, QWidget* owner)
     : CTranslucent(0, owner), context(context) {
     BuildPanelWindow(this, kExtendedPanelTemplate, context.windows);
 }

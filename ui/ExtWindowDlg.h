@@ -3,15 +3,27 @@
 // modeless beside the main window by ">"; every opening is a new window that places itself
 // against the main window's right edge and fades in.
 #include "ui/DataExchange.h"
-#include "ui/PanelContext.h"
 #include "ui/Translucent.h"
+
+class Dispatcher;
+class WindowSystem;
+class MessageBoxes;
+
+// What the extended panel uses.
+struct ExtWindowContext {
+    int& presetNumber;  // 1..255, kept between openings of the panel
+    bool& panelShown;   // the panel is open
+    Dispatcher& dispatcher;
+    WindowSystem& windows;
+    MessageBoxes& boxes;
+};
 
 class ExtWindowDlg : public CTranslucent {
     Q_OBJECT
 
 public:
     // owner: the main window, which sets the level and target before showing the panel.
-    ExtWindowDlg(PanelContext& context, QWidget* owner);
+    ExtWindowDlg(const ExtWindowContext& context, QWidget* owner);
     // Clears the panel-shown flag unless a close already did.
     ~ExtWindowDlg() override;
 
@@ -35,7 +47,7 @@ private:
     void OnPresetNumberChanged();
     void MarkClosed();
 
-    PanelContext& context;
+    ExtWindowContext context;
     bool initialised = false;
     bool holdsShownFlag = true;  // this panel is the one the shown flag stands for
 };

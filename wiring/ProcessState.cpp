@@ -4,15 +4,21 @@
 
 ProcessState::ProcessState(Profile& profile, WindowSystem& windows, MessageBoxes& boxes,
                            Sleeper& sleeper, SerialOs& serialOs)
-    : windows_(windows),
-      serial(settings, profile, serialRx, windows, boxes, sleeper, serialOs),
-      net(settings, session, netRx, windows, boxes, sleeper),
-      dispatcher(settings, map, session, serial, net, sleeper) {}
+    : Wiring(
+          {profile, windows, boxes, sleeper},
+          [&serialOs](Records& records, const PlatformServices& platform) {
+              return SerialLink(records.settings, platform.profile, records.serialRx,
+                                platform.windows, platform.boxes, platform.sleeper, serialOs);
+          },
+          [](Records& records, const PlatformServices& platform) {
+              return NetLink(records.settings, records.session, records.netRx, platform.windows,
+                             platform.boxes, platform.sleeper);
+          }) {}
 
 ProcessState::~ProcessState() { StopLinks(); }
 
 void ProcessState::StopLinks() {
-    windows_.Shutdown();
+    platform.windows.Shutdown();
     serial.Shutdown();
     net.Shutdown();
 }

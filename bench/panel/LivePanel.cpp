@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/Messages.h"
+#include "ui/WindowContexts.h"
 
 void QuietBoxes::Show(std::string_view text, std::string_view, BoxIcon, std::string_view) {
     std::lock_guard lock(mutex_);
@@ -35,14 +36,10 @@ LivePanel::LivePanel(const BenchProfile& wanted)
     : profile(dir.filePath(QStringLiteral("dravent.conf"))),
       serialOs(MakeSystemSerialOs()),
       state(profile, windows, boxes, sleeper, *serialOs),
-      context{state.settings, state.map,          state.session,    state.serialRx,
-              state.netRx,    state.presetNumber, state.panelShown, state.dispatcher,
-              state.serial,   state.net,          profile,          windows,
-              boxes},
       app(state.settings, state.map, profile) {
     WriteBenchProfile(profile, wanted);
     app.PrepareSettings();
-    window = std::make_unique<CountingDlg>(context, [](QWidget*) {});
+    window = std::make_unique<CountingDlg>(MainWindowContextOf(state), [](QWidget*) {});
     window->show();  // starts the links
     while (window->FadeTimerActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

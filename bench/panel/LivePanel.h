@@ -17,7 +17,6 @@
 #include "platform/qt/QtProfile.h"
 #include "platform/qt/QtWindowSystem.h"
 #include "ui/DraventDlg.h"
-#include "ui/PanelContext.h"
 #include "wiring/ProcessState.h"
 
 class QuietBoxes final : public MessageBoxes {
@@ -53,7 +52,6 @@ struct LivePanel {
     RealSleeper sleeper;
     std::unique_ptr<SerialOs> serialOs;
     ProcessState state;
-    PanelContext context;
     CDraventApp app;
     std::unique_ptr<CountingDlg> window;
 };

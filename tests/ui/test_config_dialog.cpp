@@ -14,6 +14,7 @@
 #include "ui/ConfigDialog.h"
 #include "ui/DialogBuilder.h"
 #include "ui/IpAddressEdit.h"
+#include "ui/WindowContexts.h"
 
 using namespace ConfigControl;
 
@@ -39,7 +40,7 @@ class ConfigDialogTest : public QObject {
 
     // A dialog over the rig as it is now, shown.
     config* Open() {
-        dialog_ = std::make_unique<config>(rig_->context, nullptr);
+        dialog_ = std::make_unique<config>(ConfigContextOf(*rig_), nullptr);
         dialog_->show();
         return dialog_.get();
     }

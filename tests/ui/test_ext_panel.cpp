@@ -10,6 +10,7 @@
 #include "ui/DialogBuilder.h"
 #include "ui/DraventDlg.h"
 #include "ui/ExtWindowDlg.h"
+#include "ui/WindowContexts.h"
 
 using Frames = std::vector<std::string>;
 
@@ -53,7 +54,7 @@ struct Panels {
     Frames Sent() const { return SentFrames(rig.log); }
 
     PanelRig rig;
-    CDraventDlg main{rig.context, [](QWidget*) {}};
+    CDraventDlg main{MainWindowContextOf(rig), [](QWidget*) {}};
 };
 
 using Close = std::function<void(Panels&)>;

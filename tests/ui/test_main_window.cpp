@@ -12,6 +12,7 @@
 #include "ui/DialogBuilder.h"
 #include "ui/DraventDlg.h"
 #include "ui/PtzButton.h"
+#include "ui/WindowContexts.h"
 
 using Events = std::vector<std::string>;
 using Frames = Events;
@@ -55,7 +56,7 @@ struct MainWindow {
     PanelRig rig;
     QWidget* dialogOwner = nullptr;
     std::function<void()> whileDialogRuns = [] {};
-    CDraventDlg window{rig.context, [this](QWidget* owner) {
+    CDraventDlg window{MainWindowContextOf(rig), [this](QWidget* owner) {
                            dialogOwner = owner;
                            rig.log.Add("dialog");
                            whileDialogRuns();

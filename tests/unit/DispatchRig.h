@@ -1,27 +1,14 @@
 #pragma once
-// A dispatcher wired to recording links, a recording sleeper and one shared event log.
-// Device 5 is selected; addresses 5, 7 and 64 have their own loopback endpoints, every other
-// address maps to 127.0.0.1.
+// The program's dispatcher wired to recording links, a recording sleeper and one shared event
+// log. Device 5 is selected; addresses 5, 7 and 64 have their own loopback endpoints, every
+// other address maps to 127.0.0.1.
 #include <cstdint>
 #include <vector>
 
-#include "model/AppSettings.h"
-#include "model/DeviceIpMap.h"
-#include "protocol/Dispatch.h"
-#include "support/Recorders.h"
-#include "support/RecordingChannels.h"
+#include "support/RecordingWiring.h"
 
-struct DispatchRig {
-    AppSettings settings;
-    DeviceIpMap map;
-    ControlSession session;
-    EventLog log;
-    RecordingSerial serial{log};
-    RecordingNet net{log, session};
-    RecordingSleeper sleeper;
-    Dispatcher dispatcher{settings, map, session, serial, net, sleeper};
-
-    DispatchRig(int32_t flagCom, int32_t flagLan) {
+struct DispatchRig : RigFakes<FakeWindowSystem>, RecordingWiring {
+    DispatchRig(int32_t flagCom, int32_t flagLan) : RecordingWiring(Services(), log) {
         settings.FlagCom = flagCom;
         settings.FlagLan = flagLan;
         map.entries.fill(LoopbackEndpoint(1));

@@ -2,7 +2,7 @@
 
 #include "app/SettingsStore.h"
 
-PanelRig::PanelRig() {
+PanelRig::PanelRig() : RecordingWiring(Services(), log) {
     WriteDefaultSettings(settings, profile);
     for (int n = 0; n < kEndpointCount; ++n) {
         settings.IPAddress[n] = LoopbackEndpoint(static_cast<uint8_t>(n + 1));

@@ -1,0 +1,8 @@
+#include "support/RecordingWiring.h"
+
+RecordingWiring::RecordingWiring(const PlatformServices& platform, EventLog& log)
+    : Wiring(
+          platform, [&log](Records&, const PlatformServices&) { return RecordingSerial(log); },
+          [&log](Records& records, const PlatformServices&) {
+              return RecordingNet(log, records.session);
+          }) {}

@@ -1,0 +1,25 @@
+#pragma once
+// The program's wiring over recording links, and the fakes the test rigs run it on.
+#include "support/MemoryProfile.h"
+#include "support/Recorders.h"
+#include "support/RecordingChannels.h"
+#include "wiring/Wiring.h"
+
+// One event log that the links and the sleeper write into, an in-memory profile, recorded
+// message boxes, and the window system the rig chooses. A rig's first base, so the fakes
+// exist before the wiring that holds them.
+template <class Windows>
+struct RigFakes {
+    EventLog log;
+    RecordingSleeper sleeper;
+    MemoryProfile profile;
+    RecordingMessageBoxes boxes;
+    Windows windows;
+
+    PlatformServices Services() { return {profile, windows, boxes, sleeper}; }
+};
+
+// Both links log into log; the network link reads the endpoint from the wiring's session.
+struct RecordingWiring : Wiring<RecordingSerial, RecordingNet> {
+    RecordingWiring(const PlatformServices& platform, EventLog& log);
+};

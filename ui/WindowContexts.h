@@ -1,0 +1,28 @@
+#pragma once
+// Each window's share of the process-wide objects, cut from one wiring: anything with the
+// records, the platform's services and the dispatcher (the program's and the test rigs').
+#include "ui/ConfigDialog.h"
+#include "ui/DraventDlg.h"
+#include "ui/ExtWindowDlg.h"
+
+template <class Wiring>
+ExtWindowContext ExtWindowContextOf(Wiring& wiring) {
+    return {wiring.presetNumber, wiring.panelShown, wiring.dispatcher, wiring.platform.windows,
+            wiring.platform.boxes};
+}
+
+template <class Wiring>
+MainWindowContext MainWindowContextOf(Wiring& wiring) {
+    return {wiring.settings,           wiring.session,
+            wiring.serialRx,           wiring.netRx,
+            wiring.dispatcher,         wiring.platform.profile,
+            wiring.platform.windows,   wiring.platform.boxes,
+            ExtWindowContextOf(wiring)};
+}
+
+template <class Wiring>
+ConfigContext ConfigContextOf(Wiring& wiring) {
+    return {wiring.settings,         wiring.map,
+            wiring.dispatcher,       wiring.platform.profile,
+            wiring.platform.windows, wiring.platform.boxes};
+}
