@@ -12,16 +12,15 @@
 #include "ui/DialogBuilder.h"
 #include "ui/ExtWindowDlg.h"
 #include "ui/Icons.h"
+#include "ui/MainWindowControls.h"
 #include "ui/PtzButton.h"
 #include "ui/TemplateWindow.h"
+
+using namespace MainWindowControl;
 
 namespace {
 constexpr int kApplicationIcon = 132;
 constexpr int kPanelStartLevel = 50;
-
-// The twelve buttons that move the camera while held.
-constexpr int kMotionButtons[] = {1029, 1031, 1032, 1033, 1034, 1035,
-                                  1036, 1037, 1040, 1041, 1042, 1043};
 }  // namespace
 
 CDraventDlg::CDraventDlg(const MainWindowContext& context, ConfigDialogRunner runConfigDialog)
@@ -44,29 +43,29 @@ void CDraventDlg::OnInitDialog() {
     DoDataExchange(ExchangeDirection::Write);
     move(context.settings.Left, context.settings.Top);
     context.dispatcher.SelectEndpointOfDevice();
-    AssignButtonIcons(this, {{1045, 185, 185},
-                             {1103, 189, 189},
-                             {1, 190, 190},
-                             {1029, 172, 171},
-                             {1031, 174, 168},
-                             {1033, 175, 169},
-                             {1032, 173, 170},
-                             {1035, 184, 179},
-                             {1037, 183, 177},
-                             {1034, 182, 178},
-                             {1036, 181, 180},
-                             {1040, 153, 152},
-                             {1041, 154, 155},
-                             {1042, 156, 157},
-                             {1043, 160, 161}});
-    Control<CPtzButton>(this, 1)->SetFlatLook(false);
-    Control<CPtzButton>(this, 1103)->SetFlatLook(false);
+    AssignButtonIcons(this, {{kAbout, 185, 185},
+                             {kConfigure, 189, 189},
+                             {kExit, 190, 190},
+                             {kUp, 172, 171},
+                             {kDown, 174, 168},
+                             {kLeft, 175, 169},
+                             {kRight, 173, 170},
+                             {kLeftUp, 184, 179},
+                             {kLeftDown, 183, 177},
+                             {kRightUp, 182, 178},
+                             {kRightDown, 181, 180},
+                             {kZoomTele, 153, 152},
+                             {kZoomWide, 154, 155},
+                             {kFocusFar, 156, 157},
+                             {kFocusNear, 160, 161}});
+    Control<CPtzButton>(this, kExit)->SetFlatLook(false);
+    Control<CPtzButton>(this, kConfigure)->SetFlatLook(false);
     // Only now: the first exchange fills the controls one by one, and a handler run halfway
     // would read the ones not yet filled.
     ConnectControls();
     context.dispatcher.StartLinks();
     DoDataExchange(ExchangeDirection::Write);
-    Control<QWidget>(this, 1)->setFocus(Qt::OtherFocusReason);
+    Control<QWidget>(this, kExit)->setFocus(Qt::OtherFocusReason);
 }
 
 void CDraventDlg::ConnectControls() {
@@ -74,33 +73,33 @@ void CDraventDlg::ConnectControls() {
     for (int id : kMotionButtons)
         connect(Control<CPtzButton>(this, id), &CPtzButton::holdEnded, this,
                 [this] { context.dispatcher.Stop(); });
-    connect(Control<QSlider>(this, 1038), &QSlider::valueChanged, this,
+    connect(Control<QSlider>(this, kSpeedSlider), &QSlider::valueChanged, this,
             &CDraventDlg::OnSpeedSlider);
-    connect(Control<QLineEdit>(this, 1044), &QLineEdit::textChanged, this,
+    connect(Control<QLineEdit>(this, kDeviceNumber), &QLineEdit::textChanged, this,
             &CDraventDlg::OnDeviceNumberChanged);
-    connect(Control<QComboBox>(this, 1082), &QComboBox::currentIndexChanged, this,
+    connect(Control<QComboBox>(this, kAuxList), &QComboBox::currentIndexChanged, this,
             &CDraventDlg::OnAuxSelected);
 
     Dispatcher& dispatcher = context.dispatcher;
-    OnClicked(this, 1005,
+    OnClicked(this, kAuxOn,
               [this, &dispatcher] { dispatcher.RunAction(Action::AuxOn, auxIndex + 1); });
-    OnClicked(this, 1083,
+    OnClicked(this, kAuxOff,
               [this, &dispatcher] { dispatcher.RunAction(Action::AuxOff, auxIndex + 1); });
-    OnClicked(this, 1084, [&dispatcher] { dispatcher.RunAction(Action::CameraMenu); });
-    OnClicked(this, 1085, [&dispatcher] { dispatcher.RunAction(Action::CameraMenu); });
-    OnClicked(this, 1103,
+    OnClicked(this, kMenuOn, [&dispatcher] { dispatcher.RunAction(Action::CameraMenu); });
+    OnClicked(this, kMenuOff, [&dispatcher] { dispatcher.RunAction(Action::CameraMenu); });
+    OnClicked(this, kConfigure,
               [this, &dispatcher] { dispatcher.Reconfigure([this] { runConfigDialog(this); }); });
-    OnClicked(this, 1, [this] { OnExit(); });
-    OnClicked(this, 1153, [this] { showMinimized(); });
-    OnClicked(this, 1120, [this] { OnOpenPanel(); });
+    OnClicked(this, kExit, [this] { OnExit(); });
+    OnClicked(this, kMinimise, [this] { showMinimized(); });
+    OnClicked(this, kOpenPanel, [this] { OnOpenPanel(); });
 }
 
 bool CDraventDlg::DoDataExchange(ExchangeDirection direction) {
     DataExchange exchange(this, direction, context.boxes);
-    exchange.Int(1039, speed);
-    exchange.Int(1044, deviceNumber);
-    exchange.Slider(1038, sliderPosition);
-    exchange.ComboIndex(1082, auxIndex);
+    exchange.Int(kSpeedField, speed);
+    exchange.Int(kDeviceNumber, deviceNumber);
+    exchange.Slider(kSpeedSlider, sliderPosition);
+    exchange.ComboIndex(kAuxList, auxIndex);
     return exchange.ok();
 }
 

@@ -12,31 +12,31 @@
 #include "protocol/Dispatch.h"
 #include "res/DialogTemplates.h"
 #include "ui/DialogBuilder.h"
+#include "ui/PanelControls.h"
 #include "ui/TemplateWindow.h"
+
+using namespace PanelControl;
 
 namespace {
 constexpr int kFirstPreset = 1;
 constexpr int kLastPreset = 255;
 constexpr std::string_view kPresetOutOfRange = "Введите адрес от 1 до 255";
 constexpr std::string_view kPanelCaption = "Дополнительно";
-constexpr int kPresetField = 1151;
-
-// The quick buttons "1" to "16", in the order of their numbers.
-constexpr int kQuickPresetButtons[] = {1122, 1133, 1134, 1135, 1136, 1137, 1138, 1139,
-                                       1140, 1141, 1142, 1143, 1144, 1145, 1146, 1147};
 
 struct ActionButton {
     int id;
     Action action;
 };
 constexpr ActionButton kActionButtons[] = {
-    {1123, Action::AutoScan1},     {1124, Action::AutoScan2},    {1125, Action::AutoScan3},
-    {1127, Action::AutoPan1},      {1128, Action::AutoPan2},     {1129, Action::AutoPan3},
-    {1126, Action::ScanOrPanOff},  {1130, Action::ScanOrPanOff}, {1131, Action::SetLeftLimit},
-    {1132, Action::SetRightLimit},
+    {kAutoScan1, Action::AutoScan1},      {kAutoScan2, Action::AutoScan2},
+    {kAutoScan3, Action::AutoScan3},      {kAutoPan1, Action::AutoPan1},
+    {kAutoPan2, Action::AutoPan2},        {kAutoPan3, Action::AutoPan3},
+    {kAutoScanOff, Action::ScanOrPanOff}, {kAutoPanOff, Action::ScanOrPanOff},
+    {kLeftLimit, Action::SetLeftLimit},   {kRightLimit, Action::SetRightLimit},
 };
-constexpr ActionButton kPresetButtons[] = {
-    {1148, Action::GoToPreset}, {1150, Action::SetPreset}, {1149, Action::ClearPreset}};
+constexpr ActionButton kPresetButtons[] = {{kGoToPreset, Action::GoToPreset},
+                                           {kSetPreset, Action::SetPreset},
+                                           {kClearPreset, Action::ClearPreset}};
 
 // Enter as the dialog keys take it: alone, or the keypad's.
 bool IsEnter(const QKeyEvent* event) {
@@ -77,7 +77,8 @@ void ExtWindowDlg::showEvent(QShowEvent* event) {
 void ExtWindowDlg::OnInitDialog() {
     DoDataExchange(ExchangeDirection::Write);
     PlaceBesideMainWindow();
-    AssignButtonIcons(this, {{1148, 188, 188}, {1150, 187, 187}, {1149, 186, 186}});
+    AssignButtonIcons(this,
+                      {{kGoToPreset, 188, 188}, {kSetPreset, 187, 187}, {kClearPreset, 186, 186}});
     ConnectControls();
     Control<QWidget>(this, kPresetField)->setFocus(Qt::OtherFocusReason);
 }
@@ -106,7 +107,7 @@ void ExtWindowDlg::ConnectControls() {
         OnClicked(this, button.id, [this, &dispatcher, action = button.action] {
             dispatcher.RunAction(action, context.presetNumber);
         });
-    OnClicked(this, 1152, [this] { accept(); });
+    OnClicked(this, kClose, [this] { accept(); });
     connect(Control<QLineEdit>(this, kPresetField), &QLineEdit::textChanged, this,
             &ExtWindowDlg::OnPresetNumberChanged);
 }

@@ -15,6 +15,7 @@
 #include "panel/LivePanel.h"
 #include "protocol/Commands.h"
 #include "ui/DialogBuilder.h"
+#include "ui/MainWindowControls.h"
 #include "ui/PtzButton.h"
 
 namespace {
@@ -58,8 +59,8 @@ void BenchButtonToWire(int presses) {
     UdpSocket camera(kCameraEndpoint, port);
     camera.StampArrivals();
     LivePanel panel(BenchProfile{kCameraEndpoint, port, false, {}});
-    auto* left = Control<CPtzButton>(panel.window.get(), 1033);
-    if (!left) Fail("no control 1033");
+    auto* left = Control<CPtzButton>(panel.window.get(), MainWindowControl::kLeft);
+    if (!left) Fail("no left button");
 
     UdpSocket bare(1);
     PlainButton plainButton(LoopbackAddress(kCameraEndpoint), port);

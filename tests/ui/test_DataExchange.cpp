@@ -13,6 +13,7 @@
 #include "ui/DataExchange.h"
 #include "ui/DialogBuilder.h"
 #include "ui/IpAddressEdit.h"
+#include "ui/MainWindowControls.h"
 
 using namespace ConfigControl;
 
@@ -188,10 +189,12 @@ private slots:
         QDialog main;
         BuildDialog(&main, DialogTemplateByNumber(193));
         int32_t position = 51;
-        DataExchange(&main, ExchangeDirection::Write, boxes_).Slider(1038, position);
-        QCOMPARE(Control<QSlider>(&main, 1038)->value(), 51);
-        Control<QSlider>(&main, 1038)->setValue(100);
-        DataExchange(&main, ExchangeDirection::Read, boxes_).Slider(1038, position);
+        DataExchange(&main, ExchangeDirection::Write, boxes_)
+            .Slider(MainWindowControl::kSpeedSlider, position);
+        QCOMPARE(Control<QSlider>(&main, MainWindowControl::kSpeedSlider)->value(), 51);
+        Control<QSlider>(&main, MainWindowControl::kSpeedSlider)->setValue(100);
+        DataExchange(&main, ExchangeDirection::Read, boxes_)
+            .Slider(MainWindowControl::kSpeedSlider, position);
         QCOMPARE(position, 100);
     }
 };

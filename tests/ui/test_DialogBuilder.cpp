@@ -11,8 +11,11 @@
 #include <memory>
 
 #include "res/DialogTemplates.h"
+#include "ui/ConfigControls.h"
 #include "ui/DialogBuilder.h"
 #include "ui/IpAddressEdit.h"
+#include "ui/MainWindowControls.h"
+#include "ui/PanelControls.h"
 
 namespace {
 // Marks the buttons made by the window's factory.
@@ -139,14 +142,25 @@ private slots:
     void tab_order_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QList<int>>("order");
-        QTest::newRow("main window")
-            << 193 << QList<int>{1,    1029, 1031, 1032, 1033, 1034, 1035, 1036, 1037,
-                                 1038, 1039, 1040, 1041, 1042, 1043, 1044, 1082, 1005,
-                                 1083, 1084, 1085, 1103, 1045, 1120, 1153};
-        QTest::newRow("extended panel")
-            << 192 << QList<int>{1151, 1122, 1133, 1134, 1135, 1136, 1137, 1138, 1139, 1140, 1141,
-                                 1142, 1143, 1144, 1145, 1146, 1147, 1148, 1150, 1149, 1127, 1128,
-                                 1129, 1130, 1123, 1124, 1125, 1126, 1131, 1132, 1152};
+        {
+            using namespace MainWindowControl;
+            QTest::newRow("main window")
+                << 193
+                << QList<int>{kExit,         kUp,        kDown,      kRight,     kLeft,
+                              kRightUp,      kLeftUp,    kRightDown, kLeftDown,  kSpeedSlider,
+                              kSpeedField,   kZoomTele,  kZoomWide,  kFocusFar,  kFocusNear,
+                              kDeviceNumber, kAuxList,   kAuxOn,     kAuxOff,    kMenuOn,
+                              kMenuOff,      kConfigure, kAbout,     kOpenPanel, kMinimise};
+        }
+        {
+            using namespace PanelControl;
+            QList<int> order{kPresetField};
+            for (int id : kQuickPresetButtons) order << id;
+            order << kGoToPreset << kSetPreset << kClearPreset << kAutoPan1 << kAutoPan2
+                  << kAutoPan3 << kAutoPanOff << kAutoScan1 << kAutoScan2 << kAutoScan3
+                  << kAutoScanOff << kLeftLimit << kRightLimit << kClose;
+            QTest::newRow("extended panel") << 192 << order;
+        }
         QTest::newRow("configuration")
             << 162 << QList<int>{1,    1104, 1105, 1107, 1108, 1109, 1110, 1111, 1112,
                                  1113, 1114, 1115, 1001, 1106, 1116, 1002, 1003, 1004,
@@ -162,12 +176,12 @@ private slots:
 
     void lists_hold_their_items() {
         auto main = Built(193);
-        auto* aux = Control<QComboBox>(main.get(), 1082);
+        auto* aux = Control<QComboBox>(main.get(), MainWindowControl::kAuxList);
         QCOMPARE(aux->count(), 7);
         for (int i = 0; i < 7; ++i) QCOMPARE(aux->itemText(i), QString::number(i + 1));
 
         auto config = Built(162);
-        auto* rates = Control<QComboBox>(config.get(), 1104);
+        auto* rates = Control<QComboBox>(config.get(), ConfigControl::kRateList);
         const QStringList expected{"2400", "4800", "9600", "57600"};
         QCOMPARE(rates->count(), int(expected.size()));
         for (int i = 0; i < rates->count(); ++i) QCOMPARE(rates->itemText(i), expected.at(i));
@@ -191,7 +205,7 @@ private slots:
     // Digits-only fields refuse typed letters but show whatever the program puts there.
     void digits_only_edit_filters_typing_only() {
         auto dialog = Built(193);
-        auto* field = Control<QLineEdit>(dialog.get(), 1044);
+        auto* field = Control<QLineEdit>(dialog.get(), MainWindowControl::kDeviceNumber);
         QTest::keyClicks(field, QStringLiteral("1a2-b3"));
         QCOMPARE(field->text(), QStringLiteral("123"));
         field->setText(QStringLiteral("abc"));
@@ -200,7 +214,7 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("abc4"));
 
         auto config = Built(162);
-        auto* port = Control<QLineEdit>(config.get(), 1105);
+        auto* port = Control<QLineEdit>(config.get(), ConfigControl::kComPort);
         QTest::keyClicks(port, QStringLiteral("a1"));
         QCOMPARE(port->text(), QStringLiteral("a1"));
     }
@@ -208,7 +222,7 @@ private slots:
     // Position 0 is at the top, and Up moves towards it.
     void slider_runs_downwards() {
         auto dialog = Built(193);
-        auto* slider = Control<QSlider>(dialog.get(), 1038);
+        auto* slider = Control<QSlider>(dialog.get(), MainWindowControl::kSpeedSlider);
         slider->setValue(51);
         QTest::keyClick(slider, Qt::Key_Up);
         QCOMPARE(slider->value(), 50);

@@ -98,16 +98,14 @@ private slots:
         QCOMPARE(Get<QComboBox>(kRate)->currentText(), QString("9600"));
         QCOMPARE(Get<QComboBox>(1106)->currentText(), QString("Pelco D"));
         QCOMPARE(Get<QLineEdit>(kIpPort)->text(), QString("6100"));
-        QCOMPARE(Get<IpAddressEdit>(1115)->Address(), Host("255.255.0.0"));
+        QCOMPARE(Get<IpAddressEdit>(kMask)->Address(), Host("255.255.0.0"));
         QVERIFY(Get<QCheckBox>(kUseLan)->isChecked());
         QVERIFY(!Get<QCheckBox>(kUseCom)->isChecked());
-        // Row by row: endpoint N's address and its group field (rows 5 and 6 cross numbers).
-        const int rows[kEndpointCount][2] = {{1107, 1116}, {1108, 1002}, {1109, 1003},
-                                             {1110, 1004}, {1111, 1006}, {1112, 1005},
-                                             {1113, 1007}, {1114, 1008}};
+        // Row by row: endpoint N's address and its group field.
         for (int n = 0; n < kEndpointCount; ++n) {
-            QCOMPARE(Get<IpAddressEdit>(rows[n][0])->Address(), Host("127.0.0.10") + uint32_t(n));
-            QCOMPARE(Get<QLineEdit>(rows[n][1])->text(), QString("g%1").arg(n + 1));
+            QCOMPARE(Get<IpAddressEdit>(kEndpointFields[n])->Address(),
+                     Host("127.0.0.10") + uint32_t(n));
+            QCOMPARE(Get<QLineEdit>(kGroupFields[n])->text(), QString("g%1").arg(n + 1));
         }
     }
 
@@ -177,8 +175,8 @@ private slots:
     void save_converts_the_edits_and_rebuilds_the_map() {
         Open();
         Type(kGroup2, "5");
-        Get<IpAddressEdit>(1108)->Part(3)->setText("22");
-        Get<IpAddressEdit>(1115)->Part(3)->setText("128");
+        Get<IpAddressEdit>(kEndpointFields[1])->Part(3)->setText("22");
+        Get<IpAddressEdit>(kMask)->Part(3)->setText("128");
         Get<QLineEdit>(kIpPort)->setText("6001");
         Get<QCheckBox>(kUseLan)->click();  // both links now off
         Click(kSave);

@@ -10,12 +10,14 @@
 #include "ui/DialogBuilder.h"
 #include "ui/DraventDlg.h"
 #include "ui/ExtWindowDlg.h"
+#include "ui/MainWindowControls.h"
+#include "ui/PanelControls.h"
 #include "ui/WindowContexts.h"
 
+using namespace PanelControl;
 using Frames = std::vector<std::string>;
 
 namespace {
-constexpr int kPresetField = 1151;
 
 // The main window opened at (30, 40), serial link only, with the panel opened by ">".
 struct Panels {
@@ -36,7 +38,7 @@ struct Panels {
 
     // ">" and the panel it shows, its fade-in run to its end.
     ExtWindowDlg* OpenPanel() {
-        QTest::mouseClick(Control<QWidget>(&main, 1120), Qt::LeftButton);
+        QTest::mouseClick(Control<QWidget>(&main, MainWindowControl::kOpenPanel), Qt::LeftButton);
         ExtWindowDlg* panel = main.Panel();
         if (panel == nullptr || !QTest::qWaitForWindowExposed(panel)) return nullptr;
         FinishFadeIn(*panel);
@@ -91,19 +93,25 @@ private slots:
     void commandButtons_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<Frames>("frames");
-        QTest::newRow("Вып.") << 1148 << Frames{"FF 01 00 07 00 07 0F"};
-        QTest::newRow("Записать") << 1150 << Frames{"FF 01 00 03 00 07 0B"};
-        QTest::newRow("Стереть") << 1149 << Frames{"FF 01 00 05 00 07 0D"};
-        QTest::newRow("Auto Scan Off") << 1126 << Frames{"FF 01 00 07 00 60 68"};
-        QTest::newRow("Off") << 1130 << Frames{"FF 01 00 07 00 60 68"};
-        QTest::newRow("scan 1") << 1123 << Frames{"FF 01 00 07 00 47 4F", "FF 01 00 07 00 61 69"};
-        QTest::newRow("scan 2") << 1124 << Frames{"FF 01 00 07 00 48 50", "FF 01 00 07 00 61 69"};
-        QTest::newRow("scan 3") << 1125 << Frames{"FF 01 00 07 00 49 51", "FF 01 00 07 00 61 69"};
-        QTest::newRow("pan 1") << 1127 << Frames{"FF 01 00 07 00 4B 53", "FF 01 00 07 00 63 6B"};
-        QTest::newRow("pan 2") << 1128 << Frames{"FF 01 00 07 00 4C 54", "FF 01 00 07 00 63 6B"};
-        QTest::newRow("pan 3") << 1129 << Frames{"FF 01 00 07 00 4D 55", "FF 01 00 07 00 63 6B"};
-        QTest::newRow("Лев.Гр") << 1131 << Frames{"FF 01 00 03 00 5C 60"};
-        QTest::newRow("Пр.Гр") << 1132 << Frames{"FF 01 00 03 00 5D 61"};
+        QTest::newRow("Вып.") << kGoToPreset << Frames{"FF 01 00 07 00 07 0F"};
+        QTest::newRow("Записать") << kSetPreset << Frames{"FF 01 00 03 00 07 0B"};
+        QTest::newRow("Стереть") << kClearPreset << Frames{"FF 01 00 05 00 07 0D"};
+        QTest::newRow("Auto Scan Off") << kAutoScanOff << Frames{"FF 01 00 07 00 60 68"};
+        QTest::newRow("Off") << kAutoPanOff << Frames{"FF 01 00 07 00 60 68"};
+        QTest::newRow("scan 1") << kAutoScan1
+                                << Frames{"FF 01 00 07 00 47 4F", "FF 01 00 07 00 61 69"};
+        QTest::newRow("scan 2") << kAutoScan2
+                                << Frames{"FF 01 00 07 00 48 50", "FF 01 00 07 00 61 69"};
+        QTest::newRow("scan 3") << kAutoScan3
+                                << Frames{"FF 01 00 07 00 49 51", "FF 01 00 07 00 61 69"};
+        QTest::newRow("pan 1") << kAutoPan1
+                               << Frames{"FF 01 00 07 00 4B 53", "FF 01 00 07 00 63 6B"};
+        QTest::newRow("pan 2") << kAutoPan2
+                               << Frames{"FF 01 00 07 00 4C 54", "FF 01 00 07 00 63 6B"};
+        QTest::newRow("pan 3") << kAutoPan3
+                               << Frames{"FF 01 00 07 00 4D 55", "FF 01 00 07 00 63 6B"};
+        QTest::newRow("Лев.Гр") << kLeftLimit << Frames{"FF 01 00 03 00 5C 60"};
+        QTest::newRow("Пр.Гр") << kRightLimit << Frames{"FF 01 00 03 00 5D 61"};
     }
 
     // Preset 7 chosen: every button sends its own command once, on the click.
@@ -112,7 +120,7 @@ private slots:
         QFETCH(Frames, frames);
         Panels panels;
         QVERIFY(panels.Open());
-        panels.Click(1138);  // "7"
+        panels.Click(kQuickPresetButtons[6]);  // "7"
         panels.Click(button);
         QCOMPARE(panels.Sent(), frames);
     }
@@ -120,9 +128,9 @@ private slots:
     void quickButtonChoosesThePreset() {
         Panels panels;
         QVERIFY(panels.Open());
-        panels.Click(1147);  // "16"
+        panels.Click(kQuickPresetButtons[15]);  // "16"
         QCOMPARE(panels.Field()->text(), QStringLiteral("16"));
-        panels.Click(1148);
+        panels.Click(kGoToPreset);
         QCOMPARE(panels.Sent(), Frames{"FF 01 00 07 00 10 18"});
         QVERIFY(panels.rig.boxes.Boxes().empty());
     }
@@ -159,7 +167,7 @@ private slots:
 
     void closing_data() {
         QTest::addColumn<Close>("close");
-        QTest::newRow("<<") << Close([](Panels& panels) { panels.Click(1152); });
+        QTest::newRow("<<") << Close([](Panels& panels) { panels.Click(kClose); });
         QTest::newRow("Enter in the number")
             << Close([](Panels& panels) { QTest::keyClick(panels.Field(), Qt::Key_Return); });
         QTest::newRow("Escape") << Close(
@@ -184,7 +192,8 @@ private slots:
 
         panels.main.show();
         panels.main.StepAlphaDown();  // shows 220, stores 215
-        QTest::mouseClick(Control<QWidget>(&panels.main, 1120), Qt::LeftButton);
+        QTest::mouseClick(Control<QWidget>(&panels.main, MainWindowControl::kOpenPanel),
+                          Qt::LeftButton);
         ExtWindowDlg* second = panels.Panel();
         QVERIFY(second != nullptr);
         QVERIFY(panels.rig.panelShown);
@@ -197,7 +206,8 @@ private slots:
         Panels panels;
         QVERIFY(panels.Open());
         ExtWindowDlg* panel = panels.Panel();
-        QTest::mouseClick(Control<QWidget>(&panels.main, 1120), Qt::LeftButton);
+        QTest::mouseClick(Control<QWidget>(&panels.main, MainWindowControl::kOpenPanel),
+                          Qt::LeftButton);
         QCOMPARE(panels.Panel(), panel);
         QCOMPARE(panels.main.findChildren<ExtWindowDlg*>().size(), 1);
     }

@@ -11,9 +11,11 @@
 #include "support/WindowTestKit.h"
 #include "ui/DialogBuilder.h"
 #include "ui/DraventDlg.h"
+#include "ui/MainWindowControls.h"
 #include "ui/PtzButton.h"
 #include "ui/WindowContexts.h"
 
+using namespace MainWindowControl;
 using Events = std::vector<std::string>;
 using Frames = Events;
 
@@ -86,15 +88,15 @@ private slots:
         QCOMPARE(main.window.pos(), QPoint(30, 40));
         QCOMPARE(main.rig.log.Events(), (Events{"serial.restart", "net.setup"}));
         QCOMPARE(main.rig.session.currentEndpoint, LoopbackEndpoint(1));
-        QCOMPARE(main.Get<QLineEdit>(1039)->text(), QStringLiteral("49"));
-        QCOMPARE(main.Get<QLineEdit>(1044)->text(), QStringLiteral("1"));
-        QCOMPARE(main.Get<QSlider>(1038)->value(), 51);
-        QCOMPARE(main.Get<QComboBox>(1082)->currentText(), QStringLiteral("1"));
-        QCOMPARE(main.window.focusWidget(), main.Get(1));
+        QCOMPARE(main.Get<QLineEdit>(kSpeedField)->text(), QStringLiteral("49"));
+        QCOMPARE(main.Get<QLineEdit>(kDeviceNumber)->text(), QStringLiteral("1"));
+        QCOMPARE(main.Get<QSlider>(kSpeedSlider)->value(), 51);
+        QCOMPARE(main.Get<QComboBox>(kAuxList)->currentText(), QStringLiteral("1"));
+        QCOMPARE(main.window.focusWidget(), main.Get(kExit));
         QVERIFY(main.window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!main.window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(!main.Get<CPtzButton>(1)->IsFlatLook());
-        QVERIFY(main.Get<CPtzButton>(1033)->IconWidth() != 0);
+        QVERIFY(!main.Get<CPtzButton>(kExit)->IsFlatLook());
+        QVERIFY(main.Get<CPtzButton>(kLeft)->IconWidth() != 0);
     }
 
     // However the press of "Left" ends, one pan left goes out and then one stop.
@@ -102,26 +104,26 @@ private slots:
         QTest::addColumn<Gesture>("gesture");
         const QPoint away(-20, 5);
         QTest::newRow("released over it") << Gesture([](MainWindow& main, QWidget* left) {
-            QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(1033));
-            QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(1033));
+            QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(kLeft));
+            QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(kLeft));
         });
         QTest::newRow("released away from it") << Gesture([away](MainWindow& main, QWidget* left) {
-            QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(1033));
+            QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(kLeft));
             QTest::mouseMove(left, away);
             QTest::mouseRelease(left, Qt::LeftButton, {}, away);
         });
         QTest::newRow("dragged off and back") << Gesture([away](MainWindow& main, QWidget* left) {
-            QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(1033));
+            QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(kLeft));
             QTest::mouseMove(left, away);
-            QTest::mouseMove(left, main.Centre(1033));
-            QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(1033));
+            QTest::mouseMove(left, main.Centre(kLeft));
+            QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(kLeft));
         });
         QTest::newRow("press notified again while held")
             << Gesture([](MainWindow& main, QWidget* left) {
-                   QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(1033));
+                   QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(kLeft));
                    main.Send(WM_PTZ_COMMAND, 1);
                    main.Send(WM_PTZ_COMMAND, 1);
-                   QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(1033));
+                   QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(kLeft));
                });
         QTest::newRow("Space") << Gesture([](MainWindow&, QWidget* left) {
             left->setFocus();
@@ -130,10 +132,10 @@ private slots:
         });
         QTest::newRow("window deactivated while held")
             << Gesture([](MainWindow& main, QWidget* left) {
-                   QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(1033));
+                   QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(kLeft));
                    QEvent deactivate(QEvent::WindowDeactivate);
                    QApplication::sendEvent(left, &deactivate);
-                   QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(1033));
+                   QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(kLeft));
                });
     }
 
@@ -141,7 +143,7 @@ private slots:
         QFETCH(Gesture, gesture);
         MainWindow main;
         QVERIFY(main.Open());
-        gesture(main, main.Get(1033));
+        gesture(main, main.Get(kLeft));
         QCOMPARE(main.Sent(), (Frames{kPanLeft, kStop}));
         QCOMPARE(int(main.rig.session.motionState), 0);
     }
@@ -149,10 +151,10 @@ private slots:
     void anotherMotionWhileHeldReplacesItWithoutAStop() {
         MainWindow main;
         QVERIFY(main.Open());
-        QWidget* left = main.Get(1033);
-        QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(1033));
+        QWidget* left = main.Get(kLeft);
+        QTest::mousePress(left, Qt::LeftButton, {}, main.Centre(kLeft));
         main.Send(WM_PTZ_COMMAND, 4);  // "Up"
-        QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(1033));
+        QTest::mouseRelease(left, Qt::LeftButton, {}, main.Centre(kLeft));
         QCOMPARE(main.Sent(), (Frames{kPanLeft, kTiltUp, kStop}));
     }
 
@@ -160,7 +162,7 @@ private slots:
         MainWindow main;
         QVERIFY(main.Open());
         QTest::mouseDClick(main.window.windowHandle(), Qt::LeftButton, {},
-                           main.Get(1033)->geometry().center());
+                           main.Get(kLeft)->geometry().center());
         QCOMPARE(main.Sent(), (Frames{kPanLeft, kStop, kPanLeft, kStop}));
     }
 
@@ -168,7 +170,7 @@ private slots:
     void noMotionNoFrame() {
         MainWindow main;
         QVERIFY(main.Open());
-        QTest::mouseClick(main.Get(1045), Qt::LeftButton, {}, main.Centre(1045));
+        QTest::mouseClick(main.Get(kAbout), Qt::LeftButton, {}, main.Centre(kAbout));
         for (uintptr_t bits : {0u, 3u, 0x1000u}) main.Send(WM_PTZ_COMMAND, bits);
         QCOMPARE(main.Sent(), Frames{});
     }
@@ -189,10 +191,10 @@ private slots:
         QFETCH(std::string, panLeft);
         MainWindow main;
         QVERIFY(main.Open());
-        auto* slider = main.Get<QSlider>(1038);
+        auto* slider = main.Get<QSlider>(kSpeedSlider);
         slider->setValue(30);
         slider->setValue(position);
-        QCOMPARE(main.Get<QLineEdit>(1039)->text(), speed);
+        QCOMPARE(main.Get<QLineEdit>(kSpeedField)->text(), speed);
         main.Send(WM_PTZ_COMMAND, 1);
         QCOMPARE(main.Sent(), Frames{panLeft});
     }
@@ -231,7 +233,7 @@ private slots:
         QFETCH(int, setups);
         MainWindow main(Link::Serial);
         QVERIFY(main.Open());
-        auto* field = main.Get<QLineEdit>(1044);
+        auto* field = main.Get<QLineEdit>(kDeviceNumber);
         field->setText(start);
         main.rig.net.setups = 0;
         main.rig.session.currentEndpoint = 0;
@@ -247,14 +249,14 @@ private slots:
     void auxAndMenuButtons_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<Events>("events");
-        QTest::newRow("AUX 3 on") << 1005
+        QTest::newRow("AUX 3 on") << kAuxOn
                                   << Events{"serial.write FF 01 00 09 00 03 0D", "sleep 200",
                                             "serial.write FF 01 00 07 00 5A 62"};
-        QTest::newRow("AUX 3 off") << 1083
+        QTest::newRow("AUX 3 off") << kAuxOff
                                    << Events{"serial.write FF 01 00 0B 00 03 0F", "sleep 200",
                                              "serial.write FF 01 00 07 00 5B 63"};
-        QTest::newRow("menu Вкл.") << 1084 << Events{"serial.write FF 01 00 07 00 5F 67"};
-        QTest::newRow("menu Выкл") << 1085 << Events{"serial.write FF 01 00 07 00 5F 67"};
+        QTest::newRow("menu Вкл.") << kMenuOn << Events{"serial.write FF 01 00 07 00 5F 67"};
+        QTest::newRow("menu Выкл") << kMenuOff << Events{"serial.write FF 01 00 07 00 5F 67"};
     }
 
     void auxAndMenuButtons() {
@@ -262,7 +264,7 @@ private slots:
         QFETCH(Events, events);
         MainWindow main;
         QVERIFY(main.Open());
-        main.Get<QComboBox>(1082)->setCurrentIndex(2);  // item "3"
+        main.Get<QComboBox>(kAuxList)->setCurrentIndex(2);  // item "3"
         QTest::mouseClick(main.Get(button), Qt::LeftButton);
         QCOMPARE(main.rig.log.Events(), events);
     }
@@ -305,7 +307,8 @@ private slots:
         if (replySlot >= 0) expected.values[size_t(replySlot)] = 0x1234;
         QVERIFY(main.window.Replies() == expected);
 
-        main.Get<QLineEdit>(1044)->setText(QStringLiteral("2"));  // a new device clears them
+        main.Get<QLineEdit>(kDeviceNumber)
+            ->setText(QStringLiteral("2"));  // a new device clears them
         QVERIFY(main.window.Replies() == ReplyValues{});
     }
 
@@ -314,14 +317,14 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::addColumn<bool>("saved");
         QTest::newRow("Выход") << Gesture([](MainWindow& main, QWidget*) {
-            QTest::mouseClick(main.Get(1), Qt::LeftButton);
+            QTest::mouseClick(main.Get(kExit), Qt::LeftButton);
         }) << int(QDialog::Accepted)
                                << true;
         QTest::newRow("Enter in the device field") << Gesture([](MainWindow& main, QWidget*) {
-            QTest::keyClick(main.Get(1044), Qt::Key_Return);
+            QTest::keyClick(main.Get(kDeviceNumber), Qt::Key_Return);
         }) << int(QDialog::Accepted) << true;
         QTest::newRow("Escape") << Gesture([](MainWindow& main, QWidget*) {
-            QTest::keyClick(main.Get(1044), Qt::Key_Escape);
+            QTest::keyClick(main.Get(kDeviceNumber), Qt::Key_Escape);
         }) << int(QDialog::Rejected)
                                 << false;
     }
@@ -356,9 +359,9 @@ private slots:
         MainWindow main;
         QVERIFY(main.Open());
         const int level = main.window.AlphaLevel();
-        TypeCharacter(main.Get(1033), Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
+        TypeCharacter(main.Get(kLeft), Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
         QCOMPARE(int(main.window.AlphaLevel()), level);
-        TypeCharacter(main.Get(1033), Qt::Key_Plus, Qt::ShiftModifier, QStringLiteral("+"));
+        TypeCharacter(main.Get(kLeft), Qt::Key_Plus, Qt::ShiftModifier, QStringLiteral("+"));
         QCOMPARE(int(main.window.AlphaLevel()), level + 5);
     }
 
@@ -367,7 +370,7 @@ private slots:
         MainWindow main(Link::Both);
         QVERIFY(main.Open());
         main.whileDialogRuns = [&main] { main.rig.map.entries[1] = LoopbackEndpoint(99); };
-        QTest::mouseClick(main.Get(1103), Qt::LeftButton);
+        QTest::mouseClick(main.Get(kConfigure), Qt::LeftButton);
         QCOMPARE(main.rig.log.Events(),
                  (Events{"serial.release", "dialog", "serial.restart", "net.setup"}));
         QCOMPARE(main.dialogOwner, &main.window);
@@ -377,7 +380,7 @@ private slots:
     void lessThanMinimises() {
         MainWindow main;
         QVERIFY(main.Open());
-        QTest::mouseClick(main.Get(1153), Qt::LeftButton);
+        QTest::mouseClick(main.Get(kMinimise), Qt::LeftButton);
         QVERIFY(main.window.isMinimized());
     }
 };
