@@ -25,8 +25,8 @@ constexpr int kPanelStartLevel = 50;
 
 CDraventDlg::CDraventDlg(const MainWindowContext& context, ConfigDialogRunner runConfigDialog)
     : CTranslucent(context.settings.Hue),
-      context(context),
-      runConfigDialog(std::move(runConfigDialog)) {
+      context_(context),
+      runConfigDialog_(std::move(runConfigDialog)) {
     BuildPanelWindow(this, kMainWindowTemplate, context.windows);
     setWindowIcon(IconByNumber(kApplicationIcon));
 }
@@ -34,15 +34,15 @@ CDraventDlg::CDraventDlg(const MainWindowContext& context, ConfigDialogRunner ru
 // Once, when the window is first shown and before it is drawn.
 void CDraventDlg::showEvent(QShowEvent* event) {
     CTranslucent::showEvent(event);
-    if (initialised) return;
-    initialised = true;
+    if (initialised_) return;
+    initialised_ = true;
     OnInitDialog();
 }
 
 void CDraventDlg::OnInitDialog() {
     DoDataExchange(ExchangeDirection::Write);
-    move(context.settings.Left, context.settings.Top);
-    context.dispatcher.SelectEndpointOfDevice();
+    move(context_.settings.Left, context_.settings.Top);
+    context_.dispatcher.SelectEndpointOfDevice();
     AssignButtonIcons(this, {{kAbout, 185, 185},
                              {kConfigure, 189, 189},
                              {kExit, 190, 190},
@@ -63,7 +63,7 @@ void CDraventDlg::OnInitDialog() {
     // Only now: the first exchange fills the controls one by one, and a handler run halfway
     // would read the ones not yet filled.
     ConnectControls();
-    context.dispatcher.StartLinks();
+    context_.dispatcher.StartLinks();
     DoDataExchange(ExchangeDirection::Write);
     Control<QWidget>(this, kExit)->setFocus(Qt::OtherFocusReason);
 }
@@ -72,7 +72,7 @@ void CDraventDlg::ConnectControls() {
     // The stop belongs to the end of the press, wherever the pointer is by then.
     for (int id : kMotionButtons)
         connect(Control<CPtzButton>(this, id), &CPtzButton::holdEnded, this,
-                [this] { context.dispatcher.Stop(); });
+                [this] { context_.dispatcher.Stop(); });
     connect(Control<QSlider>(this, kSpeedSlider), &QSlider::valueChanged, this,
             &CDraventDlg::OnSpeedSlider);
     connect(Control<QLineEdit>(this, kDeviceNumber), &QLineEdit::textChanged, this,
@@ -80,26 +80,26 @@ void CDraventDlg::ConnectControls() {
     connect(Control<QComboBox>(this, kAuxList), &QComboBox::currentIndexChanged, this,
             &CDraventDlg::OnAuxSelected);
 
-    Dispatcher& dispatcher = context.dispatcher;
+    Dispatcher& dispatcher = context_.dispatcher;
     OnClicked(this, kAuxOn,
-              [this, &dispatcher] { dispatcher.RunAction(Action::AuxOn, auxIndex + 1); });
+              [this, &dispatcher] { dispatcher.RunAction(Action::AuxOn, auxIndex_ + 1); });
     OnClicked(this, kAuxOff,
-              [this, &dispatcher] { dispatcher.RunAction(Action::AuxOff, auxIndex + 1); });
+              [this, &dispatcher] { dispatcher.RunAction(Action::AuxOff, auxIndex_ + 1); });
     OnClicked(this, kMenuOn, [&dispatcher] { dispatcher.RunAction(Action::CameraMenu); });
     OnClicked(this, kMenuOff, [&dispatcher] { dispatcher.RunAction(Action::CameraMenu); });
     OnClicked(this, kConfigure,
-              [this, &dispatcher] { dispatcher.Reconfigure([this] { runConfigDialog(this); }); });
+              [this, &dispatcher] { dispatcher.Reconfigure([this] { runConfigDialog_(this); }); });
     OnClicked(this, kExit, [this] { OnExit(); });
     OnClicked(this, kMinimise, [this] { showMinimized(); });
     OnClicked(this, kOpenPanel, [this] { OnOpenPanel(); });
 }
 
 bool CDraventDlg::DoDataExchange(ExchangeDirection direction) {
-    DataExchange exchange(this, direction, context.boxes);
-    exchange.Int(kSpeedField, speed);
-    exchange.Int(kDeviceNumber, deviceNumber);
-    exchange.Slider(kSpeedSlider, sliderPosition);
-    exchange.ComboIndex(kAuxList, auxIndex);
+    DataExchange exchange(this, direction, context_.boxes);
+    exchange.Int(kSpeedField, speed_);
+    exchange.Int(kDeviceNumber, deviceNumber_);
+    exchange.Slider(kSpeedSlider, sliderPosition_);
+    exchange.ComboIndex(kAuxList, auxIndex_);
     return exchange.ok();
 }
 
@@ -108,12 +108,12 @@ intptr_t CDraventDlg::HandleMessage(uint32_t message, uintptr_t wParam, intptr_t
         case WM_PTZ_COMMAND:
             // Buttons without a motion ("About", the panel's preset buttons) send 0.
             if (const Motion motion = MotionForCommandBit(wParam); motion != Motion::None)
-                context.dispatcher.StartMotion(motion, speed);
+                context_.dispatcher.StartMotion(motion, speed_);
             break;
         case WM_SERIAL_DATA:
-            HandleSerialData(context.serialRx, context.settings, context.dispatcher, replies);
+            HandleSerialData(context_.serialRx, context_.settings, context_.dispatcher, replies_);
             break;
-        case WM_NET_DATA: HandleNetData(context.netRx, replies); break;
+        case WM_NET_DATA: HandleNetData(context_.netRx, replies_); break;
         default: return 0;
     }
     DoDataExchange(ExchangeDirection::Write);
@@ -121,23 +121,23 @@ intptr_t CDraventDlg::HandleMessage(uint32_t message, uintptr_t wParam, intptr_t
 }
 
 void CDraventDlg::OnExit() {
-    SaveWindowPosition(context.profile, context.windows);
-    context.settings.exitHue = AlphaLevel();
+    SaveWindowPosition(context_.profile, context_.windows);
+    context_.settings.exitHue = AlphaLevel();
     if (DoDataExchange(ExchangeDirection::Read)) accept();
 }
 
 void CDraventDlg::OnOpenPanel() {
-    if (context.panel.panelShown) return;
-    context.panel.panelShown = true;
-    panel = new ExtWindowDlg(context.panel, this);
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->SetAlphaLevel(kPanelStartLevel);
-    panel->SetFadeTarget(AlphaLevel());
-    panel->show();
+    if (context_.panel.panelShown) return;
+    context_.panel.panelShown = true;
+    panel_ = new ExtWindowDlg(context_.panel, this);
+    panel_->setAttribute(Qt::WA_DeleteOnClose);
+    panel_->SetAlphaLevel(kPanelStartLevel);
+    panel_->SetFadeTarget(AlphaLevel());
+    panel_->show();
 }
 
 // The panel goes with the window that owns it.
 void CDraventDlg::done(int result) {
-    if (panel) panel->close();
+    if (panel_) panel_->close();
     CTranslucent::done(result);
 }

@@ -43,10 +43,10 @@ public:
     // WM_PTZ_COMMAND, WM_SERIAL_DATA and WM_NET_DATA; always 0.
     intptr_t HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
 
-    int Speed() const { return speed; }
-    const ReplyValues& Replies() const { return replies; }
+    int Speed() const { return speed_; }
+    const ReplyValues& Replies() const { return replies_; }
     // The extended panel while it is open.
-    ExtWindowDlg* Panel() const { return panel; }
+    ExtWindowDlg* Panel() const { return panel_; }
 
 public slots:
     void done(int result) override;
@@ -65,13 +65,13 @@ private:
     void OnExit();
     void OnOpenPanel();
 
-    MainWindowContext context;
-    ConfigDialogRunner runConfigDialog;
-    bool initialised = false;
-    int32_t speed = 49;
-    int32_t sliderPosition = 51;
-    int32_t deviceNumber = 1;
-    ReplyValues replies;
-    int32_t auxIndex = 0;
-    QPointer<ExtWindowDlg> panel;
+    MainWindowContext context_;
+    ConfigDialogRunner runConfigDialog_;
+    bool initialised_ = false;
+    int32_t speed_ = 49;
+    int32_t sliderPosition_ = 51;
+    int32_t deviceNumber_ = 1;
+    ReplyValues replies_;
+    int32_t auxIndex_ = 0;
+    QPointer<ExtWindowDlg> panel_;
 };

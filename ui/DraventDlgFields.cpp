@@ -17,8 +17,8 @@ static_assert(kMaxDeviceAddress == 64, "the message names the last device addres
 // Slider 0 (top) is the fastest; the bottom position would give 0 and gives 1 instead.
 void CDraventDlg::OnSpeedSlider() {
     DoDataExchange(ExchangeDirection::Read);
-    speed = kMaxSpeed - sliderPosition;
-    if (speed == 0) speed = 1;
+    speed_ = kMaxSpeed - sliderPosition_;
+    if (speed_ == 0) speed_ = 1;
     DoDataExchange(ExchangeDirection::Write);
 }
 
@@ -26,14 +26,14 @@ void CDraventDlg::OnSpeedSlider() {
 // the endpoint follows and the network link is set up again whichever link is chosen.
 void CDraventDlg::OnDeviceNumberChanged() {
     DoDataExchange(ExchangeDirection::Read);
-    if (deviceNumber >= kFirstDevice && deviceNumber <= kMaxDeviceAddress) {
-        context.session.deviceAddress = static_cast<uint8_t>(deviceNumber);
+    if (deviceNumber_ >= kFirstDevice && deviceNumber_ <= kMaxDeviceAddress) {
+        context_.session.deviceAddress = static_cast<uint8_t>(deviceNumber_);
     } else {
-        context.boxes.Show(kDeviceOutOfRange, kErrorCaption, BoxIcon::Error, kMainCaption);
-        deviceNumber = context.session.deviceAddress;
+        context_.boxes.Show(kDeviceOutOfRange, kErrorCaption, BoxIcon::Error, kMainCaption);
+        deviceNumber_ = context_.session.deviceAddress;
     }
-    replies.Clear();
-    context.dispatcher.FollowDeviceAddress();
+    replies_.Clear();
+    context_.dispatcher.FollowDeviceAddress();
     // Restoring the text raises this handler once more, and that pass accepts it.
     DoDataExchange(ExchangeDirection::Write);
 }

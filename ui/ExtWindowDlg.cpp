@@ -54,23 +54,23 @@ bool HasVisibleDefaultButton(const QWidget* dialog) {
 }  // namespace
 
 ExtWindowDlg::ExtWindowDlg(const ExtWindowContext& context, QWidget* owner)
-    : CTranslucent(0, owner), context(context) {
+    : CTranslucent(0, owner), context_(context) {
     BuildPanelWindow(this, kExtendedPanelTemplate, context.windows);
 }
 
 ExtWindowDlg::~ExtWindowDlg() { MarkClosed(); }
 
 void ExtWindowDlg::MarkClosed() {
-    if (!holdsShownFlag) return;
-    holdsShownFlag = false;
-    context.panelShown = false;
+    if (!holdsShownFlag_) return;
+    holdsShownFlag_ = false;
+    context_.panelShown = false;
 }
 
 // Once, when the window is first shown and before it is drawn.
 void ExtWindowDlg::showEvent(QShowEvent* event) {
     CTranslucent::showEvent(event);
-    if (initialised) return;
-    initialised = true;
+    if (initialised_) return;
+    initialised_ = true;
     OnInitDialog();
 }
 
@@ -85,7 +85,7 @@ void ExtWindowDlg::OnInitDialog() {
 
 // Placed once: the panel does not follow the main window afterwards.
 void ExtWindowDlg::PlaceBesideMainWindow() {
-    if (const auto rect = context.windows.WindowRect(kMainCaption))
+    if (const auto rect = context_.windows.WindowRect(kMainCaption))
         move(rect->right, rect->top);  // right is exclusive: the panel touches the window
 }
 
@@ -93,19 +93,19 @@ void ExtWindowDlg::ConnectControls() {
     int number = 1;
     for (int id : kQuickPresetButtons) {
         OnClicked(this, id, [this, number] {
-            context.presetNumber = number;
+            context_.presetNumber = number;
             DoDataExchange(ExchangeDirection::Write);
         });
         ++number;
     }
-    Dispatcher& dispatcher = context.dispatcher;
+    Dispatcher& dispatcher = context_.dispatcher;
     for (const ActionButton& button : kActionButtons)
         OnClicked(this, button.id,
                   [&dispatcher, action = button.action] { dispatcher.RunAction(action); });
     // The preset buttons' presses only notify the main window; the command goes on the click.
     for (const ActionButton& button : kPresetButtons)
         OnClicked(this, button.id, [this, &dispatcher, action = button.action] {
-            dispatcher.RunAction(action, context.presetNumber);
+            dispatcher.RunAction(action, context_.presetNumber);
         });
     OnClicked(this, kClose, [this] { accept(); });
     connect(Control<QLineEdit>(this, kPresetField), &QLineEdit::textChanged, this,
@@ -113,17 +113,17 @@ void ExtWindowDlg::ConnectControls() {
 }
 
 bool ExtWindowDlg::DoDataExchange(ExchangeDirection direction) {
-    DataExchange exchange(this, direction, context.boxes);
-    exchange.Int(kPresetField, context.presetNumber);
+    DataExchange exchange(this, direction, context_.boxes);
+    exchange.Int(kPresetField, context_.presetNumber);
     return exchange.ok();
 }
 
 void ExtWindowDlg::OnPresetNumberChanged() {
-    const int remembered = context.presetNumber;
+    const int remembered = context_.presetNumber;
     DoDataExchange(ExchangeDirection::Read);
-    if (context.presetNumber < kFirstPreset || context.presetNumber > kLastPreset) {
-        context.boxes.Show(kPresetOutOfRange, kErrorCaption, BoxIcon::Error, kPanelCaption);
-        context.presetNumber = remembered;
+    if (context_.presetNumber < kFirstPreset || context_.presetNumber > kLastPreset) {
+        context_.boxes.Show(kPresetOutOfRange, kErrorCaption, BoxIcon::Error, kPanelCaption);
+        context_.presetNumber = remembered;
     }
     // Restoring the text raises this handler once more, and that pass accepts it.
     DoDataExchange(ExchangeDirection::Write);

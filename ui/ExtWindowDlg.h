@@ -47,7 +47,7 @@ private:
     void OnPresetNumberChanged();
     void MarkClosed();
 
-    ExtWindowContext context;
-    bool initialised = false;
-    bool holdsShownFlag = true;  // this panel is the one the shown flag stands for
+    ExtWindowContext context_;
+    bool initialised_ = false;
+    bool holdsShownFlag_ = true;  // this panel is the one the shown flag stands for
 };

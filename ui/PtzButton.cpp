@@ -22,13 +22,13 @@ uint8_t Cut8(int value) { return static_cast<uint8_t>(value & 0xFF); }
 }  // namespace
 
 CPtzButton::CPtzButton(WindowSystem& windows, QWidget* parent)
-    : QPushButton(parent), windows(windows) {
+    : QPushButton(parent), windows_(windows) {
     // The parent's pixels show through everywhere the face draws nothing.
     setAutoFillBackground(false);
     setMouseTracking(true);
     connect(this, &QAbstractButton::pressed, this, [this] {
         SendPressCommand();
-        if (mouseHeld || spaceHeld) BeginHold();
+        if (mouseHeld_ || spaceHeld_) BeginHold();
     });
 }
 
@@ -45,8 +45,8 @@ void CPtzButton::SetIcons(const QIcon& hotImage, QSize hotSize, const QIcon& nor
                           QSize normalSize) {
     hotIcon = hotImage;
     normalIcon = normalImage;
-    hotIconSize = hotSize;
-    normalIconSize = normalSize;
+    hotIconSize_ = hotSize;
+    normalIconSize_ = normalSize;
     const QSize centring = hotIcon.isNull() ? QSize(0, 0) : hotSize;
     iconWidth = Cut8(centring.width());
     iconHeight = Cut8(centring.height());
@@ -62,28 +62,28 @@ void CPtzButton::SetFlatLook(bool flatLook) {
 // The main window starts the motion named by the caption; any other caption sends 0.
 void CPtzButton::SendPressCommand() {
     const std::string caption = text().toStdString();
-    windows.Send(kMainCaption, WM_PTZ_COMMAND, CommandBitForCaption(caption), 0);
+    windows_.Send(kMainCaption, WM_PTZ_COMMAND, CommandBitForCaption(caption), 0);
 }
 
-void CPtzButton::BeginHold() { holding = true; }
+void CPtzButton::BeginHold() { holding_ = true; }
 
 void CPtzButton::EndHold() {
-    if (!holding) return;
-    holding = false;
+    if (!holding_) return;
+    holding_ = false;
     emit holdEnded();
 }
 
 // The press ends without a release reaching the button. A mouse button still held may press
 // it again on the way back, which starts a new hold.
 void CPtzButton::CutHoldShort() {
-    spaceHeld = false;
+    spaceHeld_ = false;
     if (isDown()) setDown(false);
     EndHold();
 }
 
 void CPtzButton::showEvent(QShowEvent* event) {
-    if (!attached) {
-        attached = true;
+    if (!attached_) {
+        attached_ = true;
         defaultButton = isDefault();
     }
     QPushButton::showEvent(event);
@@ -96,9 +96,9 @@ void CPtzButton::hideEvent(QHideEvent* event) {
 }
 
 void CPtzButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) mouseHeld = true;
+    if (event->button() == Qt::LeftButton) mouseHeld_ = true;
     QPushButton::mousePressEvent(event);
-    if (!isDown()) mouseHeld = false;
+    if (!isDown()) mouseHeld_ = false;
 }
 
 // The second click of a double click already pressed the button again; a double click that
@@ -113,7 +113,7 @@ void CPtzButton::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void CPtzButton::mouseMoveEvent(QMouseEvent* event) {
     const bool leftDown = event->buttons().testFlag(Qt::LeftButton);
-    mouseHeld = mouseHeld && leftDown;
+    mouseHeld_ = mouseHeld_ && leftDown;
     QPushButton::mouseMoveEvent(event);
     TrackPointer(rect().contains(event->position().toPoint()), leftDown);
 }
@@ -121,27 +121,27 @@ void CPtzButton::mouseMoveEvent(QMouseEvent* event) {
 void CPtzButton::mouseReleaseEvent(QMouseEvent* event) {
     QPushButton::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton) return;
-    mouseHeld = false;
+    mouseHeld_ = false;
     EndHold();
 }
 
 void CPtzButton::keyPressEvent(QKeyEvent* event) {
     const bool pressKey = IsPressKey(event);
-    if (pressKey) spaceHeld = true;
+    if (pressKey) spaceHeld_ = true;
     QPushButton::keyPressEvent(event);
-    if (pressKey && !isDown()) spaceHeld = false;
+    if (pressKey && !isDown()) spaceHeld_ = false;
 }
 
 void CPtzButton::keyReleaseEvent(QKeyEvent* event) {
     QPushButton::keyReleaseEvent(event);
-    if (!IsPressKey(event) || !spaceHeld) return;
-    spaceHeld = false;
+    if (!IsPressKey(event) || !spaceHeld_) return;
+    spaceHeld_ = false;
     EndHold();
 }
 
 void CPtzButton::focusOutEvent(QFocusEvent* event) {
     QPushButton::focusOutEvent(event);
-    spaceHeld = false;
+    spaceHeld_ = false;
     if (!isDown()) EndHold();
     if (flat) SetHot(false);
 }

@@ -58,19 +58,19 @@ private:
     void TrackPointer(bool over, bool leftButtonDown);
     void SetHot(bool lit);
 
-    WindowSystem& windows;
+    WindowSystem& windows_;
     bool flat = true;
     bool hot = false;
     QIcon hotIcon;
     QIcon normalIcon;
-    QSize hotIconSize;
-    QSize normalIconSize;
+    QSize hotIconSize_;
+    QSize normalIconSize_;
     uint8_t iconHeight = 0;
     uint8_t iconWidth = 0;
     bool defaultButton = false;
-    bool attached = false;
+    bool attached_ = false;
     // Held input that keeps a press going, and whether a press is being held.
-    bool mouseHeld = false;
-    bool spaceHeld = false;
-    bool holding = false;
+    bool mouseHeld_ = false;
+    bool spaceHeld_ = false;
+    bool holding_ = false;
 };

@@ -60,7 +60,7 @@ void CPtzButton::paintEvent(QPaintEvent*) {
     if (!hotIcon.isNull()) {
         const bool lit = hot || pressed;
         const QIcon& icon = lit ? hotIcon : normalIcon;
-        const QSize size = lit ? hotIconSize : normalIconSize;
+        const QSize size = lit ? hotIconSize_ : normalIconSize_;
         if (!icon.isNull() && !size.isEmpty()) {
             // Centred on the whole item by the kept 8-bit size; pressed moves it by (+1, +1).
             const int shift = pressed ? 1 : 0;

@@ -29,18 +29,18 @@ void CTranslucent::showEvent(QShowEvent* event) {
 
 void CTranslucent::StartFadeIn() {
     StopFadeIn();
-    fadeTimerId = startTimer(kFadeIntervalMs);
+    fadeTimerId_ = startTimer(kFadeIntervalMs);
     FadeInStep();
 }
 
 void CTranslucent::StopFadeIn() {
-    if (fadeTimerId == 0) return;
-    killTimer(fadeTimerId);
-    fadeTimerId = 0;
+    if (fadeTimerId_ == 0) return;
+    killTimer(fadeTimerId_);
+    fadeTimerId_ = 0;
 }
 
 void CTranslucent::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != fadeTimerId) {
+    if (event->timerId() != fadeTimerId_) {
         QDialog::timerEvent(event);
         return;
     }
@@ -81,9 +81,9 @@ void CTranslucent::StepAlphaUp() {
 
 bool CTranslucent::IsFirstDelivery(const QEvent* key, QWidget* receiver) {
     const bool propagated =
-        key == lastKey && lastKeyReceiver && lastKeyReceiver->parentWidget() == receiver;
-    lastKey = key;
-    lastKeyReceiver = receiver;
+        key == lastKey_ && lastKeyReceiver_ && lastKeyReceiver_->parentWidget() == receiver;
+    lastKey_ = key;
+    lastKeyReceiver_ = receiver;
     return !propagated;
 }
 
@@ -93,7 +93,7 @@ bool CTranslucent::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != this) return false;
     if (type == QEvent::KeyRelease) {
-        lastKey = nullptr;
+        lastKey_ = nullptr;
         return false;
     }
     if (!IsFirstDelivery(event, widget)) return false;

@@ -21,7 +21,7 @@ public:
 
     // One tick of the fade-in; the 5 ms timer runs it, tests may call it directly.
     void FadeInStep();
-    bool FadeTimerActive() const { return fadeTimerId != 0; }
+    bool FadeTimerActive() const { return fadeTimerId_ != 0; }
 
     // Each step shows the stored level, then stores the next one.
     virtual void StepAlphaDown();
@@ -44,9 +44,9 @@ private:
 
     uint8_t alphaLevel = 50;
     uint8_t fadeTarget;
-    int fadeTimerId = 0;
+    int fadeTimerId_ = 0;
     // The key press last seen and the widget it reached: an ignored key travels on to the
     // parents, and only its first delivery steps the level.
-    const QEvent* lastKey = nullptr;
-    QPointer<QWidget> lastKeyReceiver;
+    const QEvent* lastKey_ = nullptr;
+    QPointer<QWidget> lastKeyReceiver_;
 };
