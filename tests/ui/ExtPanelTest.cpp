@@ -225,4 +225,4 @@ private slots:
 };
 
 QTEST_MAIN(ExtPanelTest)
-#include "test_ext_panel.moc"
+#include "ExtPanelTest.moc"

@@ -139,7 +139,7 @@ private slots:
         QVERIFY(statics.isEmpty());
     }
 
-    void tab_order_data() {
+    void tabOrder_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QList<int>>("order");
         {
@@ -167,14 +167,14 @@ private slots:
                                  1005, 1006, 1007, 1008, 2,    1117, 1118, 1031};
     }
 
-    void tab_order() {
+    void tabOrder() {
         QFETCH(int, number);
         QFETCH(QList<int>, order);
         auto dialog = Built(number);
         QCOMPARE(TabOrder(dialog.get(), order.first()), order);
     }
 
-    void lists_hold_their_items() {
+    void listsHoldTheirItems() {
         auto main = Built(193);
         auto* aux = Control<QComboBox>(main.get(), MainWindowControl::kAuxList);
         QCOMPARE(aux->count(), 7);
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(Control<QComboBox>(config.get(), 1106)->itemText(0), QStringLiteral("Pelco D"));
     }
 
-    void picture_buttons_come_from_the_factory() {
+    void pictureButtonsComeFromTheFactory() {
         const PictureButtonFactory factory = [](QWidget* parent) {
             return new MadeByFactory(parent);
         };
@@ -203,7 +203,7 @@ private slots:
     }
 
     // Digits-only fields refuse typed letters but show whatever the program puts there.
-    void digits_only_edit_filters_typing_only() {
+    void digitsOnlyEditFiltersTypingOnly() {
         auto dialog = Built(193);
         auto* field = Control<QLineEdit>(dialog.get(), MainWindowControl::kDeviceNumber);
         QTest::keyClicks(field, QStringLiteral("1a2-b3"));
@@ -220,7 +220,7 @@ private slots:
     }
 
     // Position 0 is at the top, and Up moves towards it.
-    void slider_runs_downwards() {
+    void sliderRunsDownwards() {
         auto dialog = Built(193);
         auto* slider = Control<QSlider>(dialog.get(), MainWindowControl::kSpeedSlider);
         slider->setValue(51);
@@ -233,4 +233,4 @@ private slots:
 };
 
 QTEST_MAIN(DialogBuilderTest)
-#include "test_DialogBuilder.moc"
+#include "DialogBuilderTest.moc"

@@ -41,7 +41,7 @@ private slots:
         dialog_->show();
     }
 
-    void integer_read_data() {
+    void integerRead_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<int>("value");
@@ -60,7 +60,7 @@ private slots:
         QTest::newRow("number within 64") << QString(63, ' ') + "5" << true << 5;
     }
 
-    void integer_read() {
+    void integerRead() {
         QFETCH(QString, text);
         QFETCH(bool, accepted);
         QFETCH(int, value);
@@ -74,7 +74,7 @@ private slots:
     }
 
     // The refused control keeps the focus and nothing after it is stored.
-    void read_stops_at_the_first_refused_control() {
+    void readStopsAtTheFirstRefusedControl() {
         Edit(kComPort)->setText(QStringLiteral("3"));
         Edit(kIpPort)->setText(QStringLiteral("port"));
         Edit(kGroup1)->setText(QStringLiteral("1-4"));
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(dialog_->focusWidget(), Edit(kIpPort));
     }
 
-    void writing_the_same_text_signals_no_change() {
+    void writingTheSameTextSignalsNoChange() {
         QLineEdit* field = Edit(kComPort);
         field->setText(QStringLiteral("3"));
         QSignalSpy changes(field, &QLineEdit::textChanged);
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("-4"));
     }
 
-    void text_longer_than_the_limit_is_refused() {
+    void textLongerThanTheLimitIsRefused() {
         std::string group = "kept";
         QLineEdit* field = Edit(kGroup1);
         field->setText(QString(32, 'x'));
@@ -133,7 +133,7 @@ private slots:
     }
 
     // The limit holds for typing only: a longer text written by the program stays whole.
-    void written_text_limits_typing() {
+    void writtenTextLimitsTyping() {
         QLineEdit* field = Edit(kGroup1);
         std::string group(30, '1');
         Exchange(ExchangeDirection::Write).Text(kGroup1, group, 32);
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(field->text().size(), 39);
     }
 
-    void combo_index() {
+    void comboIndex() {
         auto* rates = Control<QComboBox>(dialog_.get(), kRate);
         for (const auto& [written, read] : {std::pair{2, 2}, {3, 3}, {4, -1}, {-1, -1}, {0, 0}}) {
             int32_t index = written;
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(rates->currentText(), QStringLiteral("2400"));
     }
 
-    void check_box() {
+    void checkBox() {
         auto* box = Control<QCheckBox>(dialog_.get(), kUseLan);
         for (const auto& [written, checked] :
              {std::pair{1, true}, {0, false}, {2, false}, {1, true}}) {
@@ -175,7 +175,7 @@ private slots:
         }
     }
 
-    void address_round_trip() {
+    void addressRoundTrip() {
         uint32_t mask = 0xFFFFFF00u;
         Exchange(ExchangeDirection::Write).Address(kMask, mask);
         QCOMPARE(Control<IpAddressEdit>(dialog_.get(), kMask)->Part(0)->text(),
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(back, 0xFFFFFF00u);
     }
 
-    void slider_position() {
+    void sliderPosition() {
         QDialog main;
         BuildDialog(&main, DialogTemplateByNumber(193));
         int32_t position = 51;
@@ -200,4 +200,4 @@ private slots:
 };
 
 QTEST_MAIN(DataExchangeTest)
-#include "test_DataExchange.moc"
+#include "DataExchangeTest.moc"

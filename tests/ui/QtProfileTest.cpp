@@ -20,14 +20,14 @@ private slots:
 
     void init() { QFile::remove(IniPath()); }
 
-    void absent_values_give_the_default() {
+    void absentValuesGiveTheDefault() {
         QtProfile profile(IniPath());
         QCOMPARE(profile.GetInt("Settings", "IPPort", 6000), 6000);
         QCOMPARE(profile.GetText("Settings", "StringNum", "1-64"), std::string("1-64"));
     }
 
     // Values survive into a fresh profile on the same store, each under its section.
-    void written_values_read_back() {
+    void writtenValuesReadBack() {
         {
             QtProfile profile(IniPath());
             profile.WriteInt("Settings", "BaudRate", 9600);
@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(profile.GetText("Settings", "Note", ""), std::string("Прозрачность"));
     }
 
-    void integer_reads_take_only_integers_data() {
+    void integerReadsTakeOnlyIntegers_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("read");
         QTest::newRow("integer text") << "57600" << 57600;
@@ -59,7 +59,7 @@ private slots:
         QTest::newRow("beyond 32 bits") << "99999999999" << 5;
     }
 
-    void integer_reads_take_only_integers() {
+    void integerReadsTakeOnlyIntegers() {
         QFETCH(QString, stored);
         QFETCH(int, read);
         QtProfile profile(IniPath());
@@ -68,7 +68,7 @@ private slots:
     }
 
     // A list of groups typed into the file by hand, without quotes, is still one text.
-    void hand_written_group_list_reads_as_text() {
+    void handWrittenGroupListReadsAsText() {
         QFile file(IniPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Settings]\nStringNum=3,5,7-10\n");
@@ -78,7 +78,7 @@ private slots:
     }
 
     // The native profile lives under the organisation, named after the application.
-    void native_profile_is_kelmora_application() {
+    void nativeProfileIsKelmoraApplication() {
         QtProfile profile;
         profile.WriteInt("Settings", "Hue", 200);
         QVERIFY(profile.WritesStored());
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(QtProfile().GetInt("Settings", "Hue", 0), 200);
     }
 
-    void unwritable_store_is_noticed() {
+    void unwritableStoreIsNoticed() {
         QtProfile profile(dir_.filePath(QStringLiteral("missing/dir/profile.ini")));
         QFile::remove(dir_.filePath(QStringLiteral("missing")));
         QVERIFY(QFile(dir_.filePath(QStringLiteral("missing"))).open(QIODevice::WriteOnly));
@@ -98,4 +98,4 @@ private slots:
 };
 
 QTEST_MAIN(QtProfileTest)
-#include "test_QtProfile.moc"
+#include "QtProfileTest.moc"

@@ -16,7 +16,7 @@ class IpAddressEditTest : public QObject {
     }
 
 private slots:
-    void round_trip_data() {
+    void roundTrip_data() {
         QTest::addColumn<uint>("address");
         QTest::addColumn<QStringList>("parts");
         QTest::newRow("loopback") << 0x7F000001u << QStringList{"127", "0", "0", "1"};
@@ -25,7 +25,7 @@ private slots:
         QTest::newRow("each byte") << 0x01020304u << QStringList{"1", "2", "3", "4"};
     }
 
-    void round_trip() {
+    void roundTrip() {
         QFETCH(uint, address);
         QFETCH(QStringList, parts);
         IpAddressEdit field;
@@ -34,7 +34,7 @@ private slots:
         QCOMPARE(field.Address(), address);
     }
 
-    void typing_moves_through_the_parts() {
+    void typingMovesThroughTheParts() {
         QDialog dialog;
         auto* field = new IpAddressEdit(&dialog);
         field->setGeometry(0, 0, 160, 24);
@@ -64,7 +64,7 @@ private slots:
     }
 
     // Tab leaves the field as a whole instead of stepping through its parts.
-    void tab_passes_the_field_as_one_control() {
+    void tabPassesTheFieldAsOneControl() {
         QDialog dialog;
         auto* before = new QLineEdit(&dialog);
         auto* field = new IpAddressEdit(&dialog);
@@ -85,4 +85,4 @@ private slots:
 };
 
 QTEST_MAIN(IpAddressEditTest)
-#include "test_IpAddressEdit.moc"
+#include "IpAddressEditTest.moc"

@@ -211,4 +211,4 @@ private slots:
 };
 
 QTEST_MAIN(TranslucentTest)
-#include "test_translucent.moc"
+#include "TranslucentTest.moc"

@@ -109,4 +109,4 @@ private slots:
 };
 
 QTEST_MAIN(IconsTest)
-#include "test_icons.moc"
+#include "IconsTest.moc"

@@ -428,4 +428,4 @@ private slots:
 };
 
 QTEST_MAIN(PtzButtonTest)
-#include "test_ptz_button.moc"
+#include "PtzButtonTest.moc"

@@ -41,7 +41,7 @@ bool WaitWithoutEvents(Condition condition) {
 class QtWindowSystemTest : public QObject {
     Q_OBJECT
 private slots:
-    void send_from_the_gui_thread_runs_the_handler() {
+    void sendFromTheGuiThreadRunsTheHandler() {
         QtWindowSystem windows;
         QWidget decoy;  // same caption, takes no messages
         decoy.setWindowTitle(QStringLiteral("Vostrel"));
@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(target.handled.load(), 1);
     }
 
-    void send_from_a_worker_waits_until_handled() {
+    void sendFromAWorkerWaitsUntilHandled() {
         QtWindowSystem windows;
         TargetWindow target(QStringLiteral("Vostrel"));
         auto sent = std::async(std::launch::async, [&] {
@@ -67,7 +67,7 @@ private slots:
         QVERIFY(target.onGuiThread);
     }
 
-    void send_without_a_window_returns_zero() {
+    void sendWithoutAWindowReturnsZero() {
         QtWindowSystem windows;
         QCOMPARE(windows.Send("Vostrel", 1026, 1, 0), intptr_t{0});
         auto sent =
@@ -78,7 +78,7 @@ private slots:
 
     // The GUI thread stops processing events (as when it joins the readers): Shutdown must
     // release the sender that waits for it, and later senders must not wait at all.
-    void shutdown_releases_a_waiting_worker() {
+    void shutdownReleasesAWaitingWorker() {
         QtWindowSystem windows;
         TargetWindow target(QStringLiteral("Vostrel"));
         auto waiting =
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(windows.Send("Vostrel", 1026, 0, 0), intptr_t{1026});
     }
 
-    void window_rect_is_the_frame_on_screen() {
+    void windowRectIsTheFrameOnScreen() {
         QtWindowSystem windows;
         TargetWindow target(QStringLiteral("Vostrel"));
         target.setGeometry(40, 60, 200, 100);
@@ -120,4 +120,4 @@ private slots:
 };
 
 QTEST_MAIN(QtWindowSystemTest)
-#include "test_QtWindowSystem.moc"
+#include "QtWindowSystemTest.moc"

@@ -77,7 +77,7 @@ private slots:
         rig_.reset();
     }
 
-    void opening_shows_every_setting_in_its_control() {
+    void openingShowsEverySettingInItsControl() {
         AppSettings& s = rig_->settings;
         s.ComPort = 3;
         s.baudClass = 2;
@@ -109,7 +109,7 @@ private slots:
         }
     }
 
-    void flag_outside_0_to_2_is_cleared_before_it_is_shown_data() {
+    void flagOutside0To2IsClearedBeforeItIsShown_data() {
         QTest::addColumn<int>("flag");
         QTest::addColumn<bool>("checked");
         QTest::addColumn<int>("kept");
@@ -119,7 +119,7 @@ private slots:
         QTest::newRow("3") << 3 << false << 0;
         QTest::newRow("-1") << -1 << false << 0;
     }
-    void flag_outside_0_to_2_is_cleared_before_it_is_shown() {
+    void flagOutside0To2IsClearedBeforeItIsShown() {
         QFETCH(int, flag);
         QFETCH(bool, checked);
         QFETCH(int, kept);
@@ -133,7 +133,7 @@ private slots:
     }
 
     // A profile with a short address form, read the way start-up reads it.
-    void saving_without_edits_writes_the_same_values_and_map() {
+    void savingWithoutEditsWritesTheSameValuesAndMap() {
         MemoryProfile& profile = rig_->profile;
         for (int n = 1; n <= kEndpointCount; ++n)
             profile.WriteText("Settings", NumberedName("IPAddress", n),
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(rig_->settings.BaudRate, 9600);
     }
 
-    void save_converts_the_edits_and_rebuilds_the_map() {
+    void saveConvertsTheEditsAndRebuildsTheMap() {
         Open();
         Type(kGroup2, "5");
         Get<IpAddressEdit>(kEndpointFields[1])->Part(3)->setText("22");
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(saved.at("Settings/FlagCom") == MemoryProfile::Value(0));
     }
 
-    void enter_saves() {
+    void enterSaves() {
         Open();
         Type(kGroup2, "9");
         QTest::keyClick(Get<QLineEdit>(kGroup2), Qt::Key_Return);
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(rig_->map[9], LoopbackEndpoint(2));
     }
 
-    void clearing_the_com_port_is_refused_at_once() {
+    void clearingTheComPortIsRefusedAtOnce() {
         Open();
         auto* com = Get<QLineEdit>(kComPort);
         com->selectAll();
@@ -223,7 +223,7 @@ private slots:
         ExpectStillOpen();
     }
 
-    void refused_control_stops_the_save_data() {
+    void refusedControlStopsTheSave_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
@@ -232,7 +232,7 @@ private slots:
         QTest::newRow("group of 33 characters")
             << kGroup2 << QString(33, '1') << "Введите не более 32 знаков.";
     }
-    void refused_control_stops_the_save() {
+    void refusedControlStopsTheSave() {
         QFETCH(int, field);
         QFETCH(QString, text);
         QFETCH(QString, message);
@@ -251,7 +251,7 @@ private slots:
         ExpectStillOpen();
     }
 
-    void a_32_character_group_is_saved() {
+    void a32CharacterGroupIsSaved() {
         Open();
         Get<QLineEdit>(kGroup2)->setText(QString(32, '1'));
         Click(kSave);
@@ -260,14 +260,14 @@ private slots:
     }
 
     // Loaded at 19200, a rate the list does not have.
-    void only_choosing_a_rate_changes_it_data() {
+    void onlyChoosingARateChangesIt_data() {
         QTest::addColumn<RateAction>("action");
         QTest::addColumn<int>("rate");
         QTest::newRow("arrow down") << RateAction::ArrowDown << 4800;
         QTest::newRow("57600 chosen from the list") << RateAction::ListClick << 57600;
         QTest::newRow("57600 typed into the text") << RateAction::TextTyped << 19200;
     }
-    void only_choosing_a_rate_changes_it() {
+    void onlyChoosingARateChangesIt() {
         QFETCH(RateAction, action);
         QFETCH(int, rate);
         rig_->profile.WriteInt("Settings", "BaudRate", 19200);
@@ -295,7 +295,7 @@ private slots:
         QVERIFY(rig_->profile.WriteLog().empty());
     }
 
-    void choosing_the_shown_rate_again_sets_it() {
+    void choosingTheShownRateAgainSetsIt() {
         rig_->settings.BaudRate = 19200;
         Open();
         ClickRateItem(0);
@@ -303,7 +303,7 @@ private slots:
     }
 
     // Enter in the rate's text is the dialog's Enter: it saves and picks no item.
-    void enter_in_the_rate_text_saves_the_old_rate() {
+    void enterInTheRateTextSavesTheOldRate() {
         rig_->settings.BaudRate = 19200;
         Open();
         auto* text = Get<QComboBox>(kRate)->lineEdit();
@@ -315,13 +315,13 @@ private slots:
         QVERIFY(rig_->profile.Values().at("Settings/BaudRate") == MemoryProfile::Value(19200));
     }
 
-    void leaving_runs_no_exchange_data() {
+    void leavingRunsNoExchange_data() {
         QTest::addColumn<Leave>("leave");
         QTest::newRow("Отмена") << Leave::CancelButton;
         QTest::newRow("Escape") << Leave::Escape;
         QTest::newRow("close box") << Leave::CloseBox;
     }
-    void leaving_runs_no_exchange() {
+    void leavingRunsNoExchange() {
         QFETCH(Leave, leave);
         Open();
         Get<IpAddressEdit>(kEndpoint3)->Part(3)->setText("33");
@@ -343,7 +343,7 @@ private slots:
 
     // A COM-port keystroke stores the working copy, which outlives the cancel; the live
     // address waits for a save.
-    void edited_address_survives_cancel_in_its_working_copy() {
+    void editedAddressSurvivesCancelInItsWorkingCopy() {
         Open();
         Get<IpAddressEdit>(kEndpoint3)->Part(3)->setText("33");
         Type(kComPort, "2");
@@ -360,7 +360,7 @@ private slots:
                 MemoryProfile::Value(std::string("127.0.0.33")));
     }
 
-    void reset_goes_to_the_current_camera_and_the_dialog_stays() {
+    void resetGoesToTheCurrentCameraAndTheDialogStays() {
         rig_->session.deviceAddress = 5;
         rig_->session.currentEndpoint = LoopbackEndpoint(5);
         Open();
@@ -372,4 +372,4 @@ private slots:
 };
 
 QTEST_MAIN(ConfigDialogTest)
-#include "test_config_dialog.moc"
+#include "ConfigDialogTest.moc"

@@ -386,4 +386,4 @@ private slots:
 };
 
 QTEST_MAIN(MainWindowTest)
-#include "test_main_window.moc"
+#include "MainWindowTest.moc"
