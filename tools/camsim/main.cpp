@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "DraventVersion.h"
 #include "Options.h"
 #include "Simulator.h"
 
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
     switch (parsed.outcome) {
         case ParsedArguments::Outcome::Help:
             std::printf("%s", HelpText().c_str());
+            return kExitOk;
+        case ParsedArguments::Outcome::Version:
+            std::printf("dravent-camsim %s\n", kDraventVersion);
             return kExitOk;
         case ParsedArguments::Outcome::Error:
             std::fprintf(stderr, "dravent-camsim: %s\n%s\n", parsed.error.c_str(),
