@@ -12,8 +12,8 @@ namespace {
 
 // The interface is Russian; the help is in both languages, Russian first.
 const char kDescription[] =
-    "Пульт управления поворотными камерами видеонаблюдения: Pelco D по RS-485 или UDP.\n"
-    "Control panel for pan-tilt-zoom surveillance cameras: Pelco D over RS-485 or UDP.";
+    "Пульт управления PTZ-камерами видеонаблюдения: Pelco D по RS-485 или UDP.\n"
+    "Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.";
 
 QString Epilogue(const QString& profileName) {
     return QStringLiteral("\nНастройки / Settings: ~/.config/Kelmora/%1.conf\n"
