@@ -8,12 +8,16 @@
 #include "platform/qt/QtMessageBoxes.h"
 #include "platform/qt/QtProfile.h"
 #include "platform/qt/QtWindowSystem.h"
+#include "platform/qt/SessionPlatform.h"
+#include "ui/CommandLine.h"
 #include "ui/ConfigDialog.h"
 #include "ui/DraventDlg.h"
 #include "ui/PanelContext.h"
 #include "wiring/ProcessState.h"
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv)) return *answered;
+    ForcePlatformForSession();
     QApplication application(argc, argv);
     // The profile is named after the executable, so a renamed copy keeps its own settings.
     QCoreApplication::setApplicationName(
