@@ -2,7 +2,6 @@
 
 #include "app/AppSettings.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Sleeper.h"
 #include "protocol/ControlSession.h"
 
 NetLink::NetLink(const AppSettings& settings, const ControlSession& session,
