@@ -109,10 +109,11 @@ struct Host {
 // last entry is not logged again.
 class PaintLog : public QObject {
 public:
-    explicit PaintLog(Host& host) : button(host.button) {
+    explicit PaintLog(Host& host) : host(host), button(host.button) {
         button->installEventFilter(this);
         host.onCommand = [this] { Add(QStringLiteral("command")); };
     }
+    ~PaintLog() override { host.onCommand = nullptr; }
 
     QStringList entries;
 
@@ -128,6 +129,7 @@ private:
         if (entries.isEmpty() || entries.back() != entry) entries.append(entry);
     }
 
+    Host& host;
     CPtzButton* button;
 };
 
