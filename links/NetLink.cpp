@@ -1,16 +1,8 @@
 #include "links/NetLink.h"
 
-#include <chrono>
-
 #include "model/AppSettings.h"
 #include "model/ControlSession.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Sleeper.h"
-
-namespace {
-// Lets the platform release a closed socket before its replacement is made.
-constexpr std::chrono::milliseconds kSocketSettle{200};
-}  // namespace
 
 NetLink::NetLink(const AppSettings& settings, const ControlSession& session, ReceiveBuffer& buffer,
                  WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper)
@@ -26,10 +18,11 @@ NetLink::~NetLink() {
     if (sender_ != kNoSocket) CloseSocket(sender_);
 }
 
+// No pause between the steps: the platform frees a closed UDP socket and its port at once, and
+// the old chain has closed its listener before the new one binds.
 void NetLink::Setup() {
     ReplaceSender();
     StopChain();
-    sleeper_.Sleep(kSocketSettle);
     const SocketHandle listener = OpenListener();
     if (listener != kNoSocket) StartChain(listener);
 }
@@ -47,8 +40,6 @@ void NetLink::Shutdown() {
 
 void NetLink::ReplaceSender() {
     if (sender_ != kNoSocket) CloseSocket(sender_);
-    sender_ = kNoSocket;
-    sleeper_.Sleep(kSocketSettle);
     sender_ = OpenUdpSocket();
     if (sender_ == kNoSocket) ReportSetupFailure("Ошибка настройки соединения (1)");
 }

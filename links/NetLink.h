@@ -27,7 +27,8 @@ public:
     NetLink& operator=(const NetLink&) = delete;
 
     // Replaces both sockets and starts a new receive chain on the new listening socket; the
-    // accepted senders are the eight endpoints as configured now. Sleeps 200 ms twice.
+    // accepted senders are the eight endpoints as configured now. Never pauses: the operator's
+    // keystroke or press that caused it is not held up.
     void Setup() override;
     void Send(const PelcoFrame& frame) override;
     // Stops the current chain and joins every receiver thread. Call it once the window
@@ -47,6 +48,7 @@ private:
     ReceiveBuffer& buffer_;
     WindowSystem& windows_;
     MessageBoxes& boxes_;
+    // Any deliberate wait of the link goes through here, so tests see it; set-up makes none.
     Sleeper& sleeper_;
 
     SocketHandle sender_ = kNoSocket;

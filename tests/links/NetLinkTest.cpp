@@ -7,8 +7,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
+#include <vector>
 
 #include "BufferWindow.h"
 #include "LoopbackPeer.h"
@@ -19,8 +19,6 @@
 #include "support/Recorders.h"
 
 namespace {
-
-using std::chrono::milliseconds;
 
 Bytes FrameBytes(uint8_t address) {
     const auto bytes = MakeFrame(address, 0x00, 0x04, 0x20, 0x00).Bytes();
@@ -160,21 +158,21 @@ TEST_F(NetLinkTest, SecondInstanceCannotListenButStillSends) {
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-TEST_F(NetLinkTest, SetupWaitsTwiceAndFreesThePortBeforeRebinding) {
-    link.Setup();
-    bool portFreeAtLastWait = false;
-    sleeper.onSleep = [&](milliseconds) {
-        if (sleeper.Sleeps().size() == 4) portFreeAtLastWait = LoopbackPeer(1, Port()).Bound();
-    };
-    link.Setup();
-    EXPECT_EQ(sleeper.Sleeps(), std::vector<milliseconds>(4, milliseconds(200)));
-    EXPECT_TRUE(portFreeAtLastWait);
-    EXPECT_TRUE(boxes.Boxes().empty());
-
+// Typing "12" in the device number sets the link up twice in a row. No set-up pauses, each
+// finds the port its predecessor listened on free, and the last one hears the cameras.
+TEST_F(NetLinkTest, SetupsBackToBackNeverPauseAndEndListening) {
     LoopbackPeer camera(2);
-    camera.SendTo(FrameBytes(9), Loopback(1), Port());
-    ASSERT_TRUE(window.WaitForNotifications(1));
-    EXPECT_EQ(window.Seen().front(), FrameBytes(9));
+    std::vector<Bytes> sent;
+    for (uint8_t round = 1; round <= 20; ++round) {
+        link.Setup();
+        link.Setup();
+        sent.push_back(FrameBytes(round));
+        camera.SendTo(sent.back(), Loopback(1), Port());
+        ASSERT_TRUE(window.WaitForNotifications(round)) << "round " << int(round);
+    }
+    EXPECT_TRUE(sleeper.Sleeps().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(window.Seen(), sent);
 }
 
 TEST_F(NetLinkTest, SendWithoutSetupReportsNoServer) {
