@@ -26,19 +26,20 @@ const Bytes kStopBytes{0xFF, 0x05, 0x00, 0x00, 0x00, 0x00, 0x05};
 // begin and end.
 class WatchedOs : public PosixSerialOs {
 public:
-    int WaitInput(int fd, int wakeFd, std::chrono::milliseconds bound, Ready& ready) override {
+    SysResult WaitInput(int fd, const WakeUp& wake, std::chrono::milliseconds bound,
+                        Ready& ready) override {
         Update([&] {
             ++waits_;
             if (bound != kNoTimeLimit) ++timedWaits_;
         });
-        const int error = PosixSerialOs::WaitInput(fd, wakeFd, bound, ready);
+        const SysResult result = PosixSerialOs::WaitInput(fd, wake, bound, ready);
         Update([&] { lastReady_ = ready; });
-        return error;
+        return result;
     }
-    int Read(int fd, uint8_t* bytes, size_t capacity, size_t& got) override {
-        const int error = PosixSerialOs::Read(fd, bytes, capacity, got);
+    SysResult Read(int fd, uint8_t* bytes, size_t capacity, size_t& got) override {
+        const SysResult result = PosixSerialOs::Read(fd, bytes, capacity, got);
         Update([&] { bytesRead_ += got; });
-        return error;
+        return result;
     }
     bool WaitForBytesRead(size_t n) {
         return WaitFor([&] { return bytesRead_ >= n; });
@@ -199,7 +200,21 @@ TEST_F(SerialLinkPtyTest, RateWithoutATerminalSpeedCannotInitialise) {
     settings.BaudRate = 12345;
     EXPECT_FALSE(link.Restart());
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Невозможно инициализировать порт"});
+    EXPECT_EQ(log.Lines(),
+              (std::vector<LoggedLine>{{LogArea::Serial, "cannot configure " + device->Path() +
+                                                             " (COM7) for 12345 bit/s: cfsetspeed: "
+                                                             "Invalid argument"}}));
     EXPECT_EQ(link.ActiveReaders(), 0u);
+}
+
+TEST_F(SerialLinkPtyTest, DeviceThatIsNotThereIsLoggedWithTheSystemsReason) {
+    profile.WriteText("Ports", "COM7", "/dev/dravent-no-such-tty");
+    EXPECT_FALSE(link.Restart());
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Невозможно инициализировать порт"});
+    EXPECT_EQ(log.Lines(),
+              (std::vector<LoggedLine>{{LogArea::Serial,
+                                        "cannot open /dev/dravent-no-such-tty (COM7): No such "
+                                        "file or directory"}}));
 }
 
 }  // namespace
