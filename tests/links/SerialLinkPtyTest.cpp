@@ -196,6 +196,24 @@ TEST_F(SerialLinkPtyTest, ReleaseDoesNotWaitForAReaderHeldInItsHandOver) {
     EXPECT_TRUE(Eventually([&] { return link.ActiveReaders() == 0; }));
 }
 
+// The hand-over rule: the reader of a new opening appends only once the old reader, held in
+// its hand-over, has had its turn.
+TEST_F(SerialLinkPtyTest, NewReaderWaitsForTheTurnOfTheOldReaderHeldInItsHandOver) {
+    ASSERT_TRUE(link.Restart());
+    window.HoldNext();
+    device->Send(kStopBytes);
+    ASSERT_TRUE(window.WaitUntilHeld());
+
+    ASSERT_TRUE(link.Restart());  // returns although the old reader is still held
+    const Bytes second{0xFF, 0x06, 0x00, 0x00, 0x00, 0x00, 0x06};
+    device->Send(second);
+    ASSERT_TRUE(os.WaitForBytesRead(2 * second.size()));
+    EXPECT_EQ(buffer.Count(), 0u);  // read by the new reader, not yet appended
+    window.LetGo();
+    ASSERT_TRUE(window.WaitForNotifications(2));
+    EXPECT_EQ(window.Seen(), (std::vector<Bytes>{kStopBytes, second}));
+}
+
 TEST_F(SerialLinkPtyTest, RateWithoutATerminalSpeedCannotInitialise) {
     settings.BaudRate = 12345;
     EXPECT_FALSE(link.Restart());
