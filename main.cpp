@@ -5,6 +5,7 @@
 #include "app/DraventApp.h"
 #include "links/SerialOs.h"
 #include "platform/Sleeper.h"
+#include "platform/qt/QtLog.h"
 #include "platform/qt/QtMessageBoxes.h"
 #include "platform/qt/QtProfile.h"
 #include "platform/qt/QtWindowSystem.h"
@@ -27,8 +28,9 @@ int main(int argc, char* argv[]) {
     QtWindowSystem windows;
     QtMessageBoxes boxes;
     RealSleeper sleeper;
+    QtLog log;
     const auto serialOs = MakeSystemSerialOs();
-    ProcessState state(profile, windows, boxes, sleeper, *serialOs);
+    ProcessState state(profile, windows, boxes, sleeper, *serialOs, log);
     PanelContext context{state.settings, state.map,          state.session,    state.serialRx,
                          state.netRx,    state.presetNumber, state.panelShown, state.dispatcher,
                          state.serial,   state.net,          profile,          windows,

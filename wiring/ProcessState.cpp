@@ -3,10 +3,10 @@
 #include "platform/WindowSystem.h"
 
 ProcessState::ProcessState(Profile& profile, WindowSystem& windows, MessageBoxes& boxes,
-                           Sleeper& sleeper, SerialOs& serialOs)
+                           Sleeper& sleeper, SerialOs& serialOs, Log& log)
     : windows_(windows),
-      serial(settings, profile, serialRx, windows, boxes, sleeper, serialOs),
-      net(settings, session, netRx, windows, boxes, sleeper),
+      serial(settings, profile, serialRx, windows, boxes, sleeper, serialOs, log),
+      net(settings, session, netRx, windows, boxes, sleeper, log),
       dispatcher(settings, map, session, serial, net, sleeper) {}
 
 ProcessState::~ProcessState() { StopLinks(); }

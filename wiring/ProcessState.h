@@ -14,10 +14,11 @@ class WindowSystem;
 class MessageBoxes;
 class Sleeper;
 class SerialOs;
+class Log;
 
 struct ProcessState {
     ProcessState(Profile& profile, WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper,
-                 SerialOs& serialOs);
+                 SerialOs& serialOs, Log& log);
     ~ProcessState();
     ProcessState(const ProcessState&) = delete;
     ProcessState& operator=(const ProcessState&) = delete;

@@ -34,7 +34,7 @@ intptr_t CountingDlg::HandleMessage(uint32_t message, uintptr_t wParam, intptr_t
 LivePanel::LivePanel(const BenchProfile& wanted)
     : profile(dir.filePath(QStringLiteral("dravent.conf"))),
       serialOs(MakeSystemSerialOs()),
-      state(profile, windows, boxes, sleeper, *serialOs),
+      state(profile, windows, boxes, sleeper, *serialOs, log),
       context{state.settings, state.map,          state.session,    state.serialRx,
               state.netRx,    state.presetNumber, state.panelShown, state.dispatcher,
               state.serial,   state.net,          profile,          windows,

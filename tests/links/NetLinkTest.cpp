@@ -32,6 +32,8 @@ Bytes Joined(Bytes head, const Bytes& tail) {
 
 RecordedBox SetupFailure(const char* text) { return {text, "Ошибка", BoxIcon::Error, ""}; }
 
+LoggedLine NetLine(std::string line) { return {LogArea::Net, std::move(line)}; }
+
 const RecordedBox kNoServer{"Server not respond.", "<app>", BoxIcon::Warning, ""};
 
 // Lowers the descriptor limit to what is open now, so no socket can be made.
@@ -74,7 +76,8 @@ protected:
     BufferWindow window{buffer, WM_NET_DATA};
     RecordingMessageBoxes boxes;
     RecordingSleeper sleeper;
-    NetLink link{settings, session, buffer, windows, boxes, sleeper};
+    RecordingLog log;
+    NetLink link{settings, session, buffer, windows, boxes, sleeper, log};
 };
 
 TEST_F(NetLinkTest, EachDatagramIsAppendedThenAnnounced) {
@@ -130,6 +133,9 @@ TEST_F(NetLinkTest, FrameLeavesAsOneDatagramEvenWhenThePortIsTaken) {
     LoopbackPeer camera(3, Port());  // holds IPPort before the link asks for it
     link.Setup();
     EXPECT_EQ(boxes.Boxes(), std::vector{SetupFailure("Ошибка настройки соединения (4)")});
+    EXPECT_EQ(log.Lines(),
+              std::vector{NetLine("cannot listen on UDP port " + std::to_string(Port()) +
+                                  ": bind: Address already in use")});
 
     session.currentEndpoint = Loopback(3);
     const PelcoFrame frame = MakeFrame(5, 0x00, 0x02, 0x00, 0x3F);
@@ -146,7 +152,8 @@ TEST_F(NetLinkTest, SecondInstanceCannotListenButStillSends) {
     link.Setup();
     ReceiveBuffer secondBuffer;
     RecordingMessageBoxes secondBoxes;
-    NetLink second(settings, session, secondBuffer, windows, secondBoxes, sleeper);
+    RecordingLog secondLog;
+    NetLink second(settings, session, secondBuffer, windows, secondBoxes, sleeper, secondLog);
     second.Setup();
     EXPECT_EQ(secondBoxes.Boxes(), std::vector{SetupFailure("Ошибка настройки соединения (4)")});
 
@@ -192,6 +199,13 @@ TEST_F(NetLinkTest, SetupWithoutSocketsReportsEachStepAndSendsNothing) {
               (std::vector{SetupFailure("Ошибка настройки соединения (1)"),
                            SetupFailure("Ошибка настройки соединения (3)"),
                            SetupFailure("Ошибка настройки соединения (4)"), kNoServer}));
+    const std::string port = std::to_string(Port());
+    EXPECT_EQ(log.Lines(),
+              (std::vector{
+                  NetLine("cannot open the sending socket: socket: Too many open files"),
+                  NetLine("cannot open the listening socket: socket: Too many open files"),
+                  NetLine("cannot listen on UDP port " + port + ": socket: Too many open files"),
+                  NetLine("cannot send to 127.0.0.3:" + port + ": sendto: Bad file descriptor")}));
 }
 
 TEST_F(NetLinkTest, SetupDuringAHeldHandOverLeavesTheOldChainSilent) {
