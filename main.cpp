@@ -5,15 +5,20 @@
 #include "app/DraventApp.h"
 #include "links/SerialOs.h"
 #include "platform/Sleeper.h"
+#include "platform/qt/QtLog.h"
 #include "platform/qt/QtMessageBoxes.h"
 #include "platform/qt/QtProfile.h"
 #include "platform/qt/QtWindowSystem.h"
+#include "platform/qt/SessionPlatform.h"
+#include "ui/CommandLine.h"
 #include "ui/ConfigDialog.h"
 #include "ui/DraventDlg.h"
 #include "ui/WindowContexts.h"
 #include "wiring/ProcessState.h"
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv)) return *answered;
+    ForcePlatformForSession();
     QApplication application(argc, argv);
     // The profile is named after the executable, so a renamed copy keeps its own settings.
     QCoreApplication::setApplicationName(
@@ -23,8 +28,9 @@ int main(int argc, char* argv[]) {
     QtWindowSystem windows;
     QtMessageBoxes boxes;
     RealSleeper sleeper;
+    QtLog log;
     const auto serialOs = MakeSystemSerialOs();
-    ProcessState state(profile, windows, boxes, sleeper, *serialOs);
+    ProcessState state(profile, windows, boxes, sleeper, *serialOs, log);
 
     CDraventApp app(state.settings, state.map, profile);
     app.InitInstance([&] {

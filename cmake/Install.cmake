@@ -1,15 +1,60 @@
 # Desktop integration: the menu entry, the application icon in the hicolor theme, the
-# simulator's guide, and the Debian package built from these install rules.
+# AppStream metadata, the manual pages, the copyright file, the changelog, the simulator's
+# guide, and the Debian package built from these install rules.
 include(GNUInstallDirs)
+
+set(DRAVENT_MAINTAINER "Dravent developers <dravent@example.org>"
+    CACHE STRING "Maintainer field of the Debian package")
+set(DRAVENT_HOMEPAGE "https://dravent.example.org"
+    CACHE STRING "Web address of the project; the AppStream screenshots lie under its docs/")
+set(DRAVENT_APP_ID org.kelmora.Dravent)
 
 set(DRAVENT_APP_ICON ${CMAKE_CURRENT_SOURCE_DIR}/res/icons/132.svg)
 set(DRAVENT_ICON_SIZES 16 24 32 48 64 128 256)
 set(DRAVENT_HICOLOR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
-install(FILES res/dravent.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+set(DRAVENT_DESKTOP_FILE ${CMAKE_CURRENT_SOURCE_DIR}/res/${DRAVENT_APP_ID}.desktop)
+set(DRAVENT_METAINFO ${CMAKE_CURRENT_BINARY_DIR}/${DRAVENT_APP_ID}.metainfo.xml)
+configure_file(res/${DRAVENT_APP_ID}.metainfo.xml.in ${DRAVENT_METAINFO} @ONLY)
+
+install(FILES ${DRAVENT_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${DRAVENT_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${DRAVENT_APP_ICON} DESTINATION ${DRAVENT_HICOLOR}/scalable/apps
         RENAME dravent.svg)
-install(FILES docs/camsim.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES docs/camsim.md packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Compressed as Debian ships them: gzip -9, without the name and time stamp that would make
+# every build differ. A package without a Debian revision keeps its changelog as changelog.gz.
+find_program(GZIP gzip REQUIRED)
+set(man_pages)
+foreach(page dravent dravent-camsim)
+  set(man ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.1)
+  configure_file(docs/man/${page}.1.in ${man} @ONLY)
+  list(APPEND man_pages ${man})
+endforeach()
+# CHANGELOG.md in the Debian changelog format that changelog.gz is read in.
+find_program(AWK awk REQUIRED)
+set(changelog ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog)
+add_custom_command(OUTPUT ${changelog}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/doc
+  COMMAND ${AWK} -v package=dravent -v maintainer=${DRAVENT_MAINTAINER}
+          -f ${CMAKE_CURRENT_SOURCE_DIR}/cmake/debian-changelog.awk
+          ${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md > ${changelog}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md ${CMAKE_CURRENT_SOURCE_DIR}/cmake/debian-changelog.awk
+  VERBATIM)
+set(gzipped)
+foreach(plain ${man_pages} ${changelog})
+  add_custom_command(OUTPUT ${plain}.gz
+    COMMAND ${GZIP} -9nkf ${plain}
+    DEPENDS ${plain}
+    VERBATIM)
+  list(APPEND gzipped ${plain}.gz)
+endforeach()
+add_custom_target(dravent_docs ALL DEPENDS ${gzipped})
+foreach(man ${man_pages})
+  install(FILES ${man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Menus and panels that cannot scale SVG pick the nearest PNG size.
 find_program(RSVG_CONVERT rsvg-convert)
@@ -31,17 +76,25 @@ endforeach()
 add_custom_target(dravent_icons ALL DEPENDS ${icon_pngs})
 
 if(DRAVENT_BUILD_TESTS)
-  add_test(NAME install.desktop_entry
-           COMMAND desktop-file-validate ${CMAKE_CURRENT_SOURCE_DIR}/res/dravent.desktop)
+  add_test(NAME install.desktop_entry COMMAND desktop-file-validate ${DRAVENT_DESKTOP_FILE})
+  # --strict: a warning or an info fails too; --no-net: the screenshots are not fetched.
+  add_test(NAME install.appstream
+           COMMAND appstreamcli validate --strict --no-net ${DRAVENT_METAINFO})
   add_test(NAME install.destdir
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/check_install.sh
-                   ${CMAKE_BINARY_DIR} ${DRAVENT_ICON_SIZES})
-  set_tests_properties(install.desktop_entry install.destdir PROPERTIES LABELS install TIMEOUT 120)
+                   ${CMAKE_BINARY_DIR} ${DRAVENT_APP_ID} ${DRAVENT_ICON_SIZES})
+  add_test(NAME install.package
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/check_package.sh
+                   ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} "${DRAVENT_MAINTAINER}")
+  add_test(NAME install.command_line
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/check_command_line.sh
+                   $<TARGET_FILE:dravent> $<TARGET_FILE:dravent-camsim> ${PROJECT_VERSION})
+  set_tests_properties(install.desktop_entry install.appstream install.destdir
+                       install.package install.command_line
+                       PROPERTIES LABELS install TIMEOUT 300)
 endif()
 
 # Debian package (scripts/package.sh): the install rules above, installed under /usr.
-set(DRAVENT_MAINTAINER "Dravent developers <dravent@example.org>"
-    CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dravent)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -50,15 +103,21 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${DRAVENT_HOMEPAGE})
+# Lines under 80 characters, as dpkg and apt show them.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "control panel for PTZ surveillance cameras
-A compact, always-on-top, translucent window with a Russian interface that drives
-pan-tilt-zoom cameras by device address 1 to 64: pan and tilt in eight directions
-with a speed slider, zoom, focus, AUX outputs, the camera menu, presets 1 to 255,
-auto scan, auto pan and pan limits. Commands are Pelco D frames sent on a serial
-port through an RS-485 converter or as UDP datagrams to up to eight network
-endpoints.
+Dravent drives pan-tilt-zoom (PTZ) surveillance cameras from a small window
+that stays above other windows. The interface is in Russian. Pick a camera
+by its address (1 to 64), then pan and tilt it in eight directions at a
+chosen speed, zoom, focus, switch its AUX outputs, open its menu, store and
+recall presets, and start auto scan or auto pan.
 .
-Includes dravent-camsim, a camera simulator for checking a line without a camera.")
+The commands are Pelco D frames. They go out on a serial port through an
+RS-485 converter, or as UDP datagrams to up to eight network converters or
+cameras, each serving its own group of camera addresses.
+.
+The package also contains dravent-camsim, a camera simulator that prints
+every command it receives, for checking a line without a camera.")
 # Dependencies come from dpkg-shlibdeps. The plugins loaded at run time ride along: the X11
 # platform plugin ships in libqt6gui6, the SVG icon engine in libqt6svg6.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,43 +1,42 @@
 #include "links/NetLink.h"
 
-#include <chrono>
+#include <string>
 
 #include "model/AppSettings.h"
 #include "model/ControlSession.h"
+#include "model/InetText.h"
+#include "platform/Log.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Sleeper.h"
-
-namespace {
-// Lets the platform release a closed socket before its replacement is made.
-constexpr std::chrono::milliseconds kSocketSettle{200};
-}  // namespace
 
 NetLink::NetLink(const AppSettings& settings, const ControlSession& session, ReceiveBuffer& buffer,
-                 WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper)
+                 WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper, Log& log)
     : settings_(settings),
       session_(session),
       buffer_(buffer),
       windows_(windows),
       boxes_(boxes),
-      sleeper_(sleeper) {}
+      sleeper_(sleeper),
+      log_(log) {}
 
-NetLink::~NetLink() {
-    Shutdown();
-    if (sender_ != kNoSocket) CloseSocket(sender_);
-}
+NetLink::~NetLink() { Shutdown(); }
 
+// No pause between the steps: the platform frees a closed UDP socket and its port at once, and
+// the old chain has closed its listener before the new one binds.
 void NetLink::Setup() {
     ReplaceSender();
     StopChain();
-    sleeper_.Sleep(kSocketSettle);
-    const SocketHandle listener = OpenListener();
-    if (listener != kNoSocket) StartChain(listener);
+    UniqueSocket listener = OpenListener();
+    if (listener.Valid()) StartChain(std::move(listener));
 }
 
 void NetLink::Send(const PelcoFrame& frame) {
     const auto bytes = frame.Bytes();
-    if (!SendDatagram(sender_, bytes.data(), bytes.size(), session_.currentEndpoint, Port()))
-        boxes_.ShowApp("Server not respond.");
+    const SysResult sent =
+        SendDatagram(sender_.Get(), bytes.data(), bytes.size(), session_.currentEndpoint, Port());
+    if (sent.Ok()) return;
+    log_.Warn(LogArea::Net, "cannot send to " + InetNtoa(session_.currentEndpoint) + ":" +
+                                std::to_string(Port()) + ": " + sent.Text());
+    boxes_.ShowApp("Server not respond.");
 }
 
 void NetLink::Shutdown() {
@@ -46,11 +45,14 @@ void NetLink::Shutdown() {
 }
 
 void NetLink::ReplaceSender() {
-    if (sender_ != kNoSocket) CloseSocket(sender_);
-    sender_ = kNoSocket;
-    sleeper_.Sleep(kSocketSettle);
-    sender_ = OpenUdpSocket();
-    if (sender_ == kNoSocket) ReportSetupFailure("Ошибка настройки соединения (1)");
+    sender_.Reset();
+    SysValue<UniqueSocket> opened = OpenUdpSocket();
+    if (!opened.Ok()) {
+        ReportSetupFailure("Ошибка настройки соединения (1)",
+                           "cannot open the sending socket: " + opened.Error().Text());
+        return;
+    }
+    sender_ = std::move(*opened);
 }
 
 // Closes the current chain's listening socket too; its thread is left to end by itself.
@@ -60,26 +62,35 @@ void NetLink::StopChain() {
     std::erase_if(chains_, [](const auto& chain) { return chain->Finished(); });
 }
 
-SocketHandle NetLink::OpenListener() {
-    const SocketHandle listener = OpenUdpSocket();
-    if (listener == kNoSocket) ReportSetupFailure("Ошибка настройки соединения (3)");
-    // No address reuse: a second instance on this host must fail here.
-    if (listener != kNoSocket && BindAnyAddress(listener, Port())) return listener;
-    if (listener != kNoSocket) CloseSocket(listener);
-    ReportSetupFailure("Ошибка настройки соединения (4)");
-    return kNoSocket;
+UniqueSocket NetLink::OpenListener() {
+    SysValue<UniqueSocket> opened = OpenUdpSocket();
+    SysResult failure = opened.Error();
+    if (!opened.Ok()) {
+        ReportSetupFailure("Ошибка настройки соединения (3)",
+                           "cannot open the listening socket: " + failure.Text());
+    } else {
+        // No address reuse: a second instance on this host must fail here.
+        failure = BindAnyAddress(opened->Get(), Port());
+        if (failure.Ok()) return std::move(*opened);
+        opened->Reset();
+    }
+    ReportSetupFailure(
+        "Ошибка настройки соединения (4)",
+        "cannot listen on UDP port " + std::to_string(Port()) + ": " + failure.Text());
+    return {};
 }
 
-void NetLink::StartChain(SocketHandle listener) {
+void NetLink::StartChain(UniqueSocket listener) {
     // The chain keeps its own copy: the UI thread may change the settings while it runs.
-    auto chain = ReceiveChain::Start(listener, settings_.IPAddress,
+    auto chain = ReceiveChain::Start(std::move(listener), settings_.IPAddress,
                                      HandOver{buffer_, windows_, handOverTurn_});
     if (!chain) return;
     current_ = chain.get();
     chains_.push_back(std::move(chain));
 }
 
-void NetLink::ReportSetupFailure(const char* text) {
+void NetLink::ReportSetupFailure(const char* text, const std::string& reason) {
+    log_.Warn(LogArea::Net, reason);
     boxes_.Show(text, kErrorCaption, BoxIcon::Error, "");
 }
 

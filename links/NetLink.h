@@ -4,6 +4,7 @@
 // endpoints go to the network receive buffer, each announced to the main window.
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "links/ReceiveChain.h"
@@ -16,18 +17,20 @@ class ReceiveBuffer;
 class WindowSystem;
 class MessageBoxes;
 class Sleeper;
+class Log;
 
 class NetLink final : public NetChannel {
 public:
     NetLink(const AppSettings& settings, const ControlSession& session, ReceiveBuffer& buffer,
-            WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper);
+            WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper, Log& log);
     // Shuts down and closes the sending socket.
     ~NetLink() override;
     NetLink(const NetLink&) = delete;
     NetLink& operator=(const NetLink&) = delete;
 
     // Replaces both sockets and starts a new receive chain on the new listening socket; the
-    // accepted senders are the eight endpoints as configured now. Sleeps 200 ms twice.
+    // accepted senders are the eight endpoints as configured now. Never pauses: the operator's
+    // keystroke or press that caused it is not held up.
     void Setup() override;
     void Send(const PelcoFrame& frame) override;
     // Stops the current chain and joins every receiver thread. Call it once the window
@@ -37,9 +40,11 @@ public:
 private:
     void ReplaceSender();
     void StopChain();
-    SocketHandle OpenListener();
-    void StartChain(SocketHandle listener);
-    void ReportSetupFailure(const char* text);
+    // The bound listening socket, or none after reporting why.
+    UniqueSocket OpenListener();
+    void StartChain(UniqueSocket listener);
+    // The box's text, and the reason for the log.
+    void ReportSetupFailure(const char* text, const std::string& reason);
     uint16_t Port() const;
 
     const AppSettings& settings_;
@@ -47,9 +52,11 @@ private:
     ReceiveBuffer& buffer_;
     WindowSystem& windows_;
     MessageBoxes& boxes_;
+    // Any deliberate wait of the link goes through here, so tests see it; set-up makes none.
     Sleeper& sleeper_;
+    Log& log_;
 
-    SocketHandle sender_ = kNoSocket;
+    UniqueSocket sender_;
     std::mutex handOverTurn_;  // outlives every chain
     // Every chain whose thread may still run; the last one is current unless stopped.
     std::vector<std::unique_ptr<ReceiveChain>> chains_;

@@ -7,11 +7,11 @@
 #include "platform/WindowSystem.h"
 #include "protocol/ReceiveBuffer.h"
 
-std::unique_ptr<ReceiveChain> ReceiveChain::Start(SocketHandle listener,
+std::unique_ptr<ReceiveChain> ReceiveChain::Start(UniqueSocket listener,
                                                   const EndpointList& endpoints,
                                                   HandOver handOver) {
-    std::unique_ptr<ReceiveChain> chain(new ReceiveChain(listener, endpoints, handOver));
-    if (!chain->wakeUp_.Valid()) return nullptr;
+    std::unique_ptr<ReceiveChain> chain(new ReceiveChain(std::move(listener), endpoints, handOver));
+    if (!chain->wakeUp_.Made().Ok()) return nullptr;
     try {
         chain->thread_ = std::thread([raw = chain.get()] { raw->Run(); });
     } catch (const std::system_error&) {
@@ -20,8 +20,8 @@ std::unique_ptr<ReceiveChain> ReceiveChain::Start(SocketHandle listener,
     return chain;
 }
 
-ReceiveChain::ReceiveChain(SocketHandle listener, const EndpointList& endpoints, HandOver handOver)
-    : endpoints_(endpoints), handOver_(handOver), socket_(listener) {}
+ReceiveChain::ReceiveChain(UniqueSocket listener, const EndpointList& endpoints, HandOver handOver)
+    : endpoints_(endpoints), handOver_(handOver), socket_(std::move(listener)) {}
 
 ReceiveChain::~ReceiveChain() {
     Stop();
@@ -36,13 +36,7 @@ void ReceiveChain::Stop() {
     stopped_ = true;
     wakeUp_.Signal();
     waitEnded_.wait(lock, [this] { return !waiting_; });
-    CloseUnderLock();
-}
-
-void ReceiveChain::CloseUnderLock() {
-    if (socket_ == kNoSocket) return;
-    CloseSocket(socket_);
-    socket_ = kNoSocket;
+    socket_.Reset();
 }
 
 void ReceiveChain::Run() {
@@ -56,26 +50,27 @@ bool ReceiveChain::ReceiveOne() {
     {
         std::lock_guard lock(mutex_);
         if (stopped_) return false;
-        socket = socket_;
+        socket = socket_.Get();
         waiting_ = true;
     }
-    const bool waited = WaitForDatagram(socket, wakeUp_);
+    const bool waited = WaitForDatagram(socket, wakeUp_).Ok();
     {
         std::lock_guard lock(mutex_);
         waiting_ = false;
     }
     waitEnded_.notify_all();
 
+    // The hand-over rule of links/HandOver.h: the turn first, then whether this chain is stopped.
     std::lock_guard turn(handOver_.turn);
     {
         std::lock_guard lock(mutex_);
         if (stopped_) return false;
         DatagramHead head;
         const ReceiveResult result =
-            waited ? ReceiveDatagramHead(socket_, head) : ReceiveResult::Failed;
+            waited ? ReceiveDatagramHead(socket_.Get(), head) : ReceiveResult::Failed;
         if (result == ReceiveResult::Failed) {
             stopped_ = true;
-            CloseUnderLock();
+            socket_.Reset();
             return false;
         }
         if (result == ReceiveResult::NothingPending || !Accepts(head.source)) return true;

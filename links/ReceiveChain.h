@@ -1,7 +1,7 @@
 #pragma once
 // One listening socket and the thread that receives on it, one datagram at a time: each
 // accepted datagram is appended to the network receive buffer and announced to the main
-// window with WM_NET_DATA before the next receive.
+// window with WM_NET_DATA before the next receive, by the hand-over rule of links/HandOver.h.
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -10,28 +10,19 @@
 #include <mutex>
 #include <thread>
 
+#include "links/HandOver.h"
 #include "links/UdpIo.h"
+#include "links/WakeUp.h"
 #include "model/AppSettings.h"
-
-class ReceiveBuffer;
-class WindowSystem;
 
 // IPv4 addresses (network byte order) whose datagrams are accepted.
 using EndpointList = std::array<uint32_t, kEndpointCount>;
-
-// Where every chain of one link hands its datagrams over.
-struct HandOver {
-    ReceiveBuffer& buffer;
-    WindowSystem& windows;
-    // Held from an append until the window has handled it, so chains never overlap there.
-    std::mutex& turn;
-};
 
 class ReceiveChain {
 public:
     // Takes the bound listening socket and starts the thread. Null when no thread can be
     // started; the socket is closed then.
-    static std::unique_ptr<ReceiveChain> Start(SocketHandle listener, const EndpointList& endpoints,
+    static std::unique_ptr<ReceiveChain> Start(UniqueSocket listener, const EndpointList& endpoints,
                                                HandOver handOver);
     // Stops and joins: call only when the thread cannot be waiting for the caller.
     ~ReceiveChain();
@@ -45,12 +36,11 @@ public:
     bool Finished() const { return finished_.load(); }
 
 private:
-    ReceiveChain(SocketHandle listener, const EndpointList& endpoints, HandOver handOver);
+    ReceiveChain(UniqueSocket listener, const EndpointList& endpoints, HandOver handOver);
     void Run();
     // A whole pass: false when the chain ends.
     bool ReceiveOne();
     bool Accepts(uint32_t source) const;
-    void CloseUnderLock();
 
     const EndpointList endpoints_;
     const HandOver handOver_;
@@ -59,7 +49,7 @@ private:
     std::condition_variable waitEnded_;
     bool stopped_ = false;
     bool waiting_ = false;  // the thread is waiting on socket_
-    SocketHandle socket_;
+    UniqueSocket socket_;
     std::atomic<bool> finished_ = false;
     std::thread thread_;
 };

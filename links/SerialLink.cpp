@@ -4,25 +4,32 @@
 #include <atomic>
 #include <cerrno>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
 
 #include "links/SerialDevicePath.h"
 #include "links/SerialOs.h"
 #include "links/SerialTiming.h"
+#include "links/WakeUp.h"
 #include "model/AppSettings.h"
+#include "platform/Log.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Messages.h"
 #include "platform/Sleeper.h"
 #include "platform/WindowSystem.h"
 #include "protocol/ReceiveBuffer.h"
 
-// One opening of the port. The UI thread stops it and closes its descriptors; its reader
-// uses them only while holding io and after seeing stop still clear, so it never touches a
-// closed descriptor, nor a reused one that happens to carry the same number.
+// One opening of the port. The UI thread stops it and closes its descriptor; its reader
+// uses the descriptor only while holding io and after seeing stop still clear, so it never
+// touches a closed descriptor, nor a reused one that happens to carry the same number.
 struct SerialOpening {
-    int fd = -1;
-    int wakeFd = -1;
+    SerialOpening(std::string portName, int portFd) : name(std::move(portName)), fd(portFd) {}
+
+    const std::string name;  // "/dev/ttyUSB0 (COM5)", for the log
+    const int fd;
+    WakeUp wake;
     std::atomic<bool> stop{false};
     std::atomic<bool> ended{false};
     std::mutex io;
@@ -35,21 +42,24 @@ constexpr std::chrono::milliseconds kSettleDelay{100};
 constexpr std::size_t kReadChunk = 256;
 
 // A port without modem lines (a pty, some adapters) refuses RTS; its bytes still go out.
-bool NoModemLines(int error) { return error == ENOTTY || error == EINVAL; }
-
-bool RtsHandled(int error) { return error == 0 || NoModemLines(error); }
+SysResult RtsHandled(const SysResult& result) {
+    const bool noModemLines = result.error == ENOTTY || result.error == EINVAL;
+    return noModemLines ? SysResult{} : result;
+}
 
 }  // namespace
 
 SerialLink::SerialLink(const AppSettings& settings, Profile& profile, ReceiveBuffer& buffer,
-                       WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper, SerialOs& os)
+                       WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper, SerialOs& os,
+                       Log& log)
     : settings_(settings),
       profile_(profile),
       buffer_(buffer),
       windows_(windows),
       boxes_(boxes),
       sleeper_(sleeper),
-      os_(os) {}
+      os_(os),
+      log_(log) {}
 
 SerialLink::~SerialLink() { Shutdown(); }
 
@@ -57,16 +67,25 @@ bool SerialLink::OpenPort() {
     ClosePort();
     pacingDelay_ = PacingDelay(settings_.BaudRate);
     drainBound_ = DrainBound(settings_.BaudRate);
+    const std::string device = SerialDeviceFor(settings_.ComPort, profile_);
+    const std::string name = device + " (COM" + std::to_string(settings_.ComPort) + ")";
     int fd = -1;
-    if (os_.Open(SerialDeviceFor(settings_.ComPort, profile_), fd) != 0) return false;
-    port_ = std::make_shared<SerialOpening>();
-    port_->fd = fd;
-    if (os_.Configure(fd, settings_.BaudRate) != 0) return false;
-    return os_.OpenWake(port_->wakeFd) == 0;
+    if (const SysResult opened = os_.Open(device, fd); !opened.Ok())
+        return Warn("cannot open " + name + ": " + opened.Reason());
+    port_ = std::make_shared<SerialOpening>(name, fd);
+    if (const SysResult configured = os_.Configure(fd, settings_.BaudRate); !configured.Ok()) {
+        return Warn("cannot configure " + name + " for " + std::to_string(settings_.BaudRate) +
+                    " bit/s: " + configured.Text());
+    }
+    if (!port_->wake.Made().Ok())
+        return Warn("cannot wait on " + name + ": " + port_->wake.Made().Text());
+    return true;
 }
 
 bool SerialLink::Restart() {
     if (settings_.ComPort == 0 || settings_.BaudRate == 0) {
+        Warn("port settings not usable: COM" + std::to_string(settings_.ComPort) + " at " +
+             std::to_string(settings_.BaudRate) + " bit/s");
         boxes_.Show("Неправильные настройки COM порта", kErrorCaption, BoxIcon::Error,
                     kMainCaption);
         return false;
@@ -86,21 +105,17 @@ void SerialLink::Release() { ClosePort(); }
 void SerialLink::WriteFrame(const PelcoFrame& frame) {
     if (!port_) return;
     const int fd = port_->fd;
-    bool sent = false;
-    const int cleared = os_.ClearRts(fd);
-    if (RtsHandled(cleared)) {
-        const auto bytes = frame.Bytes();
-        size_t written = 0;
-        sent = os_.Write(fd, bytes.data(), bytes.size(), written) == 0 && written == bytes.size() &&
-               os_.Drain(fd, drainBound_) == 0;
-        if (sent) sleeper_.Sleep(pacingDelay_);
-    }
+    const std::optional<std::string> notSent = SendFrame(fd, frame);
     // A dropped frame must not trail out once the converter is back in receive; if even the
     // discard fails there is nothing more to do than report the port.
-    if (!sent) os_.DiscardOutput(fd);
+    if (notSent) static_cast<void>(os_.DiscardOutput(fd));
     // Back to receive on every path, so the converter is never left transmitting.
-    const bool restored = RtsHandled(os_.SetRts(fd));
-    if (!sent || !restored) ShowPortError();
+    const SysResult restored = RtsHandled(os_.SetRts(fd));
+    if (notSent) {
+        ShowPortError("frame not sent on " + port_->name + ": " + *notSent);
+    } else if (!restored.Ok()) {
+        ShowPortError("cannot return " + port_->name + " to receive: " + restored.Text());
+    }
 }
 
 void SerialLink::Shutdown() {
@@ -119,18 +134,31 @@ std::size_t SerialLink::ActiveReaders() const {
     return active;
 }
 
+// RTS cleared, the frame written and drained, then the pacing pause.
+std::optional<std::string> SerialLink::SendFrame(int fd, const PelcoFrame& frame) {
+    if (const SysResult cleared = RtsHandled(os_.ClearRts(fd)); !cleared.Ok())
+        return cleared.Text();
+    const auto bytes = frame.Bytes();
+    size_t written = 0;
+    if (const SysResult wrote = os_.Write(fd, bytes.data(), bytes.size(), written); !wrote.Ok())
+        return wrote.Text();
+    if (written != bytes.size()) {
+        return "write: " + std::to_string(written) + " of " + std::to_string(bytes.size()) +
+               " bytes taken";
+    }
+    if (const SysResult drained = os_.Drain(fd, drainBound_); !drained.Ok()) return drained.Text();
+    sleeper_.Sleep(pacingDelay_);
+    return std::nullopt;
+}
+
 void SerialLink::ClosePort() {
     if (!port_) return;
     const std::shared_ptr<SerialOpening> opening = std::move(port_);  // leaves no port
     opening->stop = true;
-    // The reader waits on the wake descriptor without a time limit, so an idle port costs no
-    // wake-ups. Its signal cannot be lost: an eventfd write fails only on a bad descriptor,
-    // and a counter too full to add to is readable already.
-    if (opening->wakeFd >= 0) os_.Wake(opening->wakeFd);
+    opening->wake.Signal();
     std::lock_guard lock(opening->io);
     // Nothing is reported on release: a close that fails still gives up the descriptor.
-    os_.Close(opening->fd);
-    if (opening->wakeFd >= 0) os_.CloseWake(opening->wakeFd);
+    static_cast<void>(os_.Close(opening->fd));
 }
 
 bool SerialLink::StartReader() {
@@ -141,8 +169,9 @@ bool SerialLink::StartReader() {
             ReadUntilStopped(*opening);
             opening->ended = true;
         });
-    } catch (const std::system_error&) {
-        return false;
+    } catch (const std::system_error& failure) {
+        const SysResult notStarted = SysResult::Failed("std::thread", failure.code().value());
+        return Warn("cannot start the reader of " + opening->name + ": " + notStarted.Text());
     }
     readers_.push_back(opening);
     return true;
@@ -156,8 +185,18 @@ void SerialLink::ReapEndedReaders() {
     });
 }
 
-void SerialLink::ShowPortError() { boxes_.Show("Ошибка порта", kErrorCaption, BoxIcon::Error, ""); }
+bool SerialLink::Warn(const std::string& line) {
+    log_.Warn(LogArea::Serial, line);
+    return false;
+}
 
+void SerialLink::ShowPortError(const std::string& reason) {
+    Warn(reason);
+    boxes_.Show("Ошибка порта", kErrorCaption, BoxIcon::Error, "");
+}
+
+// The reader waits on its port and its wake-up without a time limit, so an idle port costs no
+// wake-ups; ClosePort's signal ends the wait, and cannot be lost (links/WakeUp.h).
 void SerialLink::ReadUntilStopped(SerialOpening& opening) {
     std::array<uint8_t, kReadChunk> bytes;
     for (;;) {
@@ -166,23 +205,26 @@ void SerialLink::ReadUntilStopped(SerialOpening& opening) {
             std::lock_guard lock(opening.io);
             if (opening.stop) return;
             SerialOs::Ready ready = SerialOs::Ready::Idle;
-            if (os_.WaitInput(opening.fd, opening.wakeFd, SerialOs::kNoTimeLimit, ready) != 0)
+            if (!os_.WaitInput(opening.fd, opening.wake, SerialOs::kNoTimeLimit, ready).Ok())
                 return;
             if (opening.stop || ready == SerialOs::Ready::Woken) return;
             // A device that vanished (unplugged adapter) ends its reader; the port stays
             // open until the next Restart or Release closes it.
             if (ready == SerialOs::Ready::Hangup) return;
             if (ready == SerialOs::Ready::Input &&
-                os_.Read(opening.fd, bytes.data(), bytes.size(), got) != 0) {
+                !os_.Read(opening.fd, bytes.data(), bytes.size(), got).Ok()) {
                 return;
             }
         }
-        if (got > 0) HandOver(bytes.data(), got);
+        if (got > 0) HandOverBytes(opening, bytes.data(), got);
     }
 }
 
-// The window's handler empties the buffer while this thread waits in the synchronous send.
-void SerialLink::HandOver(const uint8_t* bytes, std::size_t n) {
+// The hand-over rule of links/HandOver.h. The window's handler empties the buffer while this
+// thread waits in the synchronous send.
+void SerialLink::HandOverBytes(const SerialOpening& opening, const uint8_t* bytes, std::size_t n) {
+    std::lock_guard turn(handOverTurn_);
+    if (opening.stop) return;
     buffer_.Append(bytes, n);
     if (buffer_.Count() < sizeof(PelcoFrame)) return;
     buffer_.Resync();

@@ -1,10 +1,13 @@
 #pragma once
 // The RS-485 serial link: frames out on the COM port with RTS as the converter's direction
 // line, and one reader thread per opening of the port that fills the serial receive buffer
-// and tells the main window with WM_SERIAL_DATA.
+// and tells the main window with WM_SERIAL_DATA, by the hand-over rule of links/HandOver.h.
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "protocol/Channels.h"
@@ -16,6 +19,7 @@ class ReceiveBuffer;
 class SerialOs;
 class Sleeper;
 class WindowSystem;
+class Log;
 struct SerialOpening;
 
 class SerialLink : public SerialChannel {
@@ -23,13 +27,15 @@ public:
     // settings ("ComPort", "BaudRate") and profile (section "Ports") are read on the UI thread,
     // in Restart and OpenPort only. buffer is the serial receive buffer.
     SerialLink(const AppSettings& settings, Profile& profile, ReceiveBuffer& buffer,
-               WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper, SerialOs& os);
+               WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper, SerialOs& os,
+               Log& log);
     ~SerialLink() override;
     SerialLink(const SerialLink&) = delete;
     SerialLink& operator=(const SerialLink&) = delete;
 
-    // Opens and configures the port of "ComPort" at "BaudRate". A false result leaves whatever
-    // was opened in place; the next Restart or Release closes it.
+    // Opens and configures the port of "ComPort" at "BaudRate". A false result, whose reason
+    // goes to the log, leaves whatever was opened in place; the next Restart or Release closes
+    // it.
     bool OpenPort();
     bool Restart() override;
     void Release() override;
@@ -43,12 +49,16 @@ public:
     std::size_t ActiveReaders() const;
 
 private:
+    // Why the frame did not go out, nothing when it did.
+    std::optional<std::string> SendFrame(int fd, const PelcoFrame& frame);
     void ClosePort();
     bool StartReader();
     void ReapEndedReaders();
-    void ShowPortError();
+    // Logs the line; false, for the caller to return.
+    bool Warn(const std::string& line);
+    void ShowPortError(const std::string& reason);
     void ReadUntilStopped(SerialOpening& opening);
-    void HandOver(const uint8_t* bytes, std::size_t n);
+    void HandOverBytes(const SerialOpening& opening, const uint8_t* bytes, std::size_t n);
 
     const AppSettings& settings_;
     Profile& profile_;
@@ -57,6 +67,7 @@ private:
     MessageBoxes& boxes_;
     Sleeper& sleeper_;
     SerialOs& os_;
+    Log& log_;
 
     // The current opening; none before the first start and after a release.
     std::shared_ptr<SerialOpening> port_;
@@ -64,4 +75,5 @@ private:
     std::vector<std::shared_ptr<SerialOpening>> readers_;
     std::chrono::milliseconds pacingDelay_{0};
     std::chrono::milliseconds drainBound_{0};
+    std::mutex handOverTurn_;  // outlives every reader: they are joined before it goes
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Pending inbound bytes, aligned on the 0xFF sync byte and taken out as 7-byte frames.
-// One filling thread and the UI thread share it; the synchronous hand-over is the only lock.
+// A link's reader threads fill it and the UI thread empties it. It has no lock of its own: the
+// links' hand-over rule (a turn held from the append until the window has handled it, see
+// links/HandOver.h) keeps them apart.
 #include <array>
 #include <cstddef>
 #include <cstdint>

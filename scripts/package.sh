@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package into out/ from a release build in build-package/, then shows
-# its control data and file list.
+# its control data and file list and checks it with lintian.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir=$top/build-package
@@ -19,4 +19,5 @@ rm -rf "$out/_CPack_Packages"
 deb=$(ls "$out"/dravent_*.deb)
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
+lintian --fail-on error,warning "$deb"
 echo "package: $deb"

@@ -4,6 +4,7 @@
 #   2. unit, links, user interface and simulator again under AddressSanitizer + UBSan
 #   3. the link tests under ThreadSanitizer
 #   4. a short bounded run of every fuzz target
+#   5. clang-format and clang-tidy over the project's sources (scripts/lint.sh)
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh" || exit 1
@@ -58,10 +59,16 @@ if build tsan "$top/build-tsan" -DDRAVENT_SANITIZE=thread -DDRAVENT_BUILD_UI=OFF
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest tsan "$top/build-tsan" -L links
 fi
 
-if [ -x "$top/scripts/fuzz.sh" ]; then
-  echo "== fuzz"
-  if "$top/scripts/fuzz.sh" 15; then passed=$((passed + 1)); else failed=$((failed + 1)); failures+=(fuzz); fi
-fi
+# A step outside ctest counts as one test.
+step() {
+  local name=$1
+  shift
+  echo "== $name"
+  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); failures+=("$name"); fi
+}
+
+step fuzz "$top/scripts/fuzz.sh" 15
+step lint "$top/scripts/lint.sh" "$top/build"
 
 if [ ${#failures[@]} -ne 0 ]; then
   echo "failed: ${failures[*]}"

@@ -65,6 +65,19 @@ void CPtzButton::SendPressCommand() {
     windows_.Send(kMainCaption, WM_PTZ_COMMAND, CommandBitForCaption(caption), 0);
 }
 
+// Qt paints the pressed look synchronously and only then announces the press. With updates
+// held back around its handler that paint is skipped: the announcement, and with it the
+// command, comes first, and the pressed look follows as a scheduled paint.
+void CPtzButton::AnnounceBeforePainting(bool mayPress, const std::function<void()>& baseHandler) {
+    if (!mayPress || !updatesEnabled()) {
+        baseHandler();
+        return;
+    }
+    setUpdatesEnabled(false);
+    baseHandler();
+    setUpdatesEnabled(true);  // schedules the paint that was held back
+}
+
 void CPtzButton::BeginHold() { holding_ = true; }
 
 void CPtzButton::EndHold() {
@@ -96,8 +109,9 @@ void CPtzButton::hideEvent(QHideEvent* event) {
 }
 
 void CPtzButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) mouseHeld_ = true;
-    QPushButton::mousePressEvent(event);
+    const bool left = event->button() == Qt::LeftButton;
+    if (left) mouseHeld_ = true;
+    AnnounceBeforePainting(left && !isDown(), [&] { QPushButton::mousePressEvent(event); });
     if (!isDown()) mouseHeld_ = false;
 }
 
@@ -114,7 +128,9 @@ void CPtzButton::mouseDoubleClickEvent(QMouseEvent* event) {
 void CPtzButton::mouseMoveEvent(QMouseEvent* event) {
     const bool leftDown = event->buttons().testFlag(Qt::LeftButton);
     mouseHeld_ = mouseHeld_ && leftDown;
-    QPushButton::mouseMoveEvent(event);
+    // A held button that the pointer comes back onto is pressed again.
+    const bool backOn = mouseHeld_ && !isDown() && hitButton(event->position().toPoint());
+    AnnounceBeforePainting(backOn, [&] { QPushButton::mouseMoveEvent(event); });
     TrackPointer(rect().contains(event->position().toPoint()), leftDown);
 }
 
@@ -128,7 +144,7 @@ void CPtzButton::mouseReleaseEvent(QMouseEvent* event) {
 void CPtzButton::keyPressEvent(QKeyEvent* event) {
     const bool pressKey = IsPressKey(event);
     if (pressKey) spaceHeld_ = true;
-    QPushButton::keyPressEvent(event);
+    AnnounceBeforePainting(pressKey && !isDown(), [&] { QPushButton::keyPressEvent(event); });
     if (pressKey && !isDown()) spaceHeld_ = false;
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSize>
 #include <cstdint>
+#include <functional>
 
 class WindowSystem;
 
@@ -52,6 +53,7 @@ protected:
 private:
     void SetIcons(const QIcon& hotImage, QSize hotSize, const QIcon& normalImage, QSize normalSize);
     void SendPressCommand();
+    void AnnounceBeforePainting(bool mayPress, const std::function<void()>& baseHandler);
     void BeginHold();
     void EndHold();
     void CutHoldShort();

@@ -3,16 +3,16 @@
 #include "platform/WindowSystem.h"
 
 ProcessState::ProcessState(Profile& profile, WindowSystem& windows, MessageBoxes& boxes,
-                           Sleeper& sleeper, SerialOs& serialOs)
+                           Sleeper& sleeper, SerialOs& serialOs, Log& log)
     : Wiring(
           {profile, windows, boxes, sleeper},
-          [&serialOs](Records& records, const PlatformServices& platform) {
+          [&serialOs, &log](Records& records, const PlatformServices& platform) {
               return SerialLink(records.settings, platform.profile, records.serialRx,
-                                platform.windows, platform.boxes, platform.sleeper, serialOs);
+                                platform.windows, platform.boxes, platform.sleeper, serialOs, log);
           },
-          [](Records& records, const PlatformServices& platform) {
+          [&log](Records& records, const PlatformServices& platform) {
               return NetLink(records.settings, records.session, records.netRx, platform.windows,
-                             platform.boxes, platform.sleeper);
+                             platform.boxes, platform.sleeper, log);
           }) {}
 
 ProcessState::~ProcessState() { StopLinks(); }

@@ -6,10 +6,11 @@
 #include "wiring/Wiring.h"
 
 class SerialOs;
+class Log;
 
 struct ProcessState : Wiring<SerialLink, NetLink> {
     ProcessState(Profile& profile, WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper,
-                 SerialOs& serialOs);
+                 SerialOs& serialOs, Log& log);
     ~ProcessState();
 
     // Releases every reader blocked on the UI thread, then stops and joins both links. Called

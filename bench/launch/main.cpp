@@ -33,8 +33,6 @@ namespace {
 using namespace std::chrono_literals;
 constexpr auto kFadeInEnds = 1s;  // the fade-in takes about 0.2 s
 constexpr int kFirstEndpoint = 41;
-// The two socket settles of the network link's set-up, made before the window is shown.
-constexpr double kSettleMs = 400;
 
 [[noreturn]] void Fail(const std::string& what) {
     std::fprintf(stderr, "launch: %s\n", what.c_str());
@@ -166,10 +164,8 @@ int main(int argc, char* argv[]) {
     const double startupBase = Median(baseline, &Run::startupMs);
     const double rss = Median(ours, &Run::maxRssMb);
     const double rssBase = Median(baseline, &Run::maxRssMb);
-    PrintRow({"start-up to window mapped", startup, startupBase, "ms", "<= 1.5x",
-              MetIf(startup <= 1.5 * startupBase)});
-    PrintRow({"start-up less the 2 x 200 ms socket settles", startup - kSettleMs, startupBase, "ms",
-              "-", Verdict::Info});
+    PrintRow({"start-up to window mapped", startup, startupBase, "ms", "<= 1.2x",
+              MetIf(startup <= 1.2 * startupBase)});
     PrintRow({"peak memory (max RSS)", rss, rssBase, "MB", "<= 1.3x", MetIf(rss <= 1.3 * rssBase)});
 
     const Run baseIdle = Launch(x, dialog, false, idle);

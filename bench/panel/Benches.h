@@ -3,6 +3,12 @@
 
 // A press on "Left" until its datagram reaches the camera, against a bare sendto.
 void BenchButtonToWire(int presses);
+// The same press when it first switches the network link to the camera's endpoint, against
+// the press without a switch.
+void BenchPressWithSwitch(int presses);
+// The longest the GUI thread is held up by one keystroke in the device number field, against
+// the same keystroke in a plain line edit.
+void BenchKeystrokeStall(int keystrokes);
 // Frames from the serial line relayed to the current endpoint, against socat on the same path.
 void BenchSerialRelay(int latencyFrames, int throughputFrames);
 // Datagrams from an endpoint through the receive chain into the main window, against a bare

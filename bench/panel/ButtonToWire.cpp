@@ -5,14 +5,13 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
-#include <cstdio>
-#include <cstdlib>
 
 #include "common/Report.h"
 #include "common/Stats.h"
 #include "common/Udp.h"
 #include "panel/Benches.h"
 #include "panel/LivePanel.h"
+#include "panel/Presses.h"
 #include "protocol/Commands.h"
 #include "ui/DialogBuilder.h"
 #include "ui/MainWindowControls.h"
@@ -21,20 +20,13 @@
 namespace {
 constexpr int kCameraEndpoint = 11;
 constexpr int kWarmUp = 50;
-constexpr int kArrivalTimeoutMs = 2000;
+constexpr const char* kBench = "button to wire";
 
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "button to wire: %s\n", what);
-    std::exit(2);
-}
+[[noreturn]] void Fail(const char* what) { BenchFail(kBench, what); }
 
 Arrival Expect(UdpSocket& camera, uint8_t command2, const char* what) {
-    const auto arrival = camera.Receive(kArrivalTimeoutMs);
-    if (!arrival || arrival->bytes.size() != 7 || arrival->bytes[3] != command2) Fail(what);
-    return *arrival;
+    return ExpectFrame(camera, command2, kBench, what);
 }
-
-double Micros(int64_t from, int64_t to) { return static_cast<double>(to - from) / 1000.0; }
 
 // What Qt itself costs: a plain push button in a bare dialog whose pressed() sends the frame.
 struct PlainButton {
@@ -70,25 +62,20 @@ void BenchButtonToWire(int presses) {
     std::vector<double> qtFloor;
     // Interleaved, so both see the same state of the machine.
     for (int i = 0; i < kWarmUp + presses; ++i) {
-        const int64_t pressed = WallNs();
-        QTest::mousePress(left, Qt::LeftButton);
-        const Arrival motion = Expect(camera, 0x04, "no pan-left datagram");
-        QTest::mouseRelease(left, Qt::LeftButton);
-        Expect(camera, 0x00, "no stop datagram");
-        QCoreApplication::processEvents();  // repaints between presses, as in a real run
+        const double press = PressToWire(left, camera, kBench);
 
         const int64_t sent = WallNs();
         if (!bare.SendTo(stop.data(), stop.size(), LoopbackAddress(kCameraEndpoint), port))
             Fail("bare sendto");
-        const Arrival plain = Expect(camera, 0x00, "no bare datagram");
+        const Arrival plain = Expect(camera, kStop, "no bare datagram");
 
         const int64_t plainPressed = WallNs();
         QTest::mousePress(plainButton.button, Qt::LeftButton);
-        const Arrival floor = Expect(camera, 0x04, "no datagram from the plain button");
+        const Arrival floor = Expect(camera, kPanLeft, "no datagram from the plain button");
         QTest::mouseRelease(plainButton.button, Qt::LeftButton);
         QCoreApplication::processEvents();
         if (i < kWarmUp) continue;
-        ours.push_back(Micros(pressed, motion.stampNs));
+        ours.push_back(press);
         baseline.push_back(Micros(sent, plain.stampNs));
         qtFloor.push_back(Micros(plainPressed, floor.stampNs));
     }

@@ -14,6 +14,7 @@
 #include "links/SerialOs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Sleeper.h"
+#include "platform/qt/QtLog.h"
 #include "platform/qt/QtProfile.h"
 #include "platform/qt/QtWindowSystem.h"
 #include "ui/DraventDlg.h"
@@ -50,6 +51,7 @@ struct LivePanel {
     QtWindowSystem windows;
     QuietBoxes boxes;
     RealSleeper sleeper;
+    QtLog log;
     std::unique_ptr<SerialOs> serialOs;
     ProcessState state;
     CDraventApp app;

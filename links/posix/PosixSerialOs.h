@@ -1,26 +1,40 @@
 #pragma once
-// Serial facilities of a POSIX system: termios, modem-control ioctls, poll and an eventfd.
+// Serial facilities of a POSIX system: termios, modem-control ioctls and poll; each port's
+// drains run on its own long-lived helper (PortDrainer).
 #include <termios.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 #include "links/SerialOs.h"
+
+class PortDrainer;
 
 // The termios speed of a bit rate; none for a rate the system does not know.
 std::optional<speed_t> SpeedOf(int32_t baudRate);
 
 class PosixSerialOs : public SerialOs {
 public:
-    int Open(const std::string& path, int& fd) override;
-    int Configure(int fd, int32_t baudRate) override;
-    int ClearRts(int fd) override;
-    int SetRts(int fd) override;
-    int Write(int fd, const uint8_t* bytes, size_t n, size_t& written) override;
-    int Drain(int fd, std::chrono::milliseconds bound) override;
-    int DiscardOutput(int fd) override;
-    int Close(int fd) override;
-    int OpenWake(int& wakeFd) override;
-    int Wake(int wakeFd) override;
-    int CloseWake(int wakeFd) override;
-    int WaitInput(int fd, int wakeFd, std::chrono::milliseconds bound, Ready& ready) override;
-    int Read(int fd, uint8_t* bytes, size_t capacity, size_t& got) override;
+    PosixSerialOs();
+    ~PosixSerialOs() override;
+
+    SysResult Open(const std::string& path, int& fd) override;
+    SysResult Configure(int fd, int32_t baudRate) override;
+    SysResult ClearRts(int fd) override;
+    SysResult SetRts(int fd) override;
+    SysResult Write(int fd, const uint8_t* bytes, size_t n, size_t& written) override;
+    SysResult Drain(int fd, std::chrono::milliseconds bound) override;
+    SysResult DiscardOutput(int fd) override;
+    SysResult Close(int fd) override;
+    SysResult WaitInput(int fd, const WakeUp& wake, std::chrono::milliseconds bound,
+                        Ready& ready) override;
+    SysResult Read(int fd, uint8_t* bytes, size_t capacity, size_t& got) override;
+
+private:
+    PortDrainer& DrainerOf(int fd);
+
+    std::mutex drainersMutex_;
+    std::map<int, std::unique_ptr<PortDrainer>> drainers_;  // open port -> its drainer
 };

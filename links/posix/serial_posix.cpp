@@ -1,20 +1,17 @@
 #include <fcntl.h>
-#include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-#include <cerrno>
 
-#include "links/posix/BoundedDrain.h"
+#include "links/posix/PortDrainer.h"
 #include "links/posix/PosixSerialOs.h"
+#include "links/posix/SysCalls.h"
+#include "links/posix/UniqueFd.h"
+#include "links/posix/WaitOrWake.h"
 
 namespace {
 
-// 0 for a call that succeeded, errno for one that returned -1.
-int ErrorOf(long result) { return result < 0 ? errno : 0; }
-
-int ModemLines(int fd, unsigned long request, int lines) {
-    return ErrorOf(ioctl(fd, request, &lines));
+SysResult ModemLines(int fd, unsigned long request, int lines, const char* call) {
+    return Checked(ioctl(fd, request, &lines), call);
 }
 
 // The settings that must have stuck for the line to work as 8N1 without flow control.
@@ -44,115 +41,90 @@ std::optional<speed_t> SpeedOf(int32_t baudRate) {
     }
 }
 
-int PosixSerialOs::Open(const std::string& path, int& fd) {
-    const int opened = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (opened < 0) return errno;
-    if (ioctl(opened, TIOCEXCL) < 0) {
-        const int error = errno;
-        close(opened);  // the open already failed; its close result adds nothing
-        return error;
-    }
-    fd = opened;
-    return 0;
+PosixSerialOs::PosixSerialOs() = default;
+
+PosixSerialOs::~PosixSerialOs() = default;
+
+SysResult PosixSerialOs::Open(const std::string& path, int& fd) {
+    UniqueFd opened(open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (!opened.Valid()) return LastError("open");
+    if (ioctl(opened.Get(), TIOCEXCL) < 0) return LastError("TIOCEXCL");
+    fd = opened.Release();
+    return {};
 }
 
-int PosixSerialOs::Configure(int fd, int32_t baudRate) {
+SysResult PosixSerialOs::Configure(int fd, int32_t baudRate) {
     const std::optional<speed_t> speed = SpeedOf(baudRate);
-    if (!speed) return EINVAL;
+    if (!speed) return SysResult::Failed("cfsetspeed", EINVAL);
     termios line{};
-    if (tcgetattr(fd, &line) < 0) return errno;
+    if (tcgetattr(fd, &line) < 0) return LastError("tcgetattr");
     cfmakeraw(&line);
     line.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
     line.c_cflag |= CS8 | CLOCAL | CREAD;
     line.c_iflag &= ~(IXON | IXOFF | IXANY);
     line.c_cc[VMIN] = 0;
     line.c_cc[VTIME] = 0;
-    if (cfsetispeed(&line, *speed) < 0 || cfsetospeed(&line, *speed) < 0) return errno;
-    if (tcsetattr(fd, TCSANOW, &line) < 0) return errno;
+    if (cfsetispeed(&line, *speed) < 0 || cfsetospeed(&line, *speed) < 0)
+        return LastError("cfsetspeed");
+    if (tcsetattr(fd, TCSANOW, &line) < 0) return LastError("tcsetattr");
     // tcsetattr succeeds when any one change was made: read back what the driver kept.
     termios actual{};
-    if (tcgetattr(fd, &actual) < 0) return errno;
-    return LineSettingsHeld(line, actual, *speed) ? 0 : EINVAL;
+    if (tcgetattr(fd, &actual) < 0) return LastError("tcgetattr");
+    return LineSettingsHeld(line, actual, *speed) ? SysResult{}
+                                                  : SysResult::Failed("tcsetattr", EINVAL);
 }
 
-int PosixSerialOs::ClearRts(int fd) { return ModemLines(fd, TIOCMBIC, TIOCM_RTS); }
+SysResult PosixSerialOs::ClearRts(int fd) {
+    return ModemLines(fd, TIOCMBIC, TIOCM_RTS, "TIOCMBIC");
+}
 
-int PosixSerialOs::SetRts(int fd) { return ModemLines(fd, TIOCMBIS, TIOCM_RTS); }
+SysResult PosixSerialOs::SetRts(int fd) { return ModemLines(fd, TIOCMBIS, TIOCM_RTS, "TIOCMBIS"); }
 
-int PosixSerialOs::Write(int fd, const uint8_t* bytes, size_t n, size_t& written) {
-    ssize_t result;
-    do {
-        result = write(fd, bytes, n);
-    } while (result < 0 && errno == EINTR);
-    if (result < 0) return errno;
+SysResult PosixSerialOs::Write(int fd, const uint8_t* bytes, size_t n, size_t& written) {
+    const ssize_t result = RetryOnInterrupt([&] { return write(fd, bytes, n); });
+    if (result < 0) return LastError("write");
     written = static_cast<size_t>(result);
-    return 0;
+    return {};
 }
 
-int PosixSerialOs::Drain(int fd, std::chrono::milliseconds bound) {
-    return BoundedDrain(fd, bound);
+SysResult PosixSerialOs::Drain(int fd, std::chrono::milliseconds bound) {
+    return DrainerOf(fd).Drain(bound);
 }
 
-int PosixSerialOs::DiscardOutput(int fd) { return ErrorOf(tcflush(fd, TCOFLUSH)); }
+SysResult PosixSerialOs::DiscardOutput(int fd) { return Checked(tcflush(fd, TCOFLUSH), "tcflush"); }
 
-int PosixSerialOs::Close(int fd) {
+SysResult PosixSerialOs::Close(int fd) {
+    {
+        std::lock_guard lock(drainersMutex_);
+        drainers_.erase(fd);  // ends its helper before the number can be reused
+    }
     // Give up exclusive use first: the tty may stay open elsewhere and be reopened.
-    const int released = ErrorOf(ioctl(fd, TIOCNXCL));
+    const SysResult released = Checked(ioctl(fd, TIOCNXCL), "TIOCNXCL");
     // close is not retried: the descriptor is gone whatever it returns.
-    const int closed = ErrorOf(close(fd));
-    return closed != 0 ? closed : released;
+    const SysResult closed = Checked(close(fd), "close");
+    return closed.Ok() ? released : closed;
 }
 
-int PosixSerialOs::OpenWake(int& wakeFd) {
-    const int opened = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (opened < 0) return errno;
-    wakeFd = opened;
-    return 0;
+SysResult PosixSerialOs::WaitInput(int fd, const WakeUp& wake, std::chrono::milliseconds bound,
+                                   Ready& ready) {
+    return WaitOrWake(fd, wake, bound, ready);
 }
 
-int PosixSerialOs::Wake(int wakeFd) {
-    const uint64_t one = 1;
-    ssize_t result;
-    do {
-        result = write(wakeFd, &one, sizeof one);
-    } while (result < 0 && errno == EINTR);
-    // EAGAIN: the counter is already at its limit, so the descriptor is readable anyway.
-    if (result < 0 && errno != EAGAIN) return errno;
-    return 0;
-}
-
-int PosixSerialOs::CloseWake(int wakeFd) { return ErrorOf(close(wakeFd)); }
-
-int PosixSerialOs::WaitInput(int fd, int wakeFd, std::chrono::milliseconds bound, Ready& ready) {
-    pollfd fds[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
-    const int result = poll(fds, 2, static_cast<int>(bound.count()));
-    if (result < 0 && errno == EINTR) {
-        ready = Ready::Idle;
-        return 0;
-    }
-    if (result < 0) return errno;
-    if (result == 0) {
-        ready = Ready::Idle;
-    } else if (fds[1].revents != 0) {
-        ready = Ready::Woken;
-    } else if (fds[0].revents & POLLIN) {
-        ready = Ready::Input;  // also with a hang-up: pending bytes are read first
-    } else {
-        ready = Ready::Hangup;  // POLLHUP, POLLERR or POLLNVAL without input
-    }
-    return 0;
-}
-
-int PosixSerialOs::Read(int fd, uint8_t* bytes, size_t capacity, size_t& got) {
-    ssize_t result;
-    do {
-        result = read(fd, bytes, capacity);
-    } while (result < 0 && errno == EINTR);
+SysResult PosixSerialOs::Read(int fd, uint8_t* bytes, size_t capacity, size_t& got) {
+    const ssize_t result = RetryOnInterrupt([&] { return read(fd, bytes, capacity); });
     got = 0;
-    if (result < 0) return errno == EAGAIN ? 0 : errno;
-    if (result == 0) return ENODEV;  // a tty reads end of file once it has been hung up
+    if (result < 0) return errno == EAGAIN ? SysResult{} : LastError("read");
+    // A tty reads end of file once it has been hung up.
+    if (result == 0) return SysResult::Failed("read", ENODEV);
     got = static_cast<size_t>(result);
-    return 0;
+    return {};
+}
+
+PortDrainer& PosixSerialOs::DrainerOf(int fd) {
+    std::lock_guard lock(drainersMutex_);
+    std::unique_ptr<PortDrainer>& drainer = drainers_[fd];
+    if (!drainer) drainer = std::make_unique<PortDrainer>(fd);
+    return *drainer;
 }
 
 std::unique_ptr<SerialOs> MakeSystemSerialOs() { return std::make_unique<PosixSerialOs>(); }

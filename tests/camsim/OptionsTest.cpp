@@ -37,10 +37,11 @@ TEST(CamsimOptions, DefaultsListenOnLoopbackOnlyAt2400) {
     EXPECT_TRUE(parsed.options.replies.empty());
 }
 
-TEST(CamsimOptions, HelpWinsOverEverythingAfterIt) {
+TEST(CamsimOptions, HelpAndVersionWinOverEverythingAfterThem) {
     EXPECT_EQ(Parse({"--udp", "1", "--help", "--nonsense"}).outcome,
               ParsedArguments::Outcome::Help);
     EXPECT_EQ(Parse({"-h"}).outcome, ParsedArguments::Outcome::Help);
+    EXPECT_EQ(Parse({"--version", "--nonsense"}).outcome, ParsedArguments::Outcome::Version);
 }
 
 struct BadArgs {

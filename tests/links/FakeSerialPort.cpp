@@ -10,10 +10,10 @@ FakeSerialPort::~FakeSerialPort() {
     while (!pipes_.empty()) ClosePipe(pipes_.begin()->first);
 }
 
-int FakeSerialPort::Step(const std::string& operation, const std::string& detail) {
-    log.push_back(detail.empty() ? operation : operation + " " + detail);
+SysResult FakeSerialPort::Step(const char* operation, const std::string& detail) {
+    log.push_back(detail.empty() ? operation : operation + (" " + detail));
     auto failure = failures.find(operation);
-    return failure == failures.end() ? 0 : failure->second;
+    return failure == failures.end() ? SysResult{} : SysResult::Failed(operation, failure->second);
 }
 
 void FakeSerialPort::ClosePipe(int readEnd) {
@@ -24,35 +24,35 @@ void FakeSerialPort::ClosePipe(int readEnd) {
     pipes_.erase(pipe);
 }
 
-int FakeSerialPort::Open(const std::string& path, int& fd) {
-    if (const int error = Step("open", path)) return error;
+SysResult FakeSerialPort::Open(const std::string& path, int& fd) {
+    if (const SysResult failed = Step("open", path); !failed.Ok()) return failed;
     int ends[2];
-    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) < 0) return errno;
+    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) < 0) return SysResult::Failed("pipe2", errno);
     pipes_[ends[0]] = ends[1];
     fd = ends[0];
-    return 0;
+    return {};
 }
 
-int FakeSerialPort::Configure(int, int32_t baudRate) {
+SysResult FakeSerialPort::Configure(int, int32_t baudRate) {
     return Step("configure", std::to_string(baudRate));
 }
 
-int FakeSerialPort::ClearRts(int) { return Step("clear-rts"); }
+SysResult FakeSerialPort::ClearRts(int) { return Step("clear-rts"); }
 
-int FakeSerialPort::SetRts(int) { return Step("set-rts"); }
+SysResult FakeSerialPort::SetRts(int) { return Step("set-rts"); }
 
-int FakeSerialPort::Write(int, const uint8_t* bytes, size_t n, size_t& written) {
-    if (const int error = Step("write", HexText(bytes, n))) return error;
+SysResult FakeSerialPort::Write(int, const uint8_t* bytes, size_t n, size_t& written) {
+    if (const SysResult failed = Step("write", HexText(bytes, n)); !failed.Ok()) return failed;
     written = shortWrite.value_or(n);
-    return 0;
+    return {};
 }
 
-int FakeSerialPort::Drain(int, std::chrono::milliseconds) { return Step("drain"); }
+SysResult FakeSerialPort::Drain(int, std::chrono::milliseconds) { return Step("drain"); }
 
-int FakeSerialPort::DiscardOutput(int) { return Step("discard"); }
+SysResult FakeSerialPort::DiscardOutput(int) { return Step("discard"); }
 
-int FakeSerialPort::Close(int fd) {
-    const int error = Step("close");
+SysResult FakeSerialPort::Close(int fd) {
+    const SysResult result = Step("close");
     ClosePipe(fd);
-    return error;
+    return result;
 }

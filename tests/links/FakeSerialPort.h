@@ -15,23 +15,24 @@ public:
     // "open <path>", "configure <rate>", "clear-rts", "write <hex bytes>", "drain", "discard",
     // "set-rts", "close"; tests add their own entries (e.g. sleeps) to keep one order.
     std::vector<std::string> log;
-    // Operation name as in the log ("write", "drain", ...) -> the errno it fails with.
+    // Operation name as in the log ("write", "drain", ...) -> the errno it fails with; the
+    // failure names the operation as its call.
     std::map<std::string, int> failures;
     // Bytes a write reports as written, when it should come up short.
     std::optional<size_t> shortWrite;
 
-    int Open(const std::string& path, int& fd) override;
-    int Configure(int fd, int32_t baudRate) override;
-    int ClearRts(int fd) override;
-    int SetRts(int fd) override;
-    int Write(int fd, const uint8_t* bytes, size_t n, size_t& written) override;
-    int Drain(int fd, std::chrono::milliseconds bound) override;
-    int DiscardOutput(int fd) override;
-    int Close(int fd) override;
+    SysResult Open(const std::string& path, int& fd) override;
+    SysResult Configure(int fd, int32_t baudRate) override;
+    SysResult ClearRts(int fd) override;
+    SysResult SetRts(int fd) override;
+    SysResult Write(int fd, const uint8_t* bytes, size_t n, size_t& written) override;
+    SysResult Drain(int fd, std::chrono::milliseconds bound) override;
+    SysResult DiscardOutput(int fd) override;
+    SysResult Close(int fd) override;
 
 private:
     // Logs the entry and returns the failure injected for the operation, or 0.
-    int Step(const std::string& operation, const std::string& detail = "");
+    SysResult Step(const char* operation, const std::string& detail = "");
     void ClosePipe(int readEnd);
 
     std::map<int, int> pipes_;  // read end -> write end

@@ -7,8 +7,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
+#include <vector>
 
 #include "BufferWindow.h"
 #include "LoopbackPeer.h"
@@ -19,8 +19,6 @@
 #include "support/Recorders.h"
 
 namespace {
-
-using std::chrono::milliseconds;
 
 Bytes FrameBytes(uint8_t address) {
     const auto bytes = MakeFrame(address, 0x00, 0x04, 0x20, 0x00).Bytes();
@@ -33,6 +31,8 @@ Bytes Joined(Bytes head, const Bytes& tail) {
 }
 
 RecordedBox SetupFailure(const char* text) { return {text, "Ошибка", BoxIcon::Error, ""}; }
+
+LoggedLine NetLine(std::string line) { return {LogArea::Net, std::move(line)}; }
 
 const RecordedBox kNoServer{"Server not respond.", "<app>", BoxIcon::Warning, ""};
 
@@ -76,7 +76,8 @@ protected:
     BufferWindow window{buffer, WM_NET_DATA};
     RecordingMessageBoxes boxes;
     RecordingSleeper sleeper;
-    NetLink link{settings, session, buffer, windows, boxes, sleeper};
+    RecordingLog log;
+    NetLink link{settings, session, buffer, windows, boxes, sleeper, log};
 };
 
 TEST_F(NetLinkTest, EachDatagramIsAppendedThenAnnounced) {
@@ -132,6 +133,9 @@ TEST_F(NetLinkTest, FrameLeavesAsOneDatagramEvenWhenThePortIsTaken) {
     LoopbackPeer camera(3, Port());  // holds IPPort before the link asks for it
     link.Setup();
     EXPECT_EQ(boxes.Boxes(), std::vector{SetupFailure("Ошибка настройки соединения (4)")});
+    EXPECT_EQ(log.Lines(),
+              std::vector{NetLine("cannot listen on UDP port " + std::to_string(Port()) +
+                                  ": bind: Address already in use")});
 
     session.currentEndpoint = Loopback(3);
     const PelcoFrame frame = MakeFrame(5, 0x00, 0x02, 0x00, 0x3F);
@@ -148,7 +152,8 @@ TEST_F(NetLinkTest, SecondInstanceCannotListenButStillSends) {
     link.Setup();
     ReceiveBuffer secondBuffer;
     RecordingMessageBoxes secondBoxes;
-    NetLink second(settings, session, secondBuffer, windows, secondBoxes, sleeper);
+    RecordingLog secondLog;
+    NetLink second(settings, session, secondBuffer, windows, secondBoxes, sleeper, secondLog);
     second.Setup();
     EXPECT_EQ(secondBoxes.Boxes(), std::vector{SetupFailure("Ошибка настройки соединения (4)")});
 
@@ -160,21 +165,21 @@ TEST_F(NetLinkTest, SecondInstanceCannotListenButStillSends) {
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-TEST_F(NetLinkTest, SetupWaitsTwiceAndFreesThePortBeforeRebinding) {
-    link.Setup();
-    bool portFreeAtLastWait = false;
-    sleeper.onSleep = [&](milliseconds) {
-        if (sleeper.Sleeps().size() == 4) portFreeAtLastWait = LoopbackPeer(1, Port()).Bound();
-    };
-    link.Setup();
-    EXPECT_EQ(sleeper.Sleeps(), std::vector<milliseconds>(4, milliseconds(200)));
-    EXPECT_TRUE(portFreeAtLastWait);
-    EXPECT_TRUE(boxes.Boxes().empty());
-
+// Typing "12" in the device number sets the link up twice in a row. No set-up pauses, each
+// finds the port its predecessor listened on free, and the last one hears the cameras.
+TEST_F(NetLinkTest, SetupsBackToBackNeverPauseAndEndListening) {
     LoopbackPeer camera(2);
-    camera.SendTo(FrameBytes(9), Loopback(1), Port());
-    ASSERT_TRUE(window.WaitForNotifications(1));
-    EXPECT_EQ(window.Seen().front(), FrameBytes(9));
+    std::vector<Bytes> sent;
+    for (uint8_t round = 1; round <= 20; ++round) {
+        link.Setup();
+        link.Setup();
+        sent.push_back(FrameBytes(round));
+        camera.SendTo(sent.back(), Loopback(1), Port());
+        ASSERT_TRUE(window.WaitForNotifications(round)) << "round " << int(round);
+    }
+    EXPECT_TRUE(sleeper.Sleeps().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(window.Seen(), sent);
 }
 
 TEST_F(NetLinkTest, SendWithoutSetupReportsNoServer) {
@@ -194,6 +199,13 @@ TEST_F(NetLinkTest, SetupWithoutSocketsReportsEachStepAndSendsNothing) {
               (std::vector{SetupFailure("Ошибка настройки соединения (1)"),
                            SetupFailure("Ошибка настройки соединения (3)"),
                            SetupFailure("Ошибка настройки соединения (4)"), kNoServer}));
+    const std::string port = std::to_string(Port());
+    EXPECT_EQ(log.Lines(),
+              (std::vector{
+                  NetLine("cannot open the sending socket: socket: Too many open files"),
+                  NetLine("cannot open the listening socket: socket: Too many open files"),
+                  NetLine("cannot listen on UDP port " + port + ": socket: Too many open files"),
+                  NetLine("cannot send to 127.0.0.3:" + port + ": sendto: Bad file descriptor")}));
 }
 
 TEST_F(NetLinkTest, SetupDuringAHeldHandOverLeavesTheOldChainSilent) {

@@ -20,8 +20,9 @@ TEST(ProcessState, StoppingTheLinksNeverHangsOnAHeldHandOver) {
     FakeWindowSystem windows;
     RecordingMessageBoxes boxes;
     RecordingSleeper sleeper;
+    RecordingLog log;
     auto serialOs = MakeSystemSerialOs();
-    ProcessState state(profile, windows, boxes, sleeper, *serialOs);
+    ProcessState state(profile, windows, boxes, sleeper, *serialOs, log);
 
     LoopbackPeer camera(2);
     state.settings.IPPort = FreeUdpPort();

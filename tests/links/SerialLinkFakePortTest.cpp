@@ -1,5 +1,5 @@
 // The serial link against a fake port: the order of RTS, write, drain and pacing, every failure
-// path, and what Restart opens, closes and reports.
+// path, and what Restart opens, closes, reports and logs.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -16,6 +16,13 @@ const std::string kPanLeftWrite = "write FF 01 00 04 20 00 25";
 const RecordedBox kPortError{"Ошибка порта", "Ошибка", BoxIcon::Error, ""};
 const RecordedBox kCannotInit{"Невозможно инициализировать порт", "Ошибка", BoxIcon::Error,
                               "Vostrel"};
+
+std::vector<LoggedLine> SerialLines(std::vector<std::string> lines) {
+    std::vector<LoggedLine> logged;
+    logged.reserve(lines.size());
+    for (auto& line : lines) logged.push_back({LogArea::Serial, std::move(line)});
+    return logged;
+}
 
 class SerialLinkFakePortTest : public testing::Test, protected SerialRig<FakeSerialPort> {
 protected:
@@ -39,6 +46,7 @@ TEST_F(SerialLinkFakePortTest, RestartClosesTheOldPortSettlesThenOpensTheMappedD
     EXPECT_EQ(os.log, (Log{"sleep 100", "open /dev/ttyS2", "configure 9600",  //
                            "close", "sleep 100", "open /dev/ttyUSB0", "configure 9600"}));
     EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 class SerialWriteOrderTest : public SerialLinkFakePortTest,
@@ -50,6 +58,7 @@ TEST_P(SerialWriteOrderTest, RtsClearedWhileTheFrameGoesOutThenSetAfterPacing) {
     link.WriteFrame(kPanLeft);
     EXPECT_EQ(os.log, (Log{"clear-rts", kPanLeftWrite, "drain", GetParam().second, "set-rts"}));
     EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, SerialWriteOrderTest,
@@ -61,7 +70,7 @@ struct WriteFailure {
     std::map<std::string, int> failures;
     std::optional<size_t> shortWrite;
     Log log;
-    bool reported;
+    const char* logged;  // the reason logged with the box; null when there is no box
 };
 
 class SerialWriteFailureTest : public SerialLinkFakePortTest,
@@ -73,9 +82,9 @@ TEST_P(SerialWriteFailureTest, ConverterBackInReceiveOnEveryPath) {
     os.shortWrite = GetParam().shortWrite;
     link.WriteFrame(kPanLeft);
     EXPECT_EQ(os.log, GetParam().log);
-    const auto expected =
-        GetParam().reported ? std::vector{kPortError} : std::vector<RecordedBox>{};
-    EXPECT_EQ(boxes.Boxes(), expected);
+    const bool reported = GetParam().logged != nullptr;
+    EXPECT_EQ(boxes.Boxes(), reported ? std::vector{kPortError} : std::vector<RecordedBox>{});
+    EXPECT_EQ(log.Lines(), reported ? SerialLines({GetParam().logged}) : SerialLines({}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,30 +94,37 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"clear-rts", ENOTTY}, {"set-rts", ENOTTY}},
                      {},
                      {"clear-rts", kPanLeftWrite, "drain", "sleep 10", "set-rts"},
-                     false},
+                     nullptr},
         WriteFailure{"RtsRefusedAsInvalid",
                      {{"clear-rts", EINVAL}, {"set-rts", EINVAL}},
                      {},
                      {"clear-rts", kPanLeftWrite, "drain", "sleep 10", "set-rts"},
-                     false},
-        WriteFailure{
-            "ClearRtsFails", {{"clear-rts", EIO}}, {}, {"clear-rts", "discard", "set-rts"}, true},
+                     nullptr},
+        WriteFailure{"ClearRtsFails",
+                     {{"clear-rts", EIO}},
+                     {},
+                     {"clear-rts", "discard", "set-rts"},
+                     "frame not sent on /dev/ttyS2 (COM3): clear-rts: Input/output error"},
         WriteFailure{"WriteFails",
                      {{"write", EIO}},
                      {},
                      {"clear-rts", kPanLeftWrite, "discard", "set-rts"},
-                     true},
-        WriteFailure{"ShortWrite", {}, 3, {"clear-rts", kPanLeftWrite, "discard", "set-rts"}, true},
+                     "frame not sent on /dev/ttyS2 (COM3): write: Input/output error"},
+        WriteFailure{"ShortWrite",
+                     {},
+                     3,
+                     {"clear-rts", kPanLeftWrite, "discard", "set-rts"},
+                     "frame not sent on /dev/ttyS2 (COM3): write: 3 of 7 bytes taken"},
         WriteFailure{"DrainTimesOut",
                      {{"drain", ETIMEDOUT}},
                      {},
                      {"clear-rts", kPanLeftWrite, "drain", "discard", "set-rts"},
-                     true},
+                     "frame not sent on /dev/ttyS2 (COM3): drain: Connection timed out"},
         WriteFailure{"SetRtsFails",
                      {{"set-rts", EIO}},
                      {},
                      {"clear-rts", kPanLeftWrite, "drain", "sleep 10", "set-rts"},
-                     true}),
+                     "cannot return /dev/ttyS2 (COM3) to receive: set-rts: Input/output error"}),
     [](const testing::TestParamInfo<WriteFailure>& info) { return info.param.name; });
 
 TEST_F(SerialLinkFakePortTest, WithoutAPortTheFrameIsDroppedSilently) {
@@ -129,25 +145,51 @@ TEST_F(SerialLinkFakePortTest, ZeroPortOrRateIsRefusedAndLeavesTheOpenPortAlone)
     }
     EXPECT_EQ(boxes.Boxes(), std::vector<RecordedBox>(3, {"Неправильные настройки COM порта",
                                                           "Ошибка", BoxIcon::Error, "Vostrel"}));
-    EXPECT_EQ(os.log, Log{});   // nothing closed, opened or slept
+    EXPECT_EQ(os.log, Log{});  // nothing closed, opened or slept
+    EXPECT_EQ(log.Lines(), SerialLines({"port settings not usable: COM0 at 9600 bit/s",
+                                        "port settings not usable: COM3 at 0 bit/s",
+                                        "port settings not usable: COM0 at 0 bit/s"}));
     link.WriteFrame(kPanLeft);  // the port of the last good start still works
     EXPECT_EQ(os.log.at(1), kPanLeftWrite);
 }
 
-TEST_F(SerialLinkFakePortTest, PortThatCannotBeOpenedIsReportedAndNoReaderRuns) {
-    os.failures["open"] = ENOENT;
+struct OpenFailure {
+    const char* name;
+    int error;
+    const char* configured;  // the device of COM3 in the profile
+    const char* logged;
+};
+
+class SerialOpenFailureTest : public SerialLinkFakePortTest,
+                              public testing::WithParamInterface<OpenFailure> {};
+
+TEST_P(SerialOpenFailureTest, PortThatCannotBeOpenedIsReportedAndLoggedAndNoReaderRuns) {
+    profile.WriteText("Ports", "COM3", GetParam().configured);
+    os.failures["open"] = GetParam().error;
     EXPECT_FALSE(link.Restart());
     EXPECT_EQ(boxes.Boxes(), std::vector{kCannotInit});
+    EXPECT_EQ(log.Lines(), SerialLines({GetParam().logged}));
     EXPECT_EQ(link.ActiveReaders(), 0u);
     os.log.clear();
     link.WriteFrame(kPanLeft);
     EXPECT_EQ(os.log, Log{});
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, SerialOpenFailureTest,
+    testing::Values(OpenFailure{"NoSuchDevice", ENOENT, "",
+                                "cannot open /dev/ttyS2 (COM3): No such file or directory"},
+                    OpenFailure{"PermissionDenied", EACCES, "/dev/ttyUSB0",
+                                "cannot open /dev/ttyUSB0 (COM3): Permission denied"}),
+    [](const testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
+
 TEST_F(SerialLinkFakePortTest, PortThatCannotBeConfiguredStaysOpenWithoutAReader) {
     os.failures["configure"] = EINVAL;
     EXPECT_FALSE(link.Restart());
     EXPECT_EQ(boxes.Boxes(), std::vector{kCannotInit});
+    EXPECT_EQ(log.Lines(),
+              SerialLines({"cannot configure /dev/ttyS2 (COM3) for 9600 bit/s: configure: "
+                           "Invalid argument"}));
     EXPECT_EQ(link.ActiveReaders(), 0u);
     os.log.clear();
     link.WriteFrame(kPanLeft);

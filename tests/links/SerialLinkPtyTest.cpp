@@ -26,19 +26,20 @@ const Bytes kStopBytes{0xFF, 0x05, 0x00, 0x00, 0x00, 0x00, 0x05};
 // begin and end.
 class WatchedOs : public PosixSerialOs {
 public:
-    int WaitInput(int fd, int wakeFd, std::chrono::milliseconds bound, Ready& ready) override {
+    SysResult WaitInput(int fd, const WakeUp& wake, std::chrono::milliseconds bound,
+                        Ready& ready) override {
         Update([&] {
             ++waits_;
             if (bound != kNoTimeLimit) ++timedWaits_;
         });
-        const int error = PosixSerialOs::WaitInput(fd, wakeFd, bound, ready);
+        const SysResult result = PosixSerialOs::WaitInput(fd, wake, bound, ready);
         Update([&] { lastReady_ = ready; });
-        return error;
+        return result;
     }
-    int Read(int fd, uint8_t* bytes, size_t capacity, size_t& got) override {
-        const int error = PosixSerialOs::Read(fd, bytes, capacity, got);
+    SysResult Read(int fd, uint8_t* bytes, size_t capacity, size_t& got) override {
+        const SysResult result = PosixSerialOs::Read(fd, bytes, capacity, got);
         Update([&] { bytesRead_ += got; });
-        return error;
+        return result;
     }
     bool WaitForBytesRead(size_t n) {
         return WaitFor([&] { return bytesRead_ >= n; });
@@ -195,11 +196,43 @@ TEST_F(SerialLinkPtyTest, ReleaseDoesNotWaitForAReaderHeldInItsHandOver) {
     EXPECT_TRUE(Eventually([&] { return link.ActiveReaders() == 0; }));
 }
 
+// The hand-over rule: the reader of a new opening appends only once the old reader, held in
+// its hand-over, has had its turn.
+TEST_F(SerialLinkPtyTest, NewReaderWaitsForTheTurnOfTheOldReaderHeldInItsHandOver) {
+    ASSERT_TRUE(link.Restart());
+    window.HoldNext();
+    device->Send(kStopBytes);
+    ASSERT_TRUE(window.WaitUntilHeld());
+
+    ASSERT_TRUE(link.Restart());  // returns although the old reader is still held
+    const Bytes second{0xFF, 0x06, 0x00, 0x00, 0x00, 0x00, 0x06};
+    device->Send(second);
+    ASSERT_TRUE(os.WaitForBytesRead(2 * second.size()));
+    EXPECT_EQ(buffer.Count(), 0u);  // read by the new reader, not yet appended
+    window.LetGo();
+    ASSERT_TRUE(window.WaitForNotifications(2));
+    EXPECT_EQ(window.Seen(), (std::vector<Bytes>{kStopBytes, second}));
+}
+
 TEST_F(SerialLinkPtyTest, RateWithoutATerminalSpeedCannotInitialise) {
     settings.BaudRate = 12345;
     EXPECT_FALSE(link.Restart());
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Невозможно инициализировать порт"});
+    EXPECT_EQ(log.Lines(),
+              (std::vector<LoggedLine>{{LogArea::Serial, "cannot configure " + device->Path() +
+                                                             " (COM7) for 12345 bit/s: cfsetspeed: "
+                                                             "Invalid argument"}}));
     EXPECT_EQ(link.ActiveReaders(), 0u);
+}
+
+TEST_F(SerialLinkPtyTest, DeviceThatIsNotThereIsLoggedWithTheSystemsReason) {
+    profile.WriteText("Ports", "COM7", "/dev/dravent-no-such-tty");
+    EXPECT_FALSE(link.Restart());
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Невозможно инициализировать порт"});
+    EXPECT_EQ(log.Lines(),
+              (std::vector<LoggedLine>{{LogArea::Serial,
+                                        "cannot open /dev/dravent-no-such-tty (COM7): No such "
+                                        "file or directory"}}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // A serial link with everything around it: settings, profile, receive buffer, recording
-// window system, message boxes and sleeps, on the system calls of Os.
+// window system, message boxes, log and sleeps, on the system calls of Os.
 #include "links/SerialLink.h"
 #include "model/AppSettings.h"
 #include "protocol/ReceiveBuffer.h"
@@ -24,7 +24,8 @@ struct SerialRig {
     ReceiveBuffer buffer;
     FakeWindowSystem windows;
     RecordingMessageBoxes boxes;
+    RecordingLog log;
     RecordingSleeper sleeper;
     Os os;
-    SerialLink link{settings, profile, buffer, windows, boxes, sleeper, os};
+    SerialLink link{settings, profile, buffer, windows, boxes, sleeper, os, log};
 };

@@ -28,6 +28,16 @@ void RecordingMessageBoxes::Clear() {
     boxes_.clear();
 }
 
+void RecordingLog::Warn(LogArea area, std::string_view line) {
+    std::lock_guard lock(mutex_);
+    lines_.push_back({area, std::string(line)});
+}
+
+std::vector<LoggedLine> RecordingLog::Lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+}
+
 void RecordingSleeper::Sleep(std::chrono::milliseconds duration) {
     {
         std::lock_guard lock(mutex_);

@@ -1,5 +1,5 @@
 #pragma once
-// Recording fakes of the platform: message boxes, sleeps and window messages.
+// Recording fakes of the platform: message boxes, log lines, sleeps and window messages.
 #include <chrono>
 #include <functional>
 #include <map>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Log.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Sleeper.h"
 #include "platform/WindowSystem.h"
@@ -32,6 +33,22 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<RecordedBox> boxes_;
+};
+
+struct LoggedLine {
+    LogArea area;
+    std::string line;
+    bool operator==(const LoggedLine&) const = default;
+};
+
+class RecordingLog : public Log {
+public:
+    void Warn(LogArea area, std::string_view line) override;
+    std::vector<LoggedLine> Lines() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<LoggedLine> lines_;
 };
 
 // Records every requested sleep and returns at once.

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <vector>
 
 #include "platform/Messages.h"
@@ -55,7 +56,10 @@ struct Host {
           clicks(button, &QAbstractButton::clicked),
           holdEnds(button, &CPtzButton::holdEnded) {
         mainWindow.onMessage = [this](uint32_t message, uintptr_t wParam, intptr_t lParam) {
-            if (message == WM_PTZ_COMMAND && lParam == 0) commands.push_back(wParam);
+            if (message == WM_PTZ_COMMAND && lParam == 0) {
+                commands.push_back(wParam);
+                if (onCommand) onCommand();
+            }
             return intptr_t{0};
         };
         windows.AddWindow(std::string(kMainCaption), &mainWindow);
@@ -93,12 +97,47 @@ struct Host {
     FakeWindowSystem windows;
     CallbackTarget mainWindow;
     std::vector<uintptr_t> commands;
+    std::function<void()> onCommand;
     QDialog dialog;
     CPtzButton* button;
     QPushButton* other;
     QSignalSpy clicks;
     QSignalSpy holdEnds;
 };
+
+// The button's paints, by the look they give it, and the commands in between; a repeat of the
+// last entry is not logged again.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(Host& host) : host(host), button(host.button) {
+        button->installEventFilter(this);
+        host.onCommand = [this] { Add(QStringLiteral("command")); };
+    }
+    ~PaintLog() override { host.onCommand = nullptr; }
+
+    QStringList entries;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            Add(button->isDown() ? QStringLiteral("pressed look") : QStringLiteral("released look"));
+        return false;
+    }
+
+private:
+    void Add(const QString& entry) {
+        if (entries.isEmpty() || entries.back() != entry) entries.append(entry);
+    }
+
+    Host& host;
+    CPtzButton* button;
+};
+
+// Runs every paint that is due.
+void PaintNow() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
 
 enum class Cut { FocusMoves, Disabled, Hidden, WindowDeactivated, WindowBlocked };
 }  // namespace
@@ -155,6 +194,42 @@ private slots:
         QCOMPARE(host.commands, (std::vector<uintptr_t>{1, 1}));
         QCOMPARE(host.clicks.count(), 1);
         QCOMPARE(host.holdEnds.count(), 1);
+    }
+
+    // The command of a press leaves first; the pressed look is painted after it.
+    void pressIsSentBeforeItsLookIsPainted_data() {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QStringList>("log");
+        const QStringList onePress{"command", "pressed look"};
+        QTest::newRow("mouse button") << "mouse" << onePress;
+        QTest::newRow("Space") << "space" << onePress;
+        QTest::newRow("drag off and back")
+            << "drag" << QStringList{"command", "pressed look", "released look", "command", "pressed look"};
+    }
+
+    void pressIsSentBeforeItsLookIsPainted() {
+        QFETCH(QString, press);
+        QFETCH(QStringList, log);
+        Host host;
+        QVERIFY(host.Open());
+        if (press == "space") host.button->setFocus();
+        PaintNow();
+        PaintLog paints(host);
+
+        if (press == "space") {
+            QTest::keyPress(host.button, Qt::Key_Space);
+        } else {
+            QTest::mousePress(host.button, Qt::LeftButton, {}, kCentre);
+        }
+        PaintNow();
+        if (press == "drag") {
+            QTest::mouseMove(host.button, kOutside);
+            PaintNow();
+            QTest::mouseMove(host.button, kCentre);
+            PaintNow();
+        }
+        QCOMPARE(paints.entries, log);
+        QCOMPARE(host.commands.size(), size_t(log.count("command")));
     }
 
     void releaseAwayEndsTheHoldWithoutAClick() {

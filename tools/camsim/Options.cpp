@@ -47,7 +47,7 @@ public:
     }
 
 private:
-    // Handles one option; true when it ends the parse (--help).
+    // Handles one option; true when it ends the parse (--help, --version).
     bool Option(ParsedArguments& result) {
         std::string name = args_[index_++];
         inlineValue_.reset();
@@ -58,6 +58,10 @@ private:
         Options& o = result.options;
         if (name == "--help" || name == "-h") {
             result.outcome = ParsedArguments::Outcome::Help;
+            return true;
+        }
+        if (name == "--version") {
+            result.outcome = ParsedArguments::Outcome::Version;
             return true;
         }
         if (bool Options::*flag = Flag(name)) {
@@ -179,7 +183,8 @@ std::string UsageLine() {
 std::string HelpText() {
     return R"(usage: dravent-camsim [--udp PORT [--bind ADDR]] [--serial PATH [--baud N] | --pty]
                       [--raw] [--from] [--state] [--reply CODE=VALUE]...
-                      [--reply-to IPV4:PORT] [--count N] [--timeout SEC] [--help]
+                      [--reply-to IPV4:PORT] [--count N] [--timeout SEC]
+       dravent-camsim --help | --version
 
 Pelco D camera simulator: listens for frames and prints one line per frame in words.
 
@@ -231,6 +236,10 @@ Lines (addr = the frame's address byte):
   bad checksum: FF 01 00 04 1F 00 25 (expected 24)
   stray bytes: 01 02                     bytes before a sync byte (FF)
   incomplete frame: FF 01 00             left over at the end
+
+Other:
+  --help              print this text.
+  --version           print "dravent-camsim" and its version.
 
 Exit status: 0 clean end, 1 a port or device failed, 2 bad arguments, 3 timeout before --count.
 )";

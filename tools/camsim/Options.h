@@ -37,7 +37,7 @@ struct Options {
 };
 
 struct ParsedArguments {
-    enum class Outcome { Run, Help, Error };
+    enum class Outcome { Run, Help, Version, Error };
     Outcome outcome = Outcome::Run;
     Options options;
     std::string error;  // for Outcome::Error

@@ -1,29 +1,25 @@
 #pragma once
-// The descriptors the simulator listens on. Each opener returns nothing on failure
-// and puts the reason, with the system's error text, into *error.
+// The descriptors the simulator listens on. Each opener returns the port, or what it was
+// opening and the failed call's error.
 #include <netinet/in.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-// Owns one file descriptor.
-class UniqueFd {
-public:
-    UniqueFd() = default;
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    UniqueFd(UniqueFd&& other) noexcept : fd_(other.Release()) {}
-    UniqueFd& operator=(UniqueFd&& other) noexcept;
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-    ~UniqueFd();
+#include "links/SysResult.h"
+#include "links/posix/UniqueFd.h"
 
-    int Get() const { return fd_; }
-    int Release();
-
-private:
-    int fd_ = -1;
+// Why an opener failed.
+struct OpenFailure {
+    std::string what;  // "udp 127.0.0.1:40000", "/dev/ttyUSB0: cannot set the line"
+    SysResult cause;   // Ok() when no call failed (an address or a rate nothing can take)
+    // "udp 127.0.0.1:40000: Address already in use".
+    std::string Text() const { return cause.Ok() ? what : what + ": " + cause.Reason(); }
 };
+
+template <class T>
+using Opened = SysValue<T, OpenFailure>;
 
 struct UdpPort {
     UniqueFd fd;
@@ -36,11 +32,11 @@ struct PtyPort {
     std::string slavePath;
 };
 
-std::optional<UdpPort> OpenUdp(const std::string& address, uint16_t port, std::string* error);
+Opened<UdpPort> OpenUdp(const std::string& address, uint16_t port);
 // A socket for sending only (replies to --reply-to when no UDP port is listened on).
-std::optional<UniqueFd> OpenUdpSender(std::string* error);
-std::optional<UniqueFd> OpenSerial(const std::string& path, int baud, std::string* error);
-std::optional<PtyPort> OpenPty(std::string* error);
+Opened<UniqueFd> OpenUdpSender();
+Opened<UniqueFd> OpenSerial(const std::string& path, int baud);
+Opened<PtyPort> OpenPty();
 
 // "127.0.0.1:40000".
 std::string EndpointText(const sockaddr_in& address);

@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+
+#include "links/posix/SysCalls.h"
 
 namespace {
 
@@ -23,27 +24,20 @@ void OnSignal(int signal) {
 
 }  // namespace
 
-std::optional<SignalPipe> SignalPipe::Open(std::string* error) {
+Opened<SignalPipe> SignalPipe::Open() {
     int fds[2];
-    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
-        *error = std::string("signal pipe: ") + std::strerror(errno);
-        return std::nullopt;
-    }
+    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
+        return OpenFailure{"signal pipe", LastError("pipe2")};
     SignalPipe result;
     result.read_ = UniqueFd(fds[0]);
     result.write_ = UniqueFd(fds[1]);
     gSignalWriteFd = fds[1];
     struct sigaction action {};
     action.sa_handler = OnSignal;
-    if (sigemptyset(&action.sa_mask) != 0) {
-        *error = std::string("signals: ") + std::strerror(errno);
-        return std::nullopt;
-    }
+    if (sigemptyset(&action.sa_mask) != 0) return OpenFailure{"signals", LastError("sigemptyset")};
     for (int signal : {SIGINT, SIGTERM, SIGUSR1}) {
-        if (sigaction(signal, &action, nullptr) != 0) {
-            *error = std::string("signals: ") + std::strerror(errno);
-            return std::nullopt;
-        }
+        if (sigaction(signal, &action, nullptr) != 0)
+            return OpenFailure{"signals", LastError("sigaction")};
     }
     return result;
 }

@@ -10,13 +10,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "Hex.h"
 #include "Monitor.h"
 #include "Ports.h"
 #include "SignalPipe.h"
+#include "links/posix/SysCalls.h"
 
 namespace {
 
@@ -53,54 +53,53 @@ private:
     };
 
     bool Open() {
-        std::string error;
-        auto signals = SignalPipe::Open(&error);
-        if (!signals) return Fail(error);
+        auto signals = SignalPipe::Open();
+        if (!signals.Ok()) return Fail(signals.Error());
         signals_ = std::move(*signals);
         if (options_.udpPort) {
-            auto udp = OpenUdp(options_.bindAddress, *options_.udpPort, &error);
-            if (!udp) return Fail(error);
+            auto udp = OpenUdp(options_.bindAddress, *options_.udpPort);
+            if (!udp.Ok()) return Fail(udp.Error());
             udp_ = std::move(*udp);
             PrintLine("udp: " + EndpointText(udp_->bound));
         }
         if (options_.pty) {
-            auto pty = OpenPty(&error);
-            if (!pty) return Fail(error);
+            auto pty = OpenPty();
+            if (!pty.Ok()) return Fail(pty.Error());
             pty_ = std::move(*pty);
-            serialFd_ = pty_->master.Get();
             PrintLine("pty: " + pty_->slavePath);
         } else if (!options_.serialPath.empty()) {
-            auto serial = OpenSerial(options_.serialPath, options_.baud, &error);
-            if (!serial) return Fail(error);
+            auto serial = OpenSerial(options_.serialPath, options_.baud);
+            if (!serial.Ok()) return Fail(serial.Error());
             serial_ = std::move(*serial);
-            serialFd_ = serial_.Get();
             PrintLine("serial: " + options_.serialPath + " " + std::to_string(options_.baud) +
                       " 8N1");
         }
         if (options_.replyTo) {
             replyTo_ = MakeEndpoint(options_.replyTo->address, options_.replyTo->port);
             if (!udp_) {
-                auto sender = OpenUdpSender(&error);
-                if (!sender) return Fail(error);
+                auto sender = OpenUdpSender();
+                if (!sender.Ok()) return Fail(sender.Error());
                 replySocket_ = std::move(*sender);
             }
         }
         return true;
     }
 
-    bool Fail(const std::string& error) {
-        Warn(error);
+    bool Fail(const OpenFailure& failure) {
+        Warn(failure.Text());
         return false;
     }
 
     int UdpFd() const { return udp_ ? udp_->fd.Get() : -1; }
     int ReplyFd() const { return udp_ ? udp_->fd.Get() : replySocket_.Get(); }
+    // The pty's master or the serial device; -1 when neither is open.
+    int SerialFd() const { return pty_ ? pty_->master.Get() : serial_.Get(); }
 
     void Wait() {
         // Signals last: bytes that came together with a signal are still read.
         std::vector<pollfd> fds;
         if (udp_) fds.push_back({UdpFd(), POLLIN, 0});
-        if (serialFd_ >= 0) fds.push_back({serialFd_, POLLIN, 0});
+        if (SerialFd() >= 0) fds.push_back({SerialFd(), POLLIN, 0});
         fds.push_back({signals_->ReadFd(), POLLIN, 0});
         int timeoutMs = -1;
         if (deadline_) {
@@ -113,7 +112,7 @@ private:
                 std::ceil(std::chrono::duration<double, std::milli>(left).count()));
         }
         if (poll(fds.data(), fds.size(), timeoutMs) < 0) {
-            if (errno != EINTR) status_ = Fatal(std::string("poll: ") + std::strerror(errno));
+            if (errno != EINTR) status_ = Fatal(LastError("poll").Text());
             return;
         }
         for (const pollfd& p : fds) {
@@ -145,9 +144,8 @@ private:
         const ssize_t n = recvfrom(UdpFd(), buffer.data(), buffer.size(), 0,
                                    reinterpret_cast<sockaddr*>(&peer), &length);
         if (n < 0) {
-            if (errno != EINTR && errno != EAGAIN && errno != ECONNREFUSED) {
-                status_ = Fatal(std::string("udp receive: ") + std::strerror(errno));
-            }
+            if (errno != EINTR && errno != EAGAIN && errno != ECONNREFUSED)
+                status_ = Fatal("udp receive: " + LastError("recvfrom").Reason());
             return;
         }
         const std::string name = EndpointText(peer);
@@ -156,11 +154,11 @@ private:
 
     void ReadSerial() {
         std::array<uint8_t, 4096> buffer;
-        const ssize_t n = read(serialFd_, buffer.data(), buffer.size());
+        const ssize_t n = read(SerialFd(), buffer.data(), buffer.size());
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
         if (n <= 0) {
-            status_ = Fatal(n == 0 ? "serial line closed"
-                                   : std::string("serial read: ") + std::strerror(errno));
+            status_ =
+                Fatal(n == 0 ? "serial line closed" : "serial read: " + LastError("read").Reason());
             return;
         }
         Take({kSerialSender, nullptr}, {buffer.data(), static_cast<size_t>(n)});
@@ -184,13 +182,16 @@ private:
         for (const CannedReply& reply : options_.replies) {
             const auto bytes = BuildReply(reply, address).Bytes();
             const sockaddr_in* to = replyTo_ ? &*replyTo_ : source.udpPeer;
-            const ssize_t sent = to ? sendto(ReplyFd(), bytes.data(), bytes.size(), 0,
-                                             reinterpret_cast<const sockaddr*>(to), sizeof *to)
-                                    : write(serialFd_, bytes.data(), bytes.size());
+            const ssize_t sent = RetryOnInterrupt([&] {
+                return to ? sendto(ReplyFd(), bytes.data(), bytes.size(), 0,
+                                   reinterpret_cast<const sockaddr*>(to), sizeof *to)
+                          : write(SerialFd(), bytes.data(), bytes.size());
+            });
             if (sent != static_cast<ssize_t>(bytes.size())) {
                 const std::string where = to ? EndpointText(*to) : kSerialSender;
                 Warn("reply " + HexBytes(bytes) + " to " + where + " not sent" +
-                     (sent < 0 ? std::string(": ") + std::strerror(errno) : std::string()));
+                     (sent < 0 ? ": " + LastError(to ? "sendto" : "write").Reason()
+                               : std::string()));
             }
         }
     }
@@ -216,7 +217,6 @@ private:
     std::optional<PtyPort> pty_;
     UniqueFd serial_;
     UniqueFd replySocket_;
-    int serialFd_ = -1;
     std::optional<sockaddr_in> replyTo_;
     std::optional<Clock::time_point> deadline_;
     std::optional<int> status_;

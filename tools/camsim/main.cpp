@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "DraventVersion.h"
 #include "Options.h"
 #include "Simulator.h"
 
@@ -15,7 +16,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedArguments parsed = ParseArguments(args);
     switch (parsed.outcome) {
-        case ParsedArguments::Outcome::Help: std::printf("%s", HelpText().c_str()); return kExitOk;
+        case ParsedArguments::Outcome::Help:
+            std::printf("%s", HelpText().c_str());
+            return kExitOk;
+        case ParsedArguments::Outcome::Version:
+            std::printf("dravent-camsim %s\n", kDraventVersion);
+            return kExitOk;
         case ParsedArguments::Outcome::Error:
             std::fprintf(stderr, "dravent-camsim: %s\n%s\n", parsed.error.c_str(),
                          UsageLine().c_str());

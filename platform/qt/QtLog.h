@@ -1,0 +1,14 @@
+#pragma once
+// The log as Qt logging categories: "dravent.serial" and "dravent.net", warnings on by default,
+// so QT_LOGGING_RULES can silence them or turn on more.
+#include <QLoggingCategory>
+
+#include "platform/Log.h"
+
+Q_DECLARE_LOGGING_CATEGORY(lcSerial)
+Q_DECLARE_LOGGING_CATEGORY(lcNet)
+
+class QtLog final : public Log {
+public:
+    void Warn(LogArea area, std::string_view line) override;
+};

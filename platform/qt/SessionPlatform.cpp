@@ -1,0 +1,28 @@
+#include "platform/qt/SessionPlatform.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include "platform/PlatformChoice.h"
+
+namespace {
+
+std::string_view View(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<size_t>(bytes.size())};
+}
+
+}  // namespace
+
+void ForcePlatformForSession() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray sessionType = qgetenv("XDG_SESSION_TYPE");
+    const QByteArray waylandDisplay = qgetenv("WAYLAND_DISPLAY");
+    const std::optional<std::string> forced =
+        PlatformToForce({View(platform), View(sessionType), View(waylandDisplay)});
+    if (!forced) return;
+    // Without the variable Qt picks Wayland itself: the panel still runs, with the limits.
+    if (!qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*forced))) {
+        qWarning("dravent: cannot set QT_QPA_PLATFORM=%s for this Wayland session",
+                 forced->c_str());
+    }
+}

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build tree into a temporary folder and checks it as a
+# distribution would: lintian without an error or a warning, the version and maintainer
+# from CMake, a description of lines under 80 characters.
+# Usage: check_package.sh BUILD_DIR VERSION MAINTAINER
+source "$(dirname "$0")/lib.sh"
+build=$1
+version=$2
+maintainer=$3
+
+(cd "$build" && cpack -G DEB -B "$work" >/dev/null) || fail "cpack could not build the package"
+debs=("$work"/dravent_"$version"_*.deb)
+[ -f "${debs[0]}" ] || fail "no dravent_${version}_*.deb in the cpack output"
+deb=${debs[0]}
+
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] || fail "maintainer is not $maintainer"
+long=$(dpkg-deb -f "$deb" Description | awk 'length($0) >= 80')
+[ -z "$long" ] || fail "description lines of 80 characters or more: $long"
+
+# Errors and warnings fail; informational tags are shown but pass.
+lintian --fail-on error,warning --info "$deb" || fail "lintian"
+echo "lintian: $(basename "$deb") passes"

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "platform/PlatformChoice.h"
+
+namespace {
+
+struct Case {
+    const char* what;
+    SessionEnvironment environment;
+    std::optional<std::string> forced;
+};
+
+class PlatformChoice : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PlatformChoice, ForcesXWaylandOnlyInAWaylandSessionWithoutTheUsersChoice) {
+    EXPECT_EQ(PlatformToForce(GetParam().environment), GetParam().forced) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlatformChoice,
+    ::testing::Values(
+        Case{"Wayland session", {"", "wayland", "wayland-0"}, "xcb;wayland"},
+        Case{"session type only", {"", "wayland", ""}, "xcb;wayland"},
+        Case{"Wayland display only", {"", "", "wayland-1"}, "xcb;wayland"},
+        Case{"user chose Wayland", {"wayland", "wayland", "wayland-0"}, std::nullopt},
+        Case{"user chose xcb", {"xcb", "wayland", "wayland-0"}, std::nullopt},
+        Case{"X11 session", {"", "x11", ""}, std::nullopt},
+        Case{"console or unknown", {"", "tty", ""}, std::nullopt},
+        Case{"nothing set", {"", "", ""}, std::nullopt}));
+
+}  // namespace
