@@ -34,7 +34,7 @@ void NetLink::Setup() {
     if (listener != kNoSocket) StartChain(listener);
 }
 
-void NetLink::Send(const PelcoFrame& frame) {
+void NetLink::Send(const WireFrame& frame) {
     const auto bytes = frame.Bytes();
     if (!SendDatagram(sender_, bytes.data(), bytes.size(), session_.currentEndpoint, Port()))
         boxes_.ShowApp("Server not respond.");

@@ -29,7 +29,7 @@ public:
     // Replaces both sockets and starts a new receive chain on the new listening socket; the
     // accepted senders are the eight endpoints as configured now. Sleeps 200 ms twice.
     void Setup() override;
-    void Send(const PelcoFrame& frame) override;
+    void Send(const WireFrame& frame) override;
     // Stops the current chain and joins every receiver thread. Call it once the window
     // system has been shut down, so no receiver is left waiting for the UI thread.
     void Shutdown();

@@ -25,6 +25,8 @@ struct SerialOpening {
     int wakeFd = -1;
     std::atomic<bool> stop{false};
     std::atomic<bool> ended{false};
+    // The framing of the bytes read, as chosen when the port was opened.
+    FrameProtocol protocol = FrameProtocol::PelcoD;
     std::mutex io;
     std::thread reader;
 };
@@ -61,6 +63,7 @@ bool SerialLink::OpenPort() {
     if (os_.Open(SerialDeviceFor(settings_.ComPort, profile_), fd) != 0) return false;
     port_ = std::make_shared<SerialOpening>();
     port_->fd = fd;
+    port_->protocol = ProtocolOf(settings_);
     if (os_.Configure(fd, settings_.BaudRate) != 0) return false;
     return os_.OpenWake(port_->wakeFd) == 0;
 }
@@ -83,7 +86,7 @@ bool SerialLink::Restart() {
 
 void SerialLink::Release() { ClosePort(); }
 
-void SerialLink::WriteFrame(const PelcoFrame& frame) {
+void SerialLink::WriteFrame(const WireFrame& frame) {
     if (!port_) return;
     const int fd = port_->fd;
     bool sent = false;
@@ -177,14 +180,12 @@ void SerialLink::ReadUntilStopped(SerialOpening& opening) {
                 return;
             }
         }
-        if (got > 0) HandOver(bytes.data(), got);
+        if (got > 0) HandOver(bytes.data(), got, opening.protocol);
     }
 }
 
 // The window's handler empties the buffer while this thread waits in the synchronous send.
-void SerialLink::HandOver(const uint8_t* bytes, std::size_t n) {
+void SerialLink::HandOver(const uint8_t* bytes, std::size_t n, FrameProtocol protocol) {
     buffer_.Append(bytes, n);
-    if (buffer_.Count() < sizeof(PelcoFrame)) return;
-    buffer_.Resync();
-    if (buffer_.Count() >= sizeof(PelcoFrame)) windows_.Send(kMainCaption, WM_SERIAL_DATA, 0, 0);
+    if (buffer_.AlignFrame(protocol)) windows_.Send(kMainCaption, WM_SERIAL_DATA, 0, 0);
 }

@@ -33,7 +33,7 @@ public:
     bool OpenPort();
     bool Restart() override;
     void Release() override;
-    void WriteFrame(const PelcoFrame& frame) override;
+    void WriteFrame(const WireFrame& frame) override;
 
     // Closes the port and joins every reader. Call after WindowSystem::Shutdown(), so that no
     // reader is blocked delivering to the UI thread.
@@ -48,7 +48,7 @@ private:
     void ReapEndedReaders();
     void ShowPortError();
     void ReadUntilStopped(SerialOpening& opening);
-    void HandOver(const uint8_t* bytes, std::size_t n);
+    void HandOver(const uint8_t* bytes, std::size_t n, FrameProtocol protocol);
 
     const AppSettings& settings_;
     Profile& profile_;
