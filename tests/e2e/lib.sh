@@ -339,21 +339,29 @@ window_wait() {
 window_gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
 # The control's rectangle in dialog units, from the template table of the dialog captioned
-# CAPTION: "x y w h", and the template's size "W H".
-template_control() {
-    awk -v caption="\"$1\"" -v id="$2" '
-        index($0, "return {") && index($0, caption ",") { inside = 1; next }
-        inside && /^}/ { exit }
-        inside && $0 ~ "[{]" id ", K::" {
-            sub(/.*K::[A-Za-z]+, "[^"]*", /, ""); gsub(/[,}]/, " "); print $1, $2, $3, $4; exit
-        }' "$E2E_TEMPLATES"
-}
+# CAPTION: "x y w h", and the template's size "W H". The table is read as C++ text, whatever
+# its line breaks.
+template_control() { template_query control "$1" "$2"; }
 
-template_size() {
-    awk -v caption="\"$1\"" '
-        index($0, "return {") && index($0, caption ",") {
-            sub(/.*"[^"]*", /, ""); gsub(/,/, " "); print $1, $2; exit
-        }' "$E2E_TEMPLATES"
+template_size() { template_query size "$1"; }
+
+template_query() {
+    python3 - "$E2E_TEMPLATES" "$@" <<'PY'
+import re, sys
+path, what, caption = sys.argv[1:4]
+text = open(path, encoding="utf-8").read()
+head = re.search(r'return \{\s*\w+,\s*"' + re.escape(caption) + r'",\s*(\d+),\s*(\d+),', text)
+if not head:
+    sys.exit(0)
+if what == "size":
+    print(head.group(1), head.group(2))
+    sys.exit(0)
+body = text[head.end():text.find("\n}", head.end())]
+control = re.search(r'\{\s*' + sys.argv[4] + r',\s*K::\w+,\s*"[^"]*",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)',
+                    body)
+if control:
+    print(*control.groups())
+PY
 }
 
 # Screen point at the centre of control ID of window WIN (captioned CAPTION): CX, CY.
