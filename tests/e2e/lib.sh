@@ -303,6 +303,23 @@ pty_write() {
     printf "$hex" >&"$FEED_FD"
 }
 
+# Both links, the panel relaying: writes FIRST into the pty (a frame for device 5), then REST
+# (ending in a frame for device 7 and another for device 5). Receiver sink2 (endpoint 2) must
+# get exactly the datagrams SINK_WANT ("LENGTH BYTES" lines), camera cam1 exactly CAM1_WANT.
+expect_relayed() {
+    local first=$1 rest=$2 sink_want=$3 cam1_want=$4 frames_before got
+    frames_before=$(cam_frame_count cam1)
+    pty_write "$first"
+    sink_wait sink2 1 || fail "the relayed frame for device 5 did not reach endpoint 2"
+    pty_write "$rest"
+    sink_wait sink2 2 || fail "the second frame for device 5 did not reach endpoint 2"
+    cam_wait_frames cam1 $((frames_before + 1)) || fail "the frame for device 7 did not reach endpoint 1"
+    got=$(sink_datagrams sink2)
+    [ "$got" = "$sink_want" ] && note "ok: one datagram per frame, to its own endpoint" ||
+        fail "endpoint 2 datagrams:"$'\n'"$got"$'\n'"expected"$'\n'"$sink_want"
+    expect_frames cam1 $((frames_before + 1)) "endpoint 1 gets device 7" "$cam1_want"
+}
+
 # Damaged traffic (flood.py): NAME udp SOURCE COUNT SEED [BURST], from SOURCE in the cameras'
 # namespace to the panel; or NAME serial COUNT SEED [BURST], into the pty. $WORK/NAME.log gets
 # "sent N" at the end.

@@ -35,17 +35,9 @@ write_profile Protocol=1 StringNum2=5 IPAddress2="$CAM2_ADDR" FlagCom=1 FlagLan=
     Ports/COM1="$WORK/com1"
 panel_start
 panel_wait_main
-frames_before=$(cam_frame_count cam1)
-pty_write "A0 04 00 04 20 00 AF 2F"
-sink_wait sink2 1 || fail "the relayed frame for device 5 did not reach endpoint 2"
 # Strays, a frame with a bad check byte, then frames for devices 7 and 5 in one write.
-pty_write "01 02 A0 04 00 00 00 00 AF 0C A0 06 00 04 20 00 AF 2D A0 04 00 00 00 00 AF 0B"
-sink_wait sink2 2 || fail "the second frame for device 5 did not reach endpoint 2"
-cam_wait_frames cam1 $((frames_before + 1)) || fail "the frame for device 7 did not reach endpoint 1"
-got=$(sink_datagrams sink2)
-want=$'8 A0 04 00 04 20 00 AF 2F\n8 A0 04 00 00 00 00 AF 0B'
-[ "$got" = "$want" ] && note "ok: one 8-byte datagram per whole frame" ||
-    fail "endpoint 2 datagrams:"$'\n'"$got"$'\n'"expected"$'\n'"$want"
-expect_frames cam1 $((frames_before + 1)) "endpoint 1 gets device 7 only" "A0 06 00 04 20 00 AF 2D"
+expect_relayed "A0 04 00 04 20 00 AF 2F" \
+    "01 02 A0 04 00 00 00 00 AF 0C A0 06 00 04 20 00 AF 2D A0 04 00 00 00 00 AF 0B" \
+    $'8 A0 04 00 04 20 00 AF 2F\n8 A0 04 00 00 00 00 AF 0B' "A0 06 00 04 20 00 AF 2D"
 keys_to "$MAIN_WIN" Escape
 panel_wait_exit 10 && [ "$PANEL_STATUS" = 0 ] || fail "the panel did not end cleanly ($PANEL_STATUS)"
