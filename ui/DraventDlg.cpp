@@ -12,6 +12,7 @@
 #include "ui/DialogBuilder.h"
 #include "ui/ExtWindowDlg.h"
 #include "ui/Icons.h"
+#include "ui/KeyboardDrive.h"
 #include "ui/PtzButton.h"
 #include "ui/TemplateWindow.h"
 
@@ -64,6 +65,8 @@ void CDraventDlg::OnInitDialog() {
     // Only now: the first exchange fills the controls one by one, and a handler run halfway
     // would read the ones not yet filled.
     ConnectControls();
+    DriveFromKeyboard(this, context.windows, context.dispatcher);
+    KeyboardDrive::NameKeysOnButtons(this);
     context.dispatcher.StartLinks();
     DoDataExchange(ExchangeDirection::Write);
     Control<QWidget>(this, 1)->setFocus(Qt::OtherFocusReason);

@@ -12,6 +12,7 @@
 #include "protocol/Dispatch.h"
 #include "res/DialogTemplates.h"
 #include "ui/DialogBuilder.h"
+#include "ui/KeyboardDrive.h"
 #include "ui/TemplateWindow.h"
 
 namespace {
@@ -79,6 +80,7 @@ void ExtWindowDlg::OnInitDialog() {
     PlaceBesideMainWindow();
     AssignButtonIcons(this, {{1148, 188, 188}, {1150, 187, 187}, {1149, 186, 186}});
     ConnectControls();
+    DriveFromKeyboard(this, context.windows, context.dispatcher);
     Control<QWidget>(this, kPresetField)->setFocus(Qt::OtherFocusReason);
 }
 

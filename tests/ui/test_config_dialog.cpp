@@ -370,6 +370,44 @@ private slots:
         QVERIFY(rig_->log.Events() == sent);
         ExpectStillOpen();
     }
+
+    // The list offers both protocols; Reset speaks the one it shows, saved or not yet.
+    void reset_speaks_the_protocol_the_list_shows_data() {
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("Pelco P chosen") << 0 << 1 << "A0 04 00 07 00 5C AF 50";
+        QTest::newRow("Pelco D chosen") << 1 << 0 << "FF 05 00 07 00 5C 68";
+    }
+
+    void reset_speaks_the_protocol_the_list_shows() {
+        QFETCH(int, saved);
+        QFETCH(int, shown);
+        QFETCH(QString, sent);
+        rig_->settings.Protocol = saved;
+        rig_->session.deviceAddress = 5;
+        rig_->session.currentEndpoint = LoopbackEndpoint(5);
+        Open();
+        auto* list = Get<QComboBox>(kProtocolList);
+        QVERIFY(list->isEnabled());
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->itemText(1), QString("Pelco P"));
+        QCOMPARE(list->currentIndex(), saved);
+        list->setCurrentIndex(shown);
+        Click(kReset);
+        const std::vector<std::string> events = {"net.send " + sent.toStdString() +
+                                                 " -> 127.0.0.5"};
+        QVERIFY(rig_->log.Events() == events);
+        QCOMPARE(rig_->settings.Protocol, saved);
+    }
+
+    void saving_keeps_the_chosen_protocol_as_its_index() {
+        Open();
+        Get<QComboBox>(kProtocolList)->setCurrentIndex(1);
+        Click(kSave);
+        QCOMPARE(rig_->settings.Protocol, 1);
+        QVERIFY(rig_->profile.Values().at("Settings/Protocol") == MemoryProfile::Value(1));
+    }
 };
 
 QTEST_MAIN(ConfigDialogTest)
