@@ -29,7 +29,7 @@ void NetLink::Setup() {
     if (listener.Valid()) StartChain(std::move(listener));
 }
 
-void NetLink::Send(const PelcoFrame& frame) {
+void NetLink::Send(const WireFrame& frame) {
     const auto bytes = frame.Bytes();
     const SysResult sent =
         SendDatagram(sender_.Get(), bytes.data(), bytes.size(), session_.currentEndpoint, Port());

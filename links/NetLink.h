@@ -32,7 +32,7 @@ public:
     // accepted senders are the eight endpoints as configured now. Never pauses: the operator's
     // keystroke or press that caused it is not held up.
     void Setup() override;
-    void Send(const PelcoFrame& frame) override;
+    void Send(const WireFrame& frame) override;
     // Stops the current chain and joins every receiver thread. Call it once the window
     // system has been shut down, so no receiver is left waiting for the UI thread.
     void Shutdown();

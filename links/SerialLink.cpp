@@ -32,6 +32,8 @@ struct SerialOpening {
     WakeUp wake;
     std::atomic<bool> stop{false};
     std::atomic<bool> ended{false};
+    // The framing of the bytes read, as chosen when the port was opened.
+    FrameProtocol protocol = FrameProtocol::PelcoD;
     std::mutex io;
     std::thread reader;
 };
@@ -73,6 +75,7 @@ bool SerialLink::OpenPort() {
     if (const SysResult opened = os_.Open(device, fd); !opened.Ok())
         return Warn("cannot open " + name + ": " + opened.Reason());
     port_ = std::make_shared<SerialOpening>(name, fd);
+    port_->protocol = ProtocolOf(settings_);
     if (const SysResult configured = os_.Configure(fd, settings_.BaudRate); !configured.Ok()) {
         return Warn("cannot configure " + name + " for " + std::to_string(settings_.BaudRate) +
                     " bit/s: " + configured.Text());
@@ -102,7 +105,7 @@ bool SerialLink::Restart() {
 
 void SerialLink::Release() { ClosePort(); }
 
-void SerialLink::WriteFrame(const PelcoFrame& frame) {
+void SerialLink::WriteFrame(const WireFrame& frame) {
     if (!port_) return;
     const int fd = port_->fd;
     const std::optional<std::string> notSent = SendFrame(fd, frame);
@@ -135,7 +138,7 @@ std::size_t SerialLink::ActiveReaders() const {
 }
 
 // RTS cleared, the frame written and drained, then the pacing pause.
-std::optional<std::string> SerialLink::SendFrame(int fd, const PelcoFrame& frame) {
+std::optional<std::string> SerialLink::SendFrame(int fd, const WireFrame& frame) {
     if (const SysResult cleared = RtsHandled(os_.ClearRts(fd)); !cleared.Ok())
         return cleared.Text();
     const auto bytes = frame.Bytes();
@@ -226,7 +229,5 @@ void SerialLink::HandOverBytes(const SerialOpening& opening, const uint8_t* byte
     std::lock_guard turn(handOverTurn_);
     if (opening.stop) return;
     buffer_.Append(bytes, n);
-    if (buffer_.Count() < sizeof(PelcoFrame)) return;
-    buffer_.Resync();
-    if (buffer_.Count() >= sizeof(PelcoFrame)) windows_.Send(kMainCaption, WM_SERIAL_DATA, 0, 0);
+    if (buffer_.AlignFrame(opening.protocol)) windows_.Send(kMainCaption, WM_SERIAL_DATA, 0, 0);
 }

@@ -39,7 +39,7 @@ public:
     bool OpenPort();
     bool Restart() override;
     void Release() override;
-    void WriteFrame(const PelcoFrame& frame) override;
+    void WriteFrame(const WireFrame& frame) override;
 
     // Closes the port and joins every reader. Call after WindowSystem::Shutdown(), so that no
     // reader is blocked delivering to the UI thread.
@@ -50,7 +50,7 @@ public:
 
 private:
     // Why the frame did not go out, nothing when it did.
-    std::optional<std::string> SendFrame(int fd, const PelcoFrame& frame);
+    std::optional<std::string> SendFrame(int fd, const WireFrame& frame);
     void ClosePort();
     bool StartReader();
     void ReapEndedReaders();

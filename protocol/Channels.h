@@ -1,7 +1,7 @@
 #pragma once
 // What the send path needs of the two links; SerialLink and NetLink implement these, and the
 // dispatch tests use recording fakes.
-#include "protocol/PelcoFrame.h"
+#include "protocol/WireFrame.h"
 
 class SerialChannel {
 public:
@@ -12,7 +12,7 @@ public:
     // Closes the port; the reader ends by itself. Never waits for the reader.
     virtual void Release() = 0;
     // Returns when the frame has been written, or has been dropped.
-    virtual void WriteFrame(const PelcoFrame& frame) = 0;
+    virtual void WriteFrame(const WireFrame& frame) = 0;
 };
 
 class NetChannel {
@@ -20,6 +20,6 @@ public:
     virtual ~NetChannel() = default;
     // Tears down and rebuilds both sockets and the receive chain.
     virtual void Setup() = 0;
-    // One 7-byte datagram to the current endpoint at "IPPort".
-    virtual void Send(const PelcoFrame& frame) = 0;
+    // One datagram of the frame's 7 or 8 bytes to the current endpoint at "IPPort".
+    virtual void Send(const WireFrame& frame) = 0;
 };

@@ -4,6 +4,7 @@
 #include "model/DeviceIpMap.h"
 #include "platform/Sleeper.h"
 #include "protocol/Channels.h"
+#include "protocol/PelcoP.h"
 
 bool SerialIsChosen(const AppSettings& settings) {
     return settings.FlagCom != 0 && settings.FlagLan == 0;
@@ -18,14 +19,14 @@ Dispatcher::Dispatcher(AppSettings& settings, DeviceIpMap& map, ControlSession& 
       net_(net),
       sleeper_(sleeper) {}
 
-void Dispatcher::SendFrame(const PelcoFrame& frame) {
+void Dispatcher::SendFrame(const WireFrame& frame) {
     if (SerialIsChosen(settings_)) {
         serial_.WriteFrame(frame);
         return;
     }
-    // Addresses above 64 (only relayed frames carry them) keep the current endpoint.
-    if (frame.address <= kMaxDeviceAddress) {
-        const uint32_t endpoint = map_[frame.address];
+    // Devices above 64 (only relayed frames name them) keep the current endpoint.
+    if (const int device = DeviceNumberOf(frame); device <= kMaxDeviceAddress) {
+        const uint32_t endpoint = map_[device];
         if (endpoint != session_.currentEndpoint) {
             session_.currentEndpoint = endpoint;
             net_.Setup();
@@ -38,21 +39,26 @@ void Dispatcher::StartMotion(Motion motion, int speed) {
     const auto code = static_cast<uint8_t>(motion);
     // A held button repeats its command on every redraw; only the first one goes out.
     if (session_.motionState == code) return;
-    SendFrame(MotionFrame(motion, session_.deviceAddress, speed));
+    SendFrame(
+        InProtocol(ProtocolOf(settings_), MotionFrame(motion, session_.deviceAddress, speed)));
     session_.motionState = code;
 }
 
 void Dispatcher::Stop() {
-    SendFrame(StopFrame(session_.deviceAddress));
+    SendFrame(InProtocol(ProtocolOf(settings_), StopFrame(session_.deviceAddress)));
     session_.motionState = static_cast<uint8_t>(Motion::None);
 }
 
 void Dispatcher::RunAction(Action action, int argument) {
+    RunActionIn(ProtocolOf(settings_), action, argument);
+}
+
+void Dispatcher::RunActionIn(FrameProtocol protocol, Action action, int argument) {
     const ActionFrames frames = BuildAction(action, session_.deviceAddress, argument);
-    SendFrame(frames.first);
+    SendFrame(InProtocol(protocol, frames.first));
     if (frames.count < 2) return;
     if (frames.pause.count() != 0) sleeper_.Sleep(frames.pause);
-    SendFrame(frames.second);
+    SendFrame(InProtocol(protocol, frames.second));
 }
 
 void Dispatcher::StartLinks() {

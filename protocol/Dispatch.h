@@ -4,6 +4,7 @@
 
 #include "model/ControlSession.h"
 #include "protocol/Commands.h"
+#include "protocol/WireFrame.h"
 
 struct AppSettings;
 struct DeviceIpMap;
@@ -20,14 +21,18 @@ public:
                SerialChannel& serial, NetChannel& net, Sleeper& sleeper);
 
     // Serial link when chosen; otherwise the network, switching the endpoint (and setting the
-    // network link up again) when the frame's address 0..64 maps to another endpoint.
-    void SendFrame(const PelcoFrame& frame);
+    // network link up again) when the frame's device number 0..64 maps to another endpoint.
+    // The frame goes out as given, in whichever protocol it is.
+    void SendFrame(const WireFrame& frame);
     // Sends the motion unless it is the one already running; speed is the slider's 1..100.
     void StartMotion(Motion motion, int speed);
     // Sends the stop frame and clears the motion state, also when nothing moves.
     void Stop();
     // The non-motion actions, with the pause between two frames where there is one.
     void RunAction(Action action, int argument = 0);
+    // The same in the given protocol, whatever the settings hold (the configuration dialog
+    // sends in the protocol its list shows).
+    void RunActionIn(FrameProtocol protocol, Action action, int argument = 0);
     // Serial when FlagCom is set (a failure ends here), then the network when FlagLan is set.
     void StartLinks();
     // Release the serial port, run the dialog, re-select the endpoint, start the links again.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "protocol/Dispatch.h"
+#include "protocol/PelcoP.h"
 #include "protocol/ReceiveBuffer.h"
 
 namespace {
@@ -28,16 +29,32 @@ void DecodeReply(const PelcoFrame& frame, ReplyValues& replies) {
     }
 }
 
+namespace {
+
+// With the network in use the serial line is a bridge: its frames go out as received.
+void DecodeOrRelay(const WireFrame& frame, const PelcoFrame& fields, const AppSettings& settings,
+                   Dispatcher& dispatcher, ReplyValues& replies) {
+    if (SerialIsChosen(settings)) {
+        DecodeReply(fields, replies);
+    } else {
+        dispatcher.SendFrame(frame);
+    }
+}
+
+}  // namespace
+
 void HandleSerialData(ReceiveBuffer& buffer, const AppSettings& settings, Dispatcher& dispatcher,
                       ReplyValues& replies) {
+    if (ProtocolOf(settings) == FrameProtocol::PelcoP) {
+        while (buffer.AlignPelcoP()) {
+            const WireFrame frame = buffer.TakePelcoPFrame();
+            DecodeOrRelay(frame, FieldsOfPelcoP(frame), settings, dispatcher, replies);
+        }
+        return;
+    }
     while (buffer.Count() >= kFrameSize) {
         const PelcoFrame frame = buffer.TakeFrame();
-        // With the network in use the serial line is a bridge: its frames go out as received.
-        if (SerialIsChosen(settings)) {
-            DecodeReply(frame, replies);
-        } else {
-            dispatcher.SendFrame(frame);
-        }
+        DecodeOrRelay(frame, frame, settings, dispatcher, replies);
     }
 }
 

@@ -23,7 +23,8 @@ struct ReplyValues {
 void DecodeReply(const PelcoFrame& frame, ReplyValues& replies);
 
 // Serial data: every whole frame is decoded when the serial link is chosen, else relayed
-// unchanged through the send path.
+// unchanged through the send path. Frames are 7-byte Pelco D ones, or with Pelco P chosen
+// whole checked 8-byte Pelco P ones (a reply's code and value sit in the same places).
 void HandleSerialData(ReceiveBuffer& buffer, const AppSettings& settings, Dispatcher& dispatcher,
                       ReplyValues& replies);
 // Network data: floor(count / 7) frames, always decoded, never relayed.

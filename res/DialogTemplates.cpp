@@ -118,7 +118,7 @@ DialogTemplate Configuration() {
         {kStaticId, K::Label, "Маска", 45, 101, 22, 8},
         {1001, K::Edit, "", 62, 136, 40, 14, F::Border},
         {kStaticId, K::Label, "IP - Порт", 13, 138, 31, 8},
-        {1106, K::DropDownList, "", 54, 62, 44, 48, F::Disabled, {"Pelco D"}},
+        {1106, K::DropDownList, "", 54, 62, 44, 48, F::None, {"Pelco D", "Pelco P"}},
         {kStaticId, K::Label, "Протокол", 15, 64, 34, 8},
         GroupField(1116, 26), GroupField(1002, 42), GroupField(1003, 58), GroupField(1004, 74),
         GroupField(1005, 106),

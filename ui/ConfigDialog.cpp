@@ -104,7 +104,13 @@ void config::OnComPortChanged() {
     UpdateData(ExchangeDirection::Read);
 }
 
-void config::OnResetClicked() { context_.dispatcher.RunAction(Action::Reset); }
+// In the protocol the list shows, saved or not: the camera on the line is the one to reset.
+void config::OnResetClicked() {
+    const bool pelcoP = Control<QComboBox>(this, kProtocolList)->currentIndex() ==
+                        static_cast<int>(FrameProtocol::PelcoP);
+    context_.dispatcher.RunActionIn(pelcoP ? FrameProtocol::PelcoP : FrameProtocol::PelcoD,
+                                    Action::Reset);
+}
 
 bool config::eventFilter(QObject* watched, QEvent* event) {
     // Enter in the rate's text field would otherwise also count as choosing the item shown.

@@ -12,6 +12,7 @@
 #include "ui/DialogBuilder.h"
 #include "ui/ExtWindowDlg.h"
 #include "ui/Icons.h"
+#include "ui/KeyboardDrive.h"
 #include "ui/MainWindowControls.h"
 #include "ui/PtzButton.h"
 #include "ui/TemplateWindow.h"
@@ -63,6 +64,8 @@ void CDraventDlg::OnInitDialog() {
     // Only now: the first exchange fills the controls one by one, and a handler run halfway
     // would read the ones not yet filled.
     ConnectControls();
+    DriveFromKeyboard(this, context_.windows, context_.dispatcher);
+    KeyboardDrive::NameKeysOnButtons(this);
     context_.dispatcher.StartLinks();
     DoDataExchange(ExchangeDirection::Write);
     Control<QWidget>(this, kExit)->setFocus(Qt::OtherFocusReason);

@@ -12,6 +12,7 @@
 #include "protocol/Dispatch.h"
 #include "res/DialogTemplates.h"
 #include "ui/DialogBuilder.h"
+#include "ui/KeyboardDrive.h"
 #include "ui/PanelControls.h"
 #include "ui/TemplateWindow.h"
 
@@ -80,6 +81,7 @@ void ExtWindowDlg::OnInitDialog() {
     AssignButtonIcons(this,
                       {{kGoToPreset, 188, 188}, {kSetPreset, 187, 187}, {kClearPreset, 186, 186}});
     ConnectControls();
+    DriveFromKeyboard(this, context_.windows, context_.dispatcher);
     Control<QWidget>(this, kPresetField)->setFocus(Qt::OtherFocusReason);
 }
 

@@ -6,6 +6,8 @@
 
 #include "Monitor.h"
 #include "protocol/Commands.h"
+#include "protocol/PelcoP.h"
+#include "support/HexText.h"
 
 namespace {
 
@@ -160,6 +162,79 @@ TEST(OutputStyleTest, RawAddsTheBytesAndFromTheSender) {
     Monitor monitor({.raw = true, .from = true});
     EXPECT_EQ(Lines(monitor, BytesOf({StopFrame(1)}), {}, "127.0.0.1:4000"),
               (std::vector<std::string>{"127.0.0.1:4000 addr 1 stop [FF 01 00 00 00 00 01]"}));
+}
+
+// Pelco P frames, told by their 0xA0 start byte, read as the Pelco D commands they carry;
+// the address is the frame's own byte (device 1 is P addr 0).
+TEST(PelcoPFrames, EachActionGivesTheLineOfItsPelcoDCommand) {
+    struct PRow {
+        std::vector<PelcoFrame> commands;
+        std::vector<std::string> lines;
+    };
+    const PRow rows[] = {
+        {{MotionFrame(Motion::PanLeft, 1, 49)}, {"P addr 0 pan left speed 31"}},
+        {{MotionFrame(Motion::LeftDown, 1, 100)}, {"P addr 0 pan left tilt down speed 63/63"}},
+        {{MotionFrame(Motion::TiltUp, 64, 49)}, {"P addr 63 tilt up speed 31"}},
+        {{MotionFrame(Motion::ZoomWide, 1, 49)}, {"P addr 0 zoom wide"}},
+        {{MotionFrame(Motion::FocusFar, 1, 49)}, {"P addr 0 focus far"}},
+        {{MotionFrame(Motion::FocusNear, 1, 49)}, {"P addr 0 focus near"}},
+        {{StopFrame(1)}, {"P addr 0 stop"}},
+        {FramesOf(Action::GoToPreset, 64, 255), {"P addr 63 preset 255 go"}},
+        {FramesOf(Action::AuxOn, 1, 3),
+         {"P addr 0 AUX 3 on", "P addr 0 preset 90 go (AUX confirm)"}},
+        {FramesOf(Action::AutoPan3, 1),
+         {"P addr 0 preset 77 go (auto pan speed 3 chosen)", "P addr 0 auto pan speed 3"}},
+        {FramesOf(Action::Reset, 1), {"P addr 0 reset"}},
+    };
+    for (const PRow& row : rows) {
+        SCOPED_TRACE(row.lines.front());
+        std::vector<uint8_t> bytes;
+        for (const PelcoFrame& command : row.commands) {
+            const WireFrame frame = ToPelcoP(command);
+            bytes.insert(bytes.end(), frame.Bytes().begin(), frame.Bytes().end());
+        }
+        EXPECT_EQ(Lines(bytes), row.lines);
+    }
+    // The iris bits of data byte 1, which the panel never sends.
+    EXPECT_EQ(Lines(HexBytes("A0 02 0C 00 00 00 AF 01")),
+              (std::vector<std::string>{"P addr 2 iris open iris close"}));
+}
+
+TEST(PelcoPFrames, MixedWithPelcoDStraysAndBadFramesInAnyPieces) {
+    const std::vector<uint8_t> bytes = HexBytes(
+        "01 A0 00 00 04 1F 00 AF 14 FF 01 00 00 00 00 01 A0 00 00 00 00 00 AF 0E "
+        "A0 00 00 00 00 00 AE 0E A0 00 00 00 00 00 AF 0F");
+    const std::vector<std::string> lines{"stray bytes: 01",
+                                         "P addr 0 pan left speed 31",
+                                         "addr 1 stop",
+                                         "bad checksum: A0 00 00 00 00 00 AF 0E (expected 0F)",
+                                         "bad end byte: A0 00 00 00 00 00 AE 0E (expected AF)",
+                                         "P addr 0 stop"};
+    for (size_t cut = 1; cut < bytes.size(); ++cut) {
+        Monitor monitor({});
+        EXPECT_EQ(Lines(monitor, bytes, {cut}), lines) << "cut at " << cut;
+    }
+    Monitor monitor({});
+    EXPECT_EQ(Lines(monitor, HexBytes("A0 00 00")), std::vector<std::string>{});
+    EXPECT_EQ(monitor.Flush(), (std::vector<std::string>{"incomplete frame: A0 00 00"}));
+}
+
+TEST(PelcoPFrames, AreAnsweredInPelcoPAndKeptApartFromPelcoD) {
+    Monitor monitor({});
+    monitor.Push("s", HexBytes("A0 00 00 04 1F 00 AF 14 FF 00 00 00 00 00 00"));
+    const auto pFrame = monitor.Next("s");
+    ASSERT_TRUE(pFrame && pFrame->replyAddress);
+    EXPECT_EQ(*pFrame->replyAddress, (ReplyTarget{0, true}));
+    const auto dFrame = monitor.Next("s");
+    ASSERT_TRUE(dFrame && dFrame->replyAddress);
+    EXPECT_EQ(*dFrame->replyAddress, (ReplyTarget{0, false}));
+    EXPECT_EQ(monitor.Table().Text(),
+              "state addr 0: stopped, AUX all off, scan/pan off, frames 1\n"
+              "state P addr 0: pan left speed 31, AUX all off, scan/pan off, frames 1");
+
+    const CannedReply a{'a', 0x1234};
+    EXPECT_EQ(HexText(BuildReply(a, {6, true})), "A0 06 00 61 12 34 AF 4E");
+    EXPECT_EQ(HexText(BuildReply(a, {1, false})), "FF 01 00 61 12 34 A8");
 }
 
 }  // namespace

@@ -211,6 +211,20 @@ TEST(CamsimProcess, RepliesGoToTheGivenAddressInTheOrderGiven) {
     EXPECT_EQ(camsim.Wait(), 0);
 }
 
+TEST(CamsimProcess, APelcoPFrameIsReadAndAnsweredInPelcoP) {
+    LoopbackSocket panelListener;
+    Camsim camsim({"--udp", "0", "--count", "1", "--reply", "a=4660", "--reply-to",
+                   "127.0.0.1:" + std::to_string(panelListener.port)});
+    const uint16_t port = ListeningPort(camsim);
+    ASSERT_NE(port, 0);
+    LoopbackSocket panelSender;
+    panelSender.Send(port, {0xA0, 0x00, 0x00, 0x04, 0x1F, 0x00, 0xAF, 0x14});
+    EXPECT_EQ(camsim.RestOfOutput(), (std::vector<std::string>{"P addr 0 pan left speed 31"}));
+    EXPECT_EQ(panelListener.Receive(),
+              (std::vector<uint8_t>{0xA0, 0x00, 0x00, 0x61, 0x12, 0x34, 0xAF, 0x48}));
+    EXPECT_EQ(camsim.Wait(), 0);
+}
+
 TEST(CamsimProcess, AFrameWrittenToThePtyIsReadUnchangedAndAnsweredThere) {
     // No --count: the end of the simulator hangs the line up and the reply would go with it.
     Camsim camsim({"--pty", "--reply", "a=4660"});

@@ -303,6 +303,23 @@ pty_write() {
     printf "$hex" >&"$FEED_FD"
 }
 
+# Both links, the panel relaying: writes FIRST into the pty (a frame for device 5), then REST
+# (ending in a frame for device 7 and another for device 5). Receiver sink2 (endpoint 2) must
+# get exactly the datagrams SINK_WANT ("LENGTH BYTES" lines), camera cam1 exactly CAM1_WANT.
+expect_relayed() {
+    local first=$1 rest=$2 sink_want=$3 cam1_want=$4 frames_before got
+    frames_before=$(cam_frame_count cam1)
+    pty_write "$first"
+    sink_wait sink2 1 || fail "the relayed frame for device 5 did not reach endpoint 2"
+    pty_write "$rest"
+    sink_wait sink2 2 || fail "the second frame for device 5 did not reach endpoint 2"
+    cam_wait_frames cam1 $((frames_before + 1)) || fail "the frame for device 7 did not reach endpoint 1"
+    got=$(sink_datagrams sink2)
+    [ "$got" = "$sink_want" ] && note "ok: one datagram per frame, to its own endpoint" ||
+        fail "endpoint 2 datagrams:"$'\n'"$got"$'\n'"expected"$'\n'"$sink_want"
+    expect_frames cam1 $((frames_before + 1)) "endpoint 1 gets device 7" "$cam1_want"
+}
+
 # Damaged traffic (flood.py): NAME udp SOURCE COUNT SEED [BURST], from SOURCE in the cameras'
 # namespace to the panel; or NAME serial COUNT SEED [BURST], into the pty. $WORK/NAME.log gets
 # "sent N" at the end.
@@ -339,21 +356,29 @@ window_wait() {
 window_gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
 # The control's rectangle in dialog units, from the template table of the dialog captioned
-# CAPTION: "x y w h", and the template's size "W H".
-template_control() {
-    awk -v caption="\"$1\"" -v id="$2" '
-        index($0, "return {") && index($0, caption ",") { inside = 1; next }
-        inside && /^}/ { exit }
-        inside && $0 ~ "[{]" id ", K::" {
-            sub(/.*K::[A-Za-z]+, "[^"]*", /, ""); gsub(/[,}]/, " "); print $1, $2, $3, $4; exit
-        }' "$E2E_TEMPLATES"
-}
+# CAPTION: "x y w h", and the template's size "W H". The table is read as C++ text, whatever
+# its line breaks.
+template_control() { template_query control "$1" "$2"; }
 
-template_size() {
-    awk -v caption="\"$1\"" '
-        index($0, "return {") && index($0, caption ",") {
-            sub(/.*"[^"]*", /, ""); gsub(/,/, " "); print $1, $2; exit
-        }' "$E2E_TEMPLATES"
+template_size() { template_query size "$1"; }
+
+template_query() {
+    python3 - "$E2E_TEMPLATES" "$@" <<'PY'
+import re, sys
+path, what, caption = sys.argv[1:4]
+text = open(path, encoding="utf-8").read()
+head = re.search(r'return \{\s*\w+,\s*"' + re.escape(caption) + r'",\s*(\d+),\s*(\d+),', text)
+if not head:
+    sys.exit(0)
+if what == "size":
+    print(head.group(1), head.group(2))
+    sys.exit(0)
+body = text[head.end():text.find("\n}", head.end())]
+control = re.search(r'\{\s*' + sys.argv[4] + r',\s*K::\w+,\s*"[^"]*",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)',
+                    body)
+if control:
+    print(*control.groups())
+PY
 }
 
 # Screen point at the centre of control ID of window WIN (captioned CAPTION): CX, CY.

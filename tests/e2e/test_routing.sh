@@ -38,17 +38,8 @@ pty_start
 write_profile StringNum2=5 IPAddress2="$CAM2_ADDR" FlagCom=1 FlagLan=1 Ports/COM1="$WORK/com1"
 panel_start
 panel_wait_main
-frames_before=$(cam_frame_count cam1)
-pty_write "FF 05 00 04 20 00 29"
-sink_wait sink2 1 || fail "the relayed frame for device 5 did not reach endpoint 2"
 # Two frames in one write, for devices 7 and 5: each goes alone to its own endpoint.
-pty_write "FF 07 00 04 20 00 2B FF 05 00 00 00 00 05"
-sink_wait sink2 2 || fail "the second frame for device 5 did not reach endpoint 2"
-cam_wait_frames cam1 $((frames_before + 1)) || fail "the frame for device 7 did not reach endpoint 1"
-got=$(sink_datagrams sink2)
-want=$'7 FF 05 00 04 20 00 29\n7 FF 05 00 00 00 00 05'
-[ "$got" = "$want" ] && note "ok: one 7-byte datagram per frame" ||
-    fail "endpoint 2 datagrams:"$'\n'"$got"$'\n'"expected"$'\n'"$want"
-expect_frames cam1 $((frames_before + 1)) "endpoint 1 gets device 7" "FF 07 00 04 20 00 2B"
+expect_relayed "FF 05 00 04 20 00 29" "FF 07 00 04 20 00 2B FF 05 00 00 00 00 05" \
+    $'7 FF 05 00 04 20 00 29\n7 FF 05 00 00 00 00 05' "FF 07 00 04 20 00 2B"
 keys_to "$MAIN_WIN" Escape
 panel_wait_exit 10 && [ "$PANEL_STATUS" = 0 ] || fail "the panel did not end cleanly ($PANEL_STATUS)"

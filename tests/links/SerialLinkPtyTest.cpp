@@ -236,3 +236,19 @@ TEST_F(SerialLinkPtyTest, DeviceThatIsNotThereIsLoggedWithTheSystemsReason) {
 }
 
 }  // namespace
+
+// With Pelco P chosen when the port opens, frames go out as their 8 bytes and the reader tells
+// the window only of whole checked frames: strays and a frame with a bad check are gone.
+TEST_F(SerialLinkPtyTest, PelcoPChosenTheReaderWaitsForAWholeCheckedFrame) {
+    const Bytes pStop{0xA0, 0x04, 0x00, 0x00, 0x00, 0x00, 0xAF, 0x0B};
+    settings.Protocol = 1;
+    ASSERT_TRUE(link.Restart());
+    link.WriteFrame(WireFrame::Of(pStop));
+    EXPECT_EQ(device->Receive(8), pStop);
+    device->Send({0x01, 0xA0, 0x04, 0x00, 0x00, 0x00, 0x00, 0xAF, 0x0C, 0xA0, 0x04});
+    ASSERT_TRUE(os.WaitForBytesRead(11));
+    EXPECT_TRUE(window.Seen().empty());
+    device->Send({0x00, 0x00, 0x00, 0x00, 0xAF, 0x0B});
+    ASSERT_TRUE(window.WaitForNotifications(1));
+    EXPECT_EQ(window.Seen(), std::vector<Bytes>{pStop});
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "protocol/PelcoFrame.h"
+#include "protocol/WireFrame.h"
 
 inline std::string HexText(const uint8_t* bytes, size_t n) {
     std::string text;
@@ -22,6 +23,10 @@ inline std::string HexText(const uint8_t* bytes, size_t n) {
 inline std::string HexText(const PelcoFrame& frame) {
     const auto bytes = frame.Bytes();
     return HexText(bytes.data(), bytes.size());
+}
+
+inline std::string HexText(const WireFrame& frame) {
+    return HexText(frame.bytes.data(), frame.size);
 }
 
 // "FF 01 00" -> {0xFF, 0x01, 0x00}; the empty text gives no bytes.

@@ -6,7 +6,7 @@
 #include "HexText.h"
 #include "Recorders.h"
 
-std::string FrameText(const PelcoFrame& frame) { return HexText(frame); }
+std::string FrameText(const WireFrame& frame) { return HexText(frame); }
 
 std::string EndpointText(uint32_t networkOrder) {
     uint8_t parts[4];
@@ -50,7 +50,7 @@ bool RecordingSerial::Restart() {
 
 void RecordingSerial::Release() { log_.Add("serial.release"); }
 
-void RecordingSerial::WriteFrame(const PelcoFrame& frame) {
+void RecordingSerial::WriteFrame(const WireFrame& frame) {
     written.push_back(frame);
     log_.Add("serial.write " + FrameText(frame));
 }
@@ -60,7 +60,7 @@ void RecordingNet::Setup() {
     log_.Add("net.setup");
 }
 
-void RecordingNet::Send(const PelcoFrame& frame) {
+void RecordingNet::Send(const WireFrame& frame) {
     sent.push_back({frame, session_.currentEndpoint});
     log_.Add("net.send " + FrameText(frame) + " -> " + EndpointText(session_.currentEndpoint));
 }

@@ -12,7 +12,7 @@
 class RecordingSleeper;
 
 // "FF 01 00 04 1F 00 24"
-std::string FrameText(const PelcoFrame& frame);
+std::string FrameText(const WireFrame& frame);
 // Dotted text of an IPv4 address held in network byte order.
 std::string EndpointText(uint32_t networkOrder);
 // 127.0.0.<last> in network byte order.
@@ -39,17 +39,17 @@ public:
 
     bool Restart() override;
     void Release() override;
-    void WriteFrame(const PelcoFrame& frame) override;
+    void WriteFrame(const WireFrame& frame) override;
 
     bool restartResult = true;  // what Restart() answers
-    std::vector<PelcoFrame> written;
+    std::vector<WireFrame> written;
 
 private:
     EventLog& log_;
 };
 
 struct SentDatagram {
-    PelcoFrame frame;
+    WireFrame frame;
     uint32_t endpoint;  // currentEndpoint at the time of the send, network byte order
     bool operator==(const SentDatagram&) const = default;
 };
@@ -61,7 +61,7 @@ public:
     RecordingNet(EventLog& log, const ControlSession& session) : log_(log), session_(session) {}
 
     void Setup() override;
-    void Send(const PelcoFrame& frame) override;
+    void Send(const WireFrame& frame) override;
 
     int setups = 0;
     std::vector<SentDatagram> sent;

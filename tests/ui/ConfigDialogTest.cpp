@@ -96,7 +96,7 @@ private slots:
         QVERIFY(rig_->boxes.Texts().empty());
         QCOMPARE(Get<QLineEdit>(kComPort)->text(), QString("3"));
         QCOMPARE(Get<QComboBox>(kRate)->currentText(), QString("9600"));
-        QCOMPARE(Get<QComboBox>(1106)->currentText(), QString("Pelco D"));
+        QCOMPARE(Get<QComboBox>(kProtocolList)->currentText(), QString("Pelco D"));
         QCOMPARE(Get<QLineEdit>(kIpPort)->text(), QString("6100"));
         QCOMPARE(Get<IpAddressEdit>(kMask)->Address(), Host("255.255.0.0"));
         QVERIFY(Get<QCheckBox>(kUseLan)->isChecked());
@@ -368,6 +368,44 @@ private slots:
         const std::vector<std::string> sent = {"net.send FF 05 00 07 00 5C 68 -> 127.0.0.5"};
         QVERIFY(rig_->log.Events() == sent);
         ExpectStillOpen();
+    }
+
+    // The list offers both protocols; Reset speaks the one it shows, saved or not yet.
+    void resetSpeaksTheProtocolTheListShows_data() {
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("Pelco P chosen") << 0 << 1 << "A0 04 00 07 00 5C AF 50";
+        QTest::newRow("Pelco D chosen") << 1 << 0 << "FF 05 00 07 00 5C 68";
+    }
+
+    void resetSpeaksTheProtocolTheListShows() {
+        QFETCH(int, saved);
+        QFETCH(int, shown);
+        QFETCH(QString, sent);
+        rig_->settings.Protocol = saved;
+        rig_->session.deviceAddress = 5;
+        rig_->session.currentEndpoint = LoopbackEndpoint(5);
+        Open();
+        auto* list = Get<QComboBox>(kProtocolList);
+        QVERIFY(list->isEnabled());
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->itemText(1), QString("Pelco P"));
+        QCOMPARE(list->currentIndex(), saved);
+        list->setCurrentIndex(shown);
+        Click(kReset);
+        const std::vector<std::string> events = {"net.send " + sent.toStdString() +
+                                                 " -> 127.0.0.5"};
+        QVERIFY(rig_->log.Events() == events);
+        QCOMPARE(rig_->settings.Protocol, saved);
+    }
+
+    void savingKeepsTheChosenProtocolAsItsIndex() {
+        Open();
+        Get<QComboBox>(kProtocolList)->setCurrentIndex(1);
+        Click(kSave);
+        QCOMPARE(rig_->settings.Protocol, 1);
+        QVERIFY(rig_->profile.Values().at("Settings/Protocol") == MemoryProfile::Value(1));
     }
 };
 

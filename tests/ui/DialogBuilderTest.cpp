@@ -161,10 +161,16 @@ private slots:
                   << kAutoScanOff << kLeftLimit << kRightLimit << kClose;
             QTest::newRow("extended panel") << 192 << order;
         }
-        QTest::newRow("configuration")
-            << 162 << QList<int>{1,    1104, 1105, 1107, 1108, 1109, 1110, 1111, 1112,
-                                 1113, 1114, 1115, 1001, 1106, 1116, 1002, 1003, 1004,
-                                 1005, 1006, 1007, 1008, 2,    1117, 1118, 1031};
+        {
+            using namespace ConfigControl;
+            QList<int> order{kSave, kRateList, kComPort};
+            for (int id : kEndpointFields) order << id;
+            // The group fields take the focus in the order of their numbers, not of their rows.
+            order << kMask << kIpPort << kProtocolList << kGroupFields[0] << kGroupFields[1]
+                  << kGroupFields[2] << kGroupFields[3] << kGroupFields[5] << kGroupFields[4]
+                  << kGroupFields[6] << kGroupFields[7] << kCancel << kUseLan << kUseCom << kReset;
+            QTest::newRow("configuration") << 162 << order;
+        }
     }
 
     void tabOrder() {
@@ -185,7 +191,8 @@ private slots:
         const QStringList expected{"2400", "4800", "9600", "57600"};
         QCOMPARE(rates->count(), int(expected.size()));
         for (int i = 0; i < rates->count(); ++i) QCOMPARE(rates->itemText(i), expected.at(i));
-        QCOMPARE(Control<QComboBox>(config.get(), 1106)->itemText(0), QStringLiteral("Pelco D"));
+        QCOMPARE(Control<QComboBox>(config.get(), ConfigControl::kProtocolList)->itemText(0),
+                 QStringLiteral("Pelco D"));
     }
 
     void pictureButtonsComeFromTheFactory() {

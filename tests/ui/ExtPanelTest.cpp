@@ -212,6 +212,21 @@ private slots:
         QCOMPARE(panels.main.findChildren<ExtWindowDlg*>().size(), 1);
     }
 
+    // The panel drives the camera too, at the main window's speed; its number field keeps
+    // its own keys.
+    void arrowsDriveFromThePanel() {
+        Panels panels;
+        QVERIFY(panels.Open());
+        QWidget* quick = panels.Get(kQuickPresetButtons[0]);
+        quick->setFocus();
+        SendKey(quick, true, Qt::Key_Left);
+        SendKey(quick, false, Qt::Key_Left);
+        panels.Field()->setFocus();
+        SendKey(panels.Field(), true, Qt::Key_Right);
+        SendKey(panels.Field(), false, Qt::Key_Right);
+        QCOMPARE(panels.Sent(), (Frames{"FF 01 00 04 1F 00 24", "FF 01 00 00 00 00 01"}));
+    }
+
     void shiftedMinusStepsThePanelOnly() {
         Panels panels;
         QVERIFY(panels.Open());

@@ -66,9 +66,38 @@ struct MainWindow {
 };
 
 using Gesture = std::function<void(MainWindow&, QWidget* button)>;
+
+// One key going down or up, as the keyboard sends it.
+struct KeyStep {
+    bool press;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool autoRepeat = false;
+};
+using Keys = std::vector<KeyStep>;
+
+KeyStep Down(int key, Qt::KeyboardModifiers modifiers = {}) { return {true, key, modifiers}; }
+KeyStep Up(int key, Qt::KeyboardModifiers modifiers = {}) { return {false, key, modifiers}; }
+Keys Hold(int key, Qt::KeyboardModifiers modifiers = {}) {
+    return {Down(key, modifiers), Up(key, modifiers)};
+}
+
+void Play(QWidget* receiver, const Keys& keys) {
+    for (const KeyStep& step : keys)
+        SendKey(receiver, step.press, step.key, step.modifiers, step.autoRepeat);
+}
+
+const Qt::KeyboardModifiers kPad = Qt::KeypadModifier;
+const std::string kLeftUpFrame = "FF 01 00 0C 1F 1F 4B";
+const std::string kRightUpFrame = "FF 01 00 0A 1F 1F 49";
+const std::string kLeftDownFrame = "FF 01 00 14 1F 1F 53";
+const std::string kRightDownFrame = "FF 01 00 12 1F 1F 51";
+const std::string kPanRightFrame = "FF 01 00 02 1F 00 22";
+const std::string kTiltDownFrame = "FF 01 00 10 00 1F 30";
 }  // namespace
 
 Q_DECLARE_METATYPE(Gesture)
+Q_DECLARE_METATYPE(Keys)
 Q_DECLARE_METATYPE(Link)
 Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(Events)
@@ -363,6 +392,139 @@ private slots:
         QCOMPARE(int(main.window.AlphaLevel()), level);
         TypeCharacter(main.Get(kLeft), Qt::Key_Plus, Qt::ShiftModifier, QStringLiteral("+"));
         QCOMPARE(int(main.window.AlphaLevel()), level + 5);
+    }
+
+    // Keys held and released on the focused button, as the pad's buttons would be.
+    void keysDriveLikeThePad_data() {
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<Frames>("frames");
+        const auto moveAndStop = [](const std::string& frame) { return Frames{frame, kStop}; };
+        QTest::newRow("Left") << Hold(Qt::Key_Left) << moveAndStop(kPanLeft);
+        QTest::newRow("Right") << Hold(Qt::Key_Right) << moveAndStop(kPanRightFrame);
+        QTest::newRow("Up") << Hold(Qt::Key_Up) << moveAndStop(kTiltUp);
+        QTest::newRow("Down") << Hold(Qt::Key_Down) << moveAndStop(kTiltDownFrame);
+        QTest::newRow("pad 4") << Hold(Qt::Key_4, kPad) << moveAndStop(kPanLeft);
+        QTest::newRow("pad 6") << Hold(Qt::Key_6, kPad) << moveAndStop(kPanRightFrame);
+        QTest::newRow("pad 8") << Hold(Qt::Key_8, kPad) << moveAndStop(kTiltUp);
+        QTest::newRow("pad 2") << Hold(Qt::Key_2, kPad) << moveAndStop(kTiltDownFrame);
+        QTest::newRow("pad 7") << Hold(Qt::Key_7, kPad) << moveAndStop(kLeftUpFrame);
+        QTest::newRow("pad 9") << Hold(Qt::Key_9, kPad) << moveAndStop(kRightUpFrame);
+        QTest::newRow("pad 1") << Hold(Qt::Key_1, kPad) << moveAndStop(kLeftDownFrame);
+        QTest::newRow("pad 3") << Hold(Qt::Key_3, kPad) << moveAndStop(kRightDownFrame);
+        QTest::newRow("pad 9 without Num Lock")
+            << Hold(Qt::Key_PageUp, kPad) << moveAndStop(kRightUpFrame);
+        QTest::newRow("pad 1 without Num Lock")
+            << Hold(Qt::Key_End, kPad) << moveAndStop(kLeftDownFrame);
+        QTest::newRow("pad +") << Hold(Qt::Key_Plus, kPad) << moveAndStop("FF 01 00 20 00 00 21");
+        QTest::newRow("pad -") << Hold(Qt::Key_Minus, kPad) << moveAndStop("FF 01 00 40 00 00 41");
+        QTest::newRow("Page Up") << Hold(Qt::Key_PageUp) << moveAndStop("FF 01 00 80 00 00 81");
+        QTest::newRow("Page Down") << Hold(Qt::Key_PageDown) << moveAndStop("FF 01 01 00 00 00 02");
+        QTest::newRow("auto-repeat sends nothing new") << Keys{Down(Qt::Key_Left),
+                                                               {false, Qt::Key_Left, {}, true},
+                                                               {true, Qt::Key_Left, {}, true},
+                                                               {false, Qt::Key_Left, {}, true},
+                                                               {true, Qt::Key_Left, {}, true},
+                                                               Up(Qt::Key_Left)}
+                                                       << moveAndStop(kPanLeft);
+        QTest::newRow("two arrows give the diagonal; releasing one goes on with the other")
+            << Keys{Down(Qt::Key_Left), Down(Qt::Key_Up), Up(Qt::Key_Up), Up(Qt::Key_Left)}
+            << Frames{kPanLeft, kLeftUpFrame, kStop, kPanLeft, kStop};
+        QTest::newRow("down and right, released together")
+            << Keys{Down(Qt::Key_Down), Down(Qt::Key_Right), Up(Qt::Key_Down), Up(Qt::Key_Right)}
+            << Frames{kTiltDownFrame, kRightDownFrame, kStop, kPanRightFrame, kStop};
+        QTest::newRow("of two opposite arrows the later wins")
+            << Keys{Down(Qt::Key_Left), Down(Qt::Key_Right), Up(Qt::Key_Left), Up(Qt::Key_Right)}
+            << Frames{kPanLeft, kPanRightFrame, kStop, kPanRightFrame, kStop};
+        QTest::newRow("a release of a key not held sends nothing")
+            << Keys{Up(Qt::Key_Left)} << Frames{};
+        QTest::newRow("the main row's digits do nothing") << Hold(Qt::Key_4) << Frames{};
+        QTest::newRow("Shift with pad + is the opacity")
+            << Hold(Qt::Key_Plus, kPad | Qt::ShiftModifier) << Frames{};
+        QTest::newRow("Ctrl with an arrow does nothing")
+            << Hold(Qt::Key_Left, Qt::ControlModifier) << Frames{};
+    }
+
+    void keysDriveLikeThePad() {
+        QFETCH(Keys, keys);
+        QFETCH(Frames, frames);
+        MainWindow main;
+        QVERIFY(main.Open());
+        Play(main.window.focusWidget(), keys);
+        QCOMPARE(main.Sent(), frames);
+        QCOMPARE(int(main.rig.session.motionState), 0);
+    }
+
+    // The slider's speed; its own arrows are the camera's while it has the focus.
+    void keysUseTheSliderSpeedAndTakeItsArrows() {
+        MainWindow main;
+        QVERIFY(main.Open());
+        auto* slider = main.Get<QSlider>(kSpeedSlider);
+        slider->setValue(0);
+        slider->setFocus();
+        Play(slider, Hold(Qt::Key_Right));
+        QCOMPARE(main.Sent(), (Frames{"FF 01 00 02 40 00 43", kStop}));
+        QCOMPARE(slider->value(), 0);
+    }
+
+    void aHoldCutShortStopsOnce_data() {
+        QTest::addColumn<Gesture>("cut");
+        QTest::newRow("window deactivated") << Gesture([](MainWindow& main, QWidget*) {
+            QEvent deactivate(QEvent::WindowDeactivate);
+            QApplication::sendEvent(&main.window, &deactivate);
+        });
+        QTest::newRow("focus into the device number")
+            << Gesture([](MainWindow& main, QWidget*) { main.Get(kDeviceNumber)->setFocus(); });
+        QTest::newRow("window hidden")
+            << Gesture([](MainWindow& main, QWidget*) { main.window.hide(); });
+    }
+
+    void aHoldCutShortStopsOnce() {
+        QFETCH(Gesture, cut);
+        MainWindow main;
+        QVERIFY(main.Open());
+        QWidget* focused = main.window.focusWidget();
+        Play(focused, {Down(Qt::Key_Left), Down(Qt::Key_Up)});
+        cut(main, focused);
+        Play(focused, {Up(Qt::Key_Up), Up(Qt::Key_Left)});
+        QCOMPARE(main.Sent(), (Frames{kPanLeft, kLeftUpFrame, kStop}));
+    }
+
+    // In the device number field the arrows and Page keys stay the field's.
+    void aTextFieldKeepsItsKeys() {
+        MainWindow main;
+        QVERIFY(main.Open());
+        auto* field = main.Get<QLineEdit>(kDeviceNumber);
+        field->setFocus();
+        field->setText(QStringLiteral("12"));
+        field->setCursorPosition(2);
+        Play(field, Hold(Qt::Key_Left));
+        Play(field, Hold(Qt::Key_PageUp));
+        Play(field, Hold(Qt::Key_Plus, kPad));
+        QCOMPARE(field->cursorPosition(), 1);
+        QCOMPARE(main.Sent(), Frames{});
+    }
+
+    void padButtonsNameTheirKeys() {
+        MainWindow main;
+        QVERIFY(main.Open());
+        QCOMPARE(main.Get(kLeft)->toolTip(), QStringLiteral("Влево (←)"));
+        QCOMPARE(main.Get(kRight)->toolTip(), QStringLiteral("Вправо (→)"));
+        QCOMPARE(main.Get(kZoomTele)->toolTip(), QStringLiteral("Приблизить (Num +)"));
+        QCOMPARE(main.Get(kFocusNear)->toolTip(), QStringLiteral("Фокус ближе (PgDn)"));
+        for (int id : {kUp, kDown, kRightUp, kLeftUp, kRightDown, kLeftDown, kZoomWide, kFocusFar})
+            QVERIFY2(!main.Get(id)->toolTip().isEmpty(), qPrintable(QString::number(id)));
+    }
+
+    // With "Pelco P" chosen the held button goes out in Pelco P: device 1 is address 0.
+    void pelcoPChosenSpeaksPelcoP() {
+        MainWindow main;
+        main.rig.settings.Protocol = 1;
+        QVERIFY(main.Open());
+        QTest::mousePress(main.Get(kLeft), Qt::LeftButton, {}, main.Centre(kLeft));
+        QTest::mouseRelease(main.Get(kLeft), Qt::LeftButton, {}, main.Centre(kLeft));
+        Play(main.window.focusWidget(), Hold(Qt::Key_Up));
+        QCOMPARE(main.Sent(), (Frames{"A0 00 00 04 1F 00 AF 14", "A0 00 00 00 00 00 AF 0F",
+                                      "A0 00 00 08 00 1F AF 18", "A0 00 00 00 00 00 AF 0F"}));
     }
 
     // Release, the dialog owned by the window, the endpoint of the rebuilt map, the links.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DispatchRig.h"
+#include "support/HexText.h"
 
 namespace {
 
@@ -187,3 +188,66 @@ TEST(Reconfigure, ReleasesRunsTheDialogReselectsAndStartsTheLinksAnew) {
 }
 
 }  // namespace
+
+// With "Protocol" 1 every operator frame goes out in Pelco P, on either link, under the same
+// motion rules; any other value is Pelco D.
+TEST(PelcoPChosen, OperatorFramesFollowTheProtocolOnBothLinks) {
+    struct Row {
+        int32_t protocol;
+        int32_t flagCom, flagLan;
+        Events events;
+    };
+    const std::string pLeft5 = "A0 04 00 04 1F 00 AF 10";
+    const std::string pStop5 = "A0 04 00 00 00 00 AF 0B";
+    const auto net = [](const std::string& frame) { return "net.send " + frame + " -> 127.0.0.5"; };
+    const std::vector<Row> rows{
+        {1,
+         1,
+         0,
+         {"serial.write " + pLeft5, "serial.write " + pStop5,
+          "serial.write A0 04 00 09 00 03 AF 01", "sleep 200",
+          "serial.write A0 04 00 07 00 5A AF 56"}},
+        {1,
+         0,
+         1,
+         {net(pLeft5), net(pStop5), net("A0 04 00 09 00 03 AF 01"), "sleep 200",
+          net("A0 04 00 07 00 5A AF 56")}},
+        {2,
+         0,
+         1,
+         {net(kLeft5), net(kStop5), net("FF 05 00 09 00 03 11"), "sleep 200",
+          net("FF 05 00 07 00 5A 66")}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message()
+                     << "Protocol " << row.protocol << " FlagCom " << row.flagCom);
+        DispatchRig rig(row.flagCom, row.flagLan);
+        rig.settings.Protocol = row.protocol;
+        rig.dispatcher.StartMotion(Motion::PanLeft, 49);
+        rig.dispatcher.StartMotion(Motion::PanLeft, 49);  // a held button: once
+        rig.dispatcher.Stop();
+        rig.dispatcher.RunAction(Action::AuxOn, 3);
+        EXPECT_EQ(rig.log.Events(), row.events);
+        EXPECT_EQ(rig.session.motionState, 0);
+    }
+}
+
+TEST(PelcoPChosen, AnActionMaySayItsOwnProtocol) {
+    DispatchRig rig(1, 0);
+    rig.dispatcher.RunActionIn(FrameProtocol::PelcoP, Action::Reset);
+    rig.settings.Protocol = 1;
+    rig.dispatcher.RunActionIn(FrameProtocol::PelcoD, Action::Reset);
+    EXPECT_EQ(rig.log.Events(), (Events{"serial.write A0 04 00 07 00 5C AF 50",
+                                        "serial.write FF 05 00 07 00 5C 68"}));
+}
+
+// A relayed Pelco P frame names device address + 1: address 6 goes to device 7's endpoint.
+TEST(PelcoPChosen, RelayedFrameSelectsTheEndpointOfAddressPlusOne) {
+    DispatchRig rig(0, 1);
+    rig.settings.Protocol = 1;
+    rig.dispatcher.SendFrame(WireFrame::Of(HexBytes("A0 06 00 04 20 00 AF 2D")));
+    rig.dispatcher.SendFrame(WireFrame::Of(HexBytes("A0 40 00 00 00 00 AF 4F")));  // device 65
+    EXPECT_EQ(rig.log.Events(),
+              (Events{"net.setup", "net.send A0 06 00 04 20 00 AF 2D -> 127.0.0.7",
+                      "net.send A0 40 00 00 00 00 AF 4F -> 127.0.0.7"}));
+}

@@ -6,6 +6,7 @@
 #include "DispatchRig.h"
 #include "protocol/Inbound.h"
 #include "protocol/ReceiveBuffer.h"
+#include "support/HexText.h"
 
 namespace {
 
@@ -78,6 +79,22 @@ struct SerialRow {
     uint16_t left;
 };
 
+// Each row's bytes in the serial buffer, handled once with the given "Protocol".
+void ExpectSerialRows(const std::vector<SerialRow>& rows, int32_t protocol) {
+    for (const SerialRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        DispatchRig rig(row.flagCom, row.flagLan);
+        rig.settings.Protocol = protocol;
+        ReceiveBuffer buffer;
+        buffer.Append(row.input.data(), row.input.size());
+        ReplyValues values;
+        HandleSerialData(buffer, rig.settings, rig.dispatcher, values);
+        EXPECT_EQ(rig.log.Events(), row.events);
+        EXPECT_EQ(values, row.stored);
+        EXPECT_EQ(buffer.Count(), row.left);
+    }
+}
+
 TEST(SerialData, WholeFramesAreRelayedOrDecodedByTheLinkChoice) {
     const std::string relay7 = "net.send FF 07 00 04 20 00 2B -> 127.0.0.7";
     const std::string relay5 = "net.send FF 05 00 00 00 00 05 -> 127.0.0.5";
@@ -107,17 +124,7 @@ TEST(SerialData, WholeFramesAreRelayedOrDecodedByTheLinkChoice) {
          0},
         {"serial chosen: decoded, not relayed", 1, 0, Join({kPan7, kReplyA}), {}, Slot(4, 4660), 0},
     };
-    for (const SerialRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        DispatchRig rig(row.flagCom, row.flagLan);
-        ReceiveBuffer buffer;
-        buffer.Append(row.input.data(), row.input.size());
-        ReplyValues values;
-        HandleSerialData(buffer, rig.settings, rig.dispatcher, values);
-        EXPECT_EQ(rig.log.Events(), row.events);
-        EXPECT_EQ(values, row.stored);
-        EXPECT_EQ(buffer.Count(), row.left);
-    }
+    ExpectSerialRows(rows, 0);
 }
 
 struct NetRow {
@@ -144,6 +151,44 @@ TEST(NetData, WholeFramesAreDecoded) {
         EXPECT_EQ(values, row.stored);
         EXPECT_EQ(buffer.Count(), row.left);
     }
+}
+
+// With Pelco P chosen the serial line carries 8-byte frames: each whole checked one is relayed
+// alone to the endpoint of its address + 1, or decoded (the code and value in the same places).
+TEST(SerialData, PelcoPFramesAreRelayedWholeOrDecoded) {
+    const Bytes pPan6 = HexBytes("A0 06 00 04 20 00 AF 2D");   // device 7
+    const Bytes pStop4 = HexBytes("A0 04 00 00 00 00 AF 0B");  // device 5
+    const Bytes pReplyA = HexBytes("A0 06 00 61 12 34 AF 4E");
+    const Bytes pReplyA1 = HexBytes("A0 00 00 A1 77 05 AF DC");
+    const std::string relay7 = "net.send A0 06 00 04 20 00 AF 2D -> 127.0.0.7";
+    const std::string relay5 = "net.send A0 04 00 00 00 00 AF 0B -> 127.0.0.5";
+    ReplyValues both = Slot(4, 4660);
+    both.valueA1 = 5;
+    const std::vector<SerialRow> rows{
+        {"two frames, each to its endpoint",
+         0,
+         1,
+         Join({pPan6, pStop4}),
+         {"net.setup", relay7, "net.setup", relay5},
+         {},
+         0},
+        {"strays and a bad check dropped, a cut frame waits",
+         0,
+         1,
+         Join({HexBytes("01 02"), pPan6, HexBytes("A0 04 00 00 00 00 AF 0C"), Head(pStop4, 5)}),
+         {"net.setup", relay7},
+         {},
+         5},
+        {"Pelco D bytes are strays", 0, 1, kPan7, {}, {}, 0},
+        {"serial chosen: decoded, not relayed",
+         1,
+         0,
+         Join({pPan6, pReplyA, pReplyA1}),
+         {},
+         both,
+         0},
+    };
+    ExpectSerialRows(rows, 1);
 }
 
 }  // namespace

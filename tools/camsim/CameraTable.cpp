@@ -21,6 +21,11 @@ constexpr std::array<AutoMode, 2> kAutoModes{{
      "auto pan"},
 }};
 
+// "addr 1" for Pelco D, "P addr 0" for Pelco P: the address byte as the frame carries it.
+std::string AddressWords(bool pelcoP, uint8_t address) {
+    return (pelcoP ? "P addr " : "addr ") + std::to_string(address);
+}
+
 std::string Numbers(const std::bitset<256>& bits) {
     std::string text;
     for (size_t i = 0; i < bits.size(); ++i) {
@@ -119,16 +124,16 @@ std::string Step(CameraState& cam, const PelcoFrame& f) {
 
 }  // namespace
 
-std::string CameraTable::Apply(const PelcoFrame& frame) {
-    CameraState& cam = cameras_[frame.address];
+std::string CameraTable::Apply(const PelcoFrame& frame, bool pelcoP) {
+    CameraState& cam = cameras_[{pelcoP, frame.address}];
     const std::string words = Step(cam, frame);
     cam.previous = frame;
     ++cam.frames;
-    return "addr " + std::to_string(frame.address) + " " + words;
+    return AddressWords(pelcoP, frame.address) + " " + words;
 }
 
-const CameraState* CameraTable::Find(uint8_t address) const {
-    const auto it = cameras_.find(address);
+const CameraState* CameraTable::Find(uint8_t address, bool pelcoP) const {
+    const auto it = cameras_.find({pelcoP, address});
     return it == cameras_.end() ? nullptr : &it->second;
 }
 
@@ -148,9 +153,9 @@ std::string StateWords(const CameraState& s) {
 std::string CameraTable::Text() const {
     if (cameras_.empty()) return "state: no frames yet";
     std::string text;
-    for (const auto& [address, state] : cameras_) {
+    for (const auto& [key, state] : cameras_) {
         if (!text.empty()) text += '\n';
-        text += "state addr " + std::to_string(address) + ": " + StateWords(state);
+        text += "state " + AddressWords(key.first, key.second) + ": " + StateWords(state);
     }
     return text;
 }

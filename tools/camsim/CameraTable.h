@@ -1,11 +1,12 @@
 #pragma once
-// What each simulated camera is doing, one record per device address, and the words
-// for each frame it takes. Some words depend on the frame before (the AUX confirm,
-// the speed of an auto scan), so the reading of a frame goes through the table.
+// What each simulated camera is doing, one record per device address (Pelco D and Pelco P
+// addresses apart), and the words for each frame it takes. Some words depend on the frame before
+// (the AUX confirm, the speed of an auto scan), so the reading of a frame goes through the table.
 #include <bitset>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "protocol/PelcoFrame.h"
 
@@ -27,15 +28,16 @@ struct CameraState {
 
 class CameraTable {
 public:
-    // Updates the addressed camera and returns the words for the frame ("addr 1 stop").
+    // Updates the addressed camera and returns the words for the frame ("addr 1 stop"; a
+    // Pelco P frame, given as its Pelco D command, "P addr 0 stop").
     // Only frames with a good checksum belong here.
-    std::string Apply(const PelcoFrame& frame);
-    // One line per address seen, in address order.
+    std::string Apply(const PelcoFrame& frame, bool pelcoP = false);
+    // One line per address seen, Pelco D ones first, in address order.
     std::string Text() const;
-    const CameraState* Find(uint8_t address) const;
+    const CameraState* Find(uint8_t address, bool pelcoP = false) const;
 
 private:
-    std::map<uint8_t, CameraState> cameras_;
+    std::map<std::pair<bool, uint8_t>, CameraState> cameras_;  // (Pelco P, address)
 };
 
 // "pan left speed 31, last preset 16, AUX on 1 3, auto scan speed 2, ..."

@@ -2,6 +2,7 @@
 
 #include "FrameWords.h"
 #include "Numbers.h"
+#include "protocol/PelcoP.h"
 
 std::optional<CannedReply> ParseCannedReply(std::string_view text, std::string* error) {
     const size_t equals = text.find('=');
@@ -31,7 +32,9 @@ std::optional<CannedReply> ParseCannedReply(std::string_view text, std::string* 
     return reply;
 }
 
-PelcoFrame BuildReply(const CannedReply& reply, uint8_t address) {
-    return MakeFrame(address, 0x00, reply.command2, static_cast<uint8_t>(reply.value >> 8),
-                     static_cast<uint8_t>(reply.value & 0xFF));
+WireFrame BuildReply(const CannedReply& reply, ReplyTarget target) {
+    const auto high = static_cast<uint8_t>(reply.value >> 8);
+    const auto low = static_cast<uint8_t>(reply.value & 0xFF);
+    if (target.pelcoP) return MakePelcoPFrame(target.address, 0x00, reply.command2, high, low);
+    return MakeFrame(target.address, 0x00, reply.command2, high, low);
 }

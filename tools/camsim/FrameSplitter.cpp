@@ -2,17 +2,41 @@
 
 #include <algorithm>
 
+#include "FrameWords.h"
+#include "protocol/PelcoP.h"
+
 namespace {
 
 constexpr uint8_t kSync = 0xFF;
 constexpr size_t kFrameSize = 7;
 
+bool StartsAFrame(uint8_t byte) { return byte == kSync || byte == kPelcoPStart; }
+
+size_t FrameSizeFrom(uint8_t first) { return first == kPelcoPStart ? kPelcoPSize : kFrameSize; }
+
 }  // namespace
 
-uint8_t ExpectedChecksum(const PelcoFrame& frame) {
+bool SplitItem::PelcoP() const { return bytes.size() == kPelcoPSize && bytes[0] == kPelcoPStart; }
+
+PelcoFrame SplitItem::Frame() const {
+    return PelcoP() ? CommandOfPelcoP(WireFrame::Of(bytes)) : PelcoFrame::FromBytes(bytes.data());
+}
+
+uint8_t ExpectedChecksum(const SplitItem& item) {
+    if (item.PelcoP()) return PelcoPCheck(item.bytes.data());
+    const PelcoFrame frame = item.Frame();
     return MakeFrame(frame.address, frame.command1, frame.command2, frame.data1, frame.data2)
         .checksum;
 }
+
+namespace {
+
+bool GoodFrame(const SplitItem& item) {
+    if (item.PelcoP()) return IsWholePelcoPFrame(item.bytes.data());
+    return item.bytes.back() == ExpectedChecksum(item);
+}
+
+}  // namespace
 
 void FrameSplitter::Push(std::span<const uint8_t> bytes) {
     pending_.insert(pending_.end(), bytes.begin(), bytes.end());
@@ -25,16 +49,17 @@ std::optional<SplitItem> FrameSplitter::Next() {
         return item;
     };
     if (pending_.empty()) return std::nullopt;
-    if (pending_.front() != kSync) {
-        const auto sync = std::find(pending_.begin(), pending_.end(), kSync);
+    if (!StartsAFrame(pending_.front())) {
+        const auto sync = std::find_if(pending_.begin(), pending_.end(), StartsAFrame);
         const auto run = static_cast<size_t>(sync - pending_.begin());
         if (sync == pending_.end() && run < kStrayRunLimit) return std::nullopt;
         return take(SplitItem::Kind::Stray, std::min(run, kStrayRunLimit));
     }
-    if (pending_.size() < kFrameSize) return std::nullopt;
-    const PelcoFrame frame = PelcoFrame::FromBytes(pending_.data());
-    const bool good = frame.checksum == ExpectedChecksum(frame);
-    return take(good ? SplitItem::Kind::Frame : SplitItem::Kind::BadChecksum, kFrameSize);
+    const size_t size = FrameSizeFrom(pending_.front());
+    if (pending_.size() < size) return std::nullopt;
+    SplitItem item = take(SplitItem::Kind::Frame, size);
+    if (!GoodFrame(item)) item.kind = SplitItem::Kind::BadChecksum;
+    return item;
 }
 
 std::vector<SplitItem> FrameSplitter::Flush() {
@@ -43,7 +68,7 @@ std::vector<SplitItem> FrameSplitter::Flush() {
     if (pending_.empty()) return items;
     // Only a stray run shorter than the limit or a frame cut short can be left.
     const auto kind =
-        pending_.front() == kSync ? SplitItem::Kind::Incomplete : SplitItem::Kind::Stray;
+        StartsAFrame(pending_.front()) ? SplitItem::Kind::Incomplete : SplitItem::Kind::Stray;
     items.push_back({kind, pending_});
     pending_.clear();
     return items;

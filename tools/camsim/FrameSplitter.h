@@ -1,7 +1,8 @@
 #pragma once
-// Cuts a byte stream into 7-byte frames that start at a 0xFF sync byte.
-// Bytes before a sync byte are handed out as a stray run; a frame whose checksum
-// does not match is handed out as such and its 7 bytes are consumed all the same.
+// Cuts a byte stream into frames, each read by its first byte: 7-byte Pelco D frames from a
+// 0xFF sync byte, 8-byte Pelco P frames from a 0xA0 start byte. Bytes before either are
+// handed out as a stray run; a frame whose check does not match (or a Pelco P frame without
+// its 0xAF end byte) is handed out as such and its bytes are consumed all the same.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -12,9 +13,12 @@
 struct SplitItem {
     enum class Kind { Frame, BadChecksum, Stray, Incomplete };
     Kind kind;
-    std::vector<uint8_t> bytes;  // as read: 7 bytes for Frame and BadChecksum
+    std::vector<uint8_t> bytes;  // as read: 7 or 8 bytes for Frame and BadChecksum
 
-    PelcoFrame Frame() const { return PelcoFrame::FromBytes(bytes.data()); }
+    bool PelcoP() const;
+    // The frame's command in Pelco D's terms (FrameWords.h reads only those); the address is
+    // the frame's own address byte.
+    PelcoFrame Frame() const;
 };
 
 class FrameSplitter {
@@ -33,4 +37,5 @@ private:
     std::vector<uint8_t> pending_;
 };
 
-uint8_t ExpectedChecksum(const PelcoFrame& frame);
+// The check byte the frame's bytes call for (Pelco D sum or Pelco P XOR).
+uint8_t ExpectedChecksum(const SplitItem& item);

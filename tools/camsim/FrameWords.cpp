@@ -33,6 +33,16 @@ std::string_view Direction(uint8_t bits, uint8_t first, std::string_view firstWo
 
 }  // namespace
 
+PelcoFrame CommandOfPelcoP(const WireFrame& frame) {
+    constexpr uint8_t kPFocusFar = 0x01;
+    constexpr uint8_t kDFocusFar = 0x80;
+    const uint8_t data1 = frame.bytes[2];
+    const auto command2 = static_cast<uint8_t>((frame.bytes[3] & ~kDFocusFar) |
+                                               ((data1 & kPFocusFar) ? kDFocusFar : 0));
+    return MakeFrame(frame.bytes[1], static_cast<uint8_t>(data1 >> 1), command2, frame.bytes[4],
+                     frame.bytes[5]);
+}
+
 bool IsReplyCode(uint8_t command2) {
     return std::string_view("egmoacik").find(static_cast<char>(command2)) !=
                std::string_view::npos ||

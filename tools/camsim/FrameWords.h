@@ -1,10 +1,12 @@
 #pragma once
 // Stateless reading of one Pelco D frame: what kind of command it is and, for the
-// standard (motion) commands and the camera replies, the words that say it.
+// standard (motion) commands and the camera replies, the words that say it. A Pelco P frame
+// is read through the Pelco D command it stands for.
 #include <cstdint>
 #include <string>
 
 #include "protocol/PelcoFrame.h"
+#include "protocol/WireFrame.h"
 
 enum class FrameKind {
     Stop,         // all four command and data bytes 0
@@ -19,6 +21,11 @@ enum class FrameKind {
 };
 
 FrameKind ClassifyFrame(const PelcoFrame& frame);
+
+// The Pelco D command of a Pelco P frame, its address byte kept as it is: data byte 1's focus
+// far becomes command2's 0x80, its other bits (focus near, iris, camera) move down one place
+// into command1, data byte 2 is command2 and data bytes 3 and 4 are data1 and data2.
+PelcoFrame CommandOfPelcoP(const WireFrame& frame);
 
 // "pan left tilt down speed 63/63 zoom tele"; "stop" for the stop frame.
 std::string MotionWords(const PelcoFrame& frame);

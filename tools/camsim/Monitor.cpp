@@ -1,6 +1,18 @@
 #include "Monitor.h"
 
 #include "Hex.h"
+#include "protocol/PelcoP.h"
+
+namespace {
+
+// A Pelco P frame's end byte is checked before its check byte.
+std::string BadFrameWords(const SplitItem& item, const std::string& hex) {
+    if (item.PelcoP() && item.bytes[6] != kPelcoPEnd)
+        return "bad end byte: " + hex + " (expected " + HexByte(kPelcoPEnd) + ")";
+    return "bad checksum: " + hex + " (expected " + HexByte(ExpectedChecksum(item)) + ")";
+}
+
+}  // namespace
 
 void Monitor::Push(const std::string& sender, std::span<const uint8_t> bytes) {
     splitters_[sender].Push(bytes);
@@ -31,15 +43,14 @@ Outcome Monitor::Describe(const std::string& sender, const SplitItem& item) {
     switch (item.kind) {
         case SplitItem::Kind::Frame: {
             const PelcoFrame frame = item.Frame();
-            outcome.line = table_.Apply(frame);
+            outcome.line = table_.Apply(frame, item.PelcoP());
             if (style_.raw) outcome.line += " [" + hex + "]";
             outcome.isFrame = true;
-            outcome.replyAddress = frame.address;
+            outcome.replyAddress = ReplyTarget{frame.address, item.PelcoP()};
             break;
         }
         case SplitItem::Kind::BadChecksum:
-            outcome.line = "bad checksum: " + hex + " (expected " +
-                           HexByte(ExpectedChecksum(item.Frame())) + ")";
+            outcome.line = BadFrameWords(item, hex);
             outcome.isFrame = true;
             break;
         case SplitItem::Kind::Stray: outcome.line = "stray bytes: " + hex; break;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CameraTable.h"
+#include "CannedReply.h"
 #include "FrameSplitter.h"
 
 struct OutputStyle {
@@ -19,8 +20,8 @@ struct OutputStyle {
 
 struct Outcome {
     std::string line;
-    bool isFrame = false;                 // counts towards --count (bad checksums too)
-    std::optional<uint8_t> replyAddress;  // a good frame: replies go to this address
+    bool isFrame = false;                     // counts towards --count (bad checksums too)
+    std::optional<ReplyTarget> replyAddress;  // a good frame: replies answer it
 };
 
 class Monitor {

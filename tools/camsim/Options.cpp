@@ -186,7 +186,9 @@ std::string HelpText() {
                       [--reply-to IPV4:PORT] [--count N] [--timeout SEC]
        dravent-camsim --help | --version
 
-Pelco D camera simulator: listens for frames and prints one line per frame in words.
+Pelco D and Pelco P camera simulator: listens for frames and prints one line per frame in
+words. Each frame is read by its first byte: FF starts a 7-byte Pelco D frame, A0 an 8-byte
+Pelco P frame.
 
 Where to listen (at least one; UDP may be combined with a serial line):
   --udp PORT          UDP port; 0 lets the system choose. Prints "udp: ADDR:PORT" first.
@@ -207,6 +209,7 @@ Replies:
                       address. CODE e g m o a c i k carry VALUE 0..65535 in data1/data2
                       (a=4660 sends FF 01 00 61 12 34 A8); A1 carries VALUE 0..255 in data2.
                       May be given several times; the replies go out in that order.
+                      A Pelco P frame is answered in Pelco P (A0 00 00 61 12 34 AF 48).
   --reply-to IPV4:PORT  send replies to this UDP address instead of back to the sender.
 
 Ending:
@@ -214,7 +217,7 @@ Ending:
   --timeout SEC       end after SEC seconds; exit status 3 if --count frames did not all come.
   SIGINT, SIGTERM     end cleanly (exit status 0).
 
-Lines (addr = the frame's address byte):
+Lines (addr = the frame's address byte; a Pelco P frame's line starts "P addr"):
   addr 1 stop                            all command and data bytes 0
   addr 1 pan left speed 31               pan speed in data1
   addr 1 tilt up speed 31                tilt speed in data2
@@ -233,8 +236,10 @@ Lines (addr = the frame's address byte):
   addr 1 reset                           go to preset 92
   addr 1 reply 'a' 4660 | reply A1 5     a camera reply
   addr 1 extended 0x1F data 00 05        any other extended command
+  P addr 0 pan left speed 31             a Pelco P frame (address = device number - 1)
   bad checksum: FF 01 00 04 1F 00 25 (expected 24)
-  stray bytes: 01 02                     bytes before a sync byte (FF)
+  bad end byte: A0 00 00 04 1F 00 AE 15 (expected AF)   a Pelco P frame without AF
+  stray bytes: 01 02                     bytes before a sync byte (FF or A0)
   incomplete frame: FF 01 00             left over at the end
 
 Other:

@@ -178,9 +178,10 @@ private:
         }
     }
 
-    void Reply(const Source& source, uint8_t address) {
+    void Reply(const Source& source, ReplyTarget target) {
         for (const CannedReply& reply : options_.replies) {
-            const auto bytes = BuildReply(reply, address).Bytes();
+            const WireFrame frame = BuildReply(reply, target);
+            const auto bytes = frame.Bytes();
             const sockaddr_in* to = replyTo_ ? &*replyTo_ : source.udpPeer;
             const ssize_t sent = RetryOnInterrupt([&] {
                 return to ? sendto(ReplyFd(), bytes.data(), bytes.size(), 0,

@@ -1,4 +1,4 @@
-// dravent-camsim: a Pelco D camera simulator for installers and for end-to-end tests.
+// dravent-camsim: a Pelco D and Pelco P camera simulator for installers and for end-to-end tests.
 #include <cstdio>
 #include <string>
 #include <vector>

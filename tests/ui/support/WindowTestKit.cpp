@@ -11,7 +11,7 @@
 namespace {
 const std::string kSerialWrite = "serial.write ";
 const std::string kNetSend = "net.send ";
-constexpr size_t kFrameTextLength = 20;  // "FF 01 00 04 1F 00 24"
+const std::string kEndpointArrow = " -> ";  // after a datagram's frame
 
 QtMessageHandler forwardMessage = nullptr;
 
@@ -26,7 +26,8 @@ std::vector<std::string> SentFrames(const EventLog& log) {
     for (const std::string& event : log.Events()) {
         for (const std::string& prefix : {kSerialWrite, kNetSend})
             if (event.starts_with(prefix))
-                frames.push_back(event.substr(prefix.size(), kFrameTextLength));
+                frames.push_back(
+                    event.substr(prefix.size(), event.find(kEndpointArrow) - prefix.size()));
     }
     return frames;
 }
@@ -48,6 +49,13 @@ void TypeCharacter(QWidget* receiver, int key, Qt::KeyboardModifiers modifiers,
     QApplication::sendEvent(receiver, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(receiver, &release);
+}
+
+void SendKey(QWidget* receiver, bool press, int key, Qt::KeyboardModifiers modifiers,
+             bool autoRepeat) {
+    QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, QString(),
+                    autoRepeat);
+    QApplication::sendEvent(receiver, &event);
 }
 
 void QuietOpacityNotices() { forwardMessage = qInstallMessageHandler(DropOpacityNotice); }

@@ -21,6 +21,10 @@ void TypeInto(QLineEdit* field, const QString& keys, bool replaceAll = false);
 void TypeCharacter(QWidget* receiver, int key, Qt::KeyboardModifiers modifiers,
                    const QString& text);
 
+// One key event as the keyboard sends it, auto-repeated or not.
+void SendKey(QWidget* receiver, bool press, int key, Qt::KeyboardModifiers modifiers = {},
+             bool autoRepeat = false);
+
 // The offscreen platform keeps no opacity and says so at every level applied: drop that from
 // initTestCase (after the test framework's own handler is in place) to cleanupTestCase.
 void QuietOpacityNotices();

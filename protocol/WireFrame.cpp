@@ -1,0 +1,19 @@
+#include "protocol/WireFrame.h"
+
+#include <algorithm>
+
+#include "model/AppSettings.h"
+
+FrameProtocol ProtocolOf(const AppSettings& settings) {
+    return settings.Protocol == static_cast<int32_t>(FrameProtocol::PelcoP) ? FrameProtocol::PelcoP
+                                                                            : FrameProtocol::PelcoD;
+}
+
+WireFrame::WireFrame(const PelcoFrame& frame) : WireFrame(Of(frame.Bytes())) {}
+
+WireFrame WireFrame::Of(std::span<const uint8_t> from) {
+    WireFrame frame;
+    frame.size = static_cast<uint8_t>(std::min(from.size(), kMaxSize));
+    std::copy_n(from.begin(), frame.size, frame.bytes.begin());
+    return frame;
+}

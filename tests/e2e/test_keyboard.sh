@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Driving from the keyboard: an arrow key held (the server's auto-repeat running) sends one pan
+# and its release one stop, as a held pad button does.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+net_init
+write_profile
+cam_start cam "$CAM1_ADDR"
+panel_start
+panel_wait_main
+
+note "hold the Left arrow, let it repeat, release it"
+xdotool windowfocus --sync "$MAIN_WIN" 2>/dev/null || xdotool windowfocus "$MAIN_WIN"
+xdotool keydown Left
+cam_wait_frames cam 1 || fail "no frame while Left is held"
+xdotool sleep 1 keyup Left
+cam_wait_frames cam 2 || fail "no stop after the release"
+send_marker
+cam_wait_frames cam 3 || fail "the marker did not arrive"
+expect_frames cam 1 "one pan left at speed 49, one stop" "$LEFT_FRAME" "$STOP_FRAME" "$MENU_FRAME"
+
+keys_to "$MAIN_WIN" Escape
+panel_wait_exit 10 || fail "the panel did not end after Escape"
+[ "${PANEL_STATUS:-}" = 0 ] || fail "exit status $PANEL_STATUS"
