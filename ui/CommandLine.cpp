@@ -16,17 +16,17 @@ const char kDescription[] =
     "Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.";
 
 QString Epilogue(const QString& profileName) {
-    return QStringLiteral("\nНастройки / Settings: ~/.config/Kelmora/%1.conf\n"
-                          "Подробно / More: man dravent\n")
+    return QStringLiteral(
+               "\nНастройки / Settings: ~/.config/Kelmora/%1.conf\n"
+               "Подробно / More: man dravent\n")
         .arg(profileName);
 }
 
 int Print(const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
-    const bool written =
-        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) ==
-            static_cast<size_t>(bytes.size()) &&
-        std::fflush(stdout) == 0;
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()),
+                                     stdout) == static_cast<size_t>(bytes.size()) &&
+                         std::fflush(stdout) == 0;
     return written ? 0 : 1;
 }
 
@@ -55,8 +55,7 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
         // needs no display.
         int coreArgc = argc;
         const QCoreApplication core(coreArgc, argv);
-        const QString profileName =
-            QFileInfo(QCoreApplication::applicationFilePath()).baseName();
+        const QString profileName = QFileInfo(QCoreApplication::applicationFilePath()).baseName();
         return Print(parser.helpText() + Epilogue(profileName));
     }
     if (parser.isSet(version)) {

@@ -68,7 +68,8 @@ std::optional<Arrival> LoopbackTap::Receive(int timeoutMs) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         pollfd readable{fd_, POLLIN, 0};
-        const int ready = ::poll(&readable, 1, static_cast<int>(std::max<int64_t>(left.count(), 0)));
+        const int ready =
+            ::poll(&readable, 1, static_cast<int>(std::max<int64_t>(left.count(), 0)));
         if (ready < 0 && errno != EINTR) Fail("poll");
         if (ready <= 0) return std::nullopt;
         iovec data{packet, sizeof packet};

@@ -50,6 +50,6 @@ void BenchPressWithSwitch(int presses) {
     const Summary b = Summarise(staying);
     PrintRow({"press to wire with an endpoint switch, median", s.median, b.median, "us", "<= 2x",
               MetIf(s.median <= 2 * b.median)});
-    PrintRow({"press to wire with an endpoint switch, p99", s.p99, b.p99, "us", "-",
-              Verdict::Info});
+    PrintRow(
+        {"press to wire with an endpoint switch, p99", s.p99, b.p99, "us", "-", Verdict::Info});
 }

@@ -108,6 +108,6 @@ void BenchKeystrokeStall(int keystrokes) {
     const Summary b = Summarise(baseline);
     PrintRow({"keystroke in \"Номер уст-ва\": UI stall, median", o.median, b.median, "ms",
               "<= 5 ms, <= 3x", MetIf(o.median <= 5 && o.median <= 3 * b.median)});
-    PrintRow({"keystroke in \"Номер уст-ва\": UI stall, p99", o.p99, b.p99, "ms", "-",
-              Verdict::Info});
+    PrintRow(
+        {"keystroke in \"Номер уст-ва\": UI stall, p99", o.p99, b.p99, "ms", "-", Verdict::Info});
 }

@@ -120,7 +120,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint)
-            Add(button->isDown() ? QStringLiteral("pressed look") : QStringLiteral("released look"));
+            Add(button->isDown() ? QStringLiteral("pressed look")
+                                 : QStringLiteral("released look"));
         return false;
     }
 
@@ -204,7 +205,8 @@ private slots:
         QTest::newRow("mouse button") << "mouse" << onePress;
         QTest::newRow("Space") << "space" << onePress;
         QTest::newRow("drag off and back")
-            << "drag" << QStringList{"command", "pressed look", "released look", "command", "pressed look"};
+            << "drag"
+            << QStringList{"command", "pressed look", "released look", "command", "pressed look"};
     }
 
     void pressIsSentBeforeItsLookIsPainted() {

@@ -18,14 +18,13 @@ TEST_P(PlatformChoice, ForcesXWaylandOnlyInAWaylandSessionWithoutTheUsersChoice)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PlatformChoice,
-    ::testing::Values(
-        Case{"Wayland session", {"", "wayland", "wayland-0"}, "xcb;wayland"},
-        Case{"session type only", {"", "wayland", ""}, "xcb;wayland"},
-        Case{"Wayland display only", {"", "", "wayland-1"}, "xcb;wayland"},
-        Case{"user chose Wayland", {"wayland", "wayland", "wayland-0"}, std::nullopt},
-        Case{"user chose xcb", {"xcb", "wayland", "wayland-0"}, std::nullopt},
-        Case{"X11 session", {"", "x11", ""}, std::nullopt},
-        Case{"console or unknown", {"", "tty", ""}, std::nullopt},
-        Case{"nothing set", {"", "", ""}, std::nullopt}));
+    ::testing::Values(Case{"Wayland session", {"", "wayland", "wayland-0"}, "xcb;wayland"},
+                      Case{"session type only", {"", "wayland", ""}, "xcb;wayland"},
+                      Case{"Wayland display only", {"", "", "wayland-1"}, "xcb;wayland"},
+                      Case{"user chose Wayland", {"wayland", "wayland", "wayland-0"}, std::nullopt},
+                      Case{"user chose xcb", {"xcb", "wayland", "wayland-0"}, std::nullopt},
+                      Case{"X11 session", {"", "x11", ""}, std::nullopt},
+                      Case{"console or unknown", {"", "tty", ""}, std::nullopt},
+                      Case{"nothing set", {"", "", ""}, std::nullopt}));
 
 }  // namespace

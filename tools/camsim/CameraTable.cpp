@@ -56,7 +56,7 @@ std::string AuxConfirm(const CameraState& cam, FrameKind expected) {
 }
 
 std::string GoToPreset(CameraState& cam, int preset) {
-    const std::string go = "preset " + std::to_string(preset) + " go";
+    std::string go = "preset " + std::to_string(preset) + " go";
     for (const AutoMode& m : kAutoModes) {
         const int speed = preset - m.firstSpeedPreset + 1;
         if (speed >= 1 && speed <= 3) {
@@ -77,9 +77,9 @@ std::string GoToPreset(CameraState& cam, int preset) {
             return "reset";
         case ReservedPreset::kMenu: cam.menuShown = !cam.menuShown; return "menu";
         case ReservedPreset::kScanPanOff: {
-            const std::string words = cam.mode == CameraState::Mode::AutoScan  ? "auto scan off"
-                                      : cam.mode == CameraState::Mode::AutoPan ? "auto pan off"
-                                                                               : "scan/pan off";
+            std::string words = cam.mode == CameraState::Mode::AutoScan  ? "auto scan off"
+                                : cam.mode == CameraState::Mode::AutoPan ? "auto pan off"
+                                                                         : "scan/pan off";
             cam.mode = CameraState::Mode::None;
             return words;
         }

@@ -16,9 +16,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedArguments parsed = ParseArguments(args);
     switch (parsed.outcome) {
-        case ParsedArguments::Outcome::Help:
-            std::printf("%s", HelpText().c_str());
-            return kExitOk;
+        case ParsedArguments::Outcome::Help: std::printf("%s", HelpText().c_str()); return kExitOk;
         case ParsedArguments::Outcome::Version:
             std::printf("dravent-camsim %s\n", kDraventVersion);
             return kExitOk;
