@@ -3,6 +3,7 @@
 // succeeded. The links and the simulator alike return these instead of bare error numbers.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 struct [[nodiscard]] SysResult {
@@ -15,7 +16,11 @@ struct [[nodiscard]] SysResult {
     std::string Reason() const;
     // "open: Permission denied".
     std::string Text() const;
-    bool operator==(const SysResult&) const = default;
+    // The same error of the same call; names are compared as text, since one name written in
+    // two places need not be one pointer.
+    bool operator==(const SysResult& other) const {
+        return error == other.error && std::string_view(call) == std::string_view(other.call);
+    }
 };
 
 // A value that system calls made, or why they could not make it: Failure is a SysResult, or a
