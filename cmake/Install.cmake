@@ -56,11 +56,7 @@ foreach(man ${man_pages})
 endforeach()
 install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# Menus and panels that cannot scale SVG pick the nearest PNG size.
-find_program(RSVG_CONVERT rsvg-convert)
-if(NOT RSVG_CONVERT)
-  message(FATAL_ERROR "rsvg-convert not found: install librsvg2-bin (scripts/setup.sh does)")
-endif()
+# Menus and panels that cannot scale SVG pick the nearest PNG size (rsvg-convert: cmake/Icons.cmake).
 set(icon_pngs)
 foreach(size ${DRAVENT_ICON_SIZES})
   set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/dravent.png)
@@ -118,7 +114,7 @@ cameras, each serving its own group of camera addresses.
 .
 The package also contains dravent-camsim, a camera simulator that prints
 every command it receives, for checking a line without a camera.")
-# Dependencies come from dpkg-shlibdeps. The plugins loaded at run time ride along: the X11
-# platform plugin ships in libqt6gui6, the SVG icon engine in libqt6svg6.
+# Dependencies come from dpkg-shlibdeps. The X11 platform plugin, loaded at run time, ships in
+# libqt6gui6, which the program links anyway.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

@@ -1,5 +1,5 @@
 #pragma once
-// Icons compiled into the program, found by resource number (res/icons/<number>.svg).
+// Icons compiled into the program, found by resource number (drawn from res/icons/<number>.svg).
 #include <QIcon>
 #include <QSize>
 

@@ -1,9 +1,8 @@
 // The icon set compiled into the program: every icon the windows ask for by number loads at
-// its natural size, and each button's hot icon is visibly different from its normal one.
+// its natural size and at twice that on a doubled screen, and each button's hot icon is visibly
+// different from its normal one.
 #include <QFile>
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QtTest>
 
 #include "ui/Icons.h"
@@ -33,15 +32,11 @@ const QPair<int, int> kHotNormalPairs[] = {
     {182, 178}, {181, 180}, {153, 152}, {154, 155}, {156, 157}, {160, 161},
 };
 
-QString ResourcePath(int number) { return QStringLiteral(":/icons/%1.svg").arg(number); }
+QImage Render(int number) { return QImage(QStringLiteral(":/icons/%1.png").arg(number)); }
 
-QImage Render(int number) {
-    QSvgRenderer renderer(ResourcePath(number));
-    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
+// The drawing the icon is made from (res/icons in the source tree).
+QString SourcePath(int number) {
+    return QStringLiteral(DRAVENT_ICON_SOURCES "/%1.svg").arg(number);
 }
 
 bool HasVisiblePixels(const QImage& image) {
@@ -54,7 +49,7 @@ bool HasVisiblePixels(const QImage& image) {
 // Text depends on the fonts at hand and linked or raster content may be missing, so the
 // icons are plain vector shapes.
 bool DrawsWithoutOutsideResources(int number) {
-    QFile file(ResourcePath(number));
+    QFile file(SourcePath(number));
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray source = file.readAll();
     for (const char* banned : {"<text", "<image", "href", "<use"})
@@ -78,11 +73,17 @@ private slots:
     void everyIconLoadsAtItsNaturalSize() {
         QFETCH(int, number);
         QFETCH(QSize, size);
-        QSvgRenderer renderer(ResourcePath(number));
-        QVERIFY(renderer.isValid());
-        QCOMPARE(renderer.defaultSize(), size);
-        QVERIFY(!IconByNumber(number).isNull());
+        const QIcon icon = IconByNumber(number);
+        QVERIFY(!icon.isNull());
         QCOMPARE(IconNaturalSize(number), size);
+        QCOMPARE(Render(number).size(), size);
+        // A doubled screen gets the drawing made at twice the size, not one scaled up (compared
+        // premultiplied, as a pixmap keeps it).
+        const QPixmap doubled = icon.pixmap(size, 2.0);
+        QCOMPARE(doubled.size(), size * 2);
+        QCOMPARE(doubled.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 QImage(QStringLiteral(":/icons/%1@2x.png").arg(number))
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied));
         QVERIFY2(HasVisiblePixels(Render(number)), "the icon draws nothing");
         QVERIFY2(DrawsWithoutOutsideResources(number), "text, raster or linked content");
     }
