@@ -34,3 +34,21 @@ function(dravent_icon_resources out_sources)
   set_property(SOURCE ${rcc_sources} APPEND PROPERTY OBJECT_DEPENDS ${pngs})
   set(${out_sources} ${rcc_sources} PARENT_SCOPE)
 endfunction()
+
+# The application icon as PNGs of the sizes menus, panels and the Windows icon file use:
+# ${DRAVENT_APP_ICON_DIR}/<size>x<size>/dravent.png, made by target dravent_icons.
+set(DRAVENT_APP_ICON ${PROJECT_SOURCE_DIR}/res/icons/132.svg)
+set(DRAVENT_ICON_SIZES 16 24 32 48 64 128 256)
+set(DRAVENT_APP_ICON_DIR ${CMAKE_CURRENT_BINARY_DIR}/icons)
+set(DRAVENT_APP_ICON_PNGS)
+foreach(size ${DRAVENT_ICON_SIZES})
+  set(png ${DRAVENT_APP_ICON_DIR}/${size}x${size}/dravent.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${DRAVENT_APP_ICON_DIR}/${size}x${size}
+    COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${DRAVENT_APP_ICON}
+    DEPENDS ${DRAVENT_APP_ICON}
+    COMMENT "Application icon ${size}x${size}"
+    VERBATIM)
+  list(APPEND DRAVENT_APP_ICON_PNGS ${png})
+endforeach()
+add_custom_target(dravent_icons ALL DEPENDS ${DRAVENT_APP_ICON_PNGS})

@@ -5,12 +5,8 @@ include(GNUInstallDirs)
 
 set(DRAVENT_MAINTAINER "Dravent developers <dravent@example.org>"
     CACHE STRING "Maintainer field of the Debian package")
-set(DRAVENT_HOMEPAGE "https://dravent.example.org"
-    CACHE STRING "Web address of the project; the AppStream screenshots lie under its docs/")
 set(DRAVENT_APP_ID org.kelmora.Dravent)
 
-set(DRAVENT_APP_ICON ${CMAKE_CURRENT_SOURCE_DIR}/res/icons/132.svg)
-set(DRAVENT_ICON_SIZES 16 24 32 48 64 128 256)
 set(DRAVENT_HICOLOR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
 set(DRAVENT_DESKTOP_FILE ${CMAKE_CURRENT_SOURCE_DIR}/res/${DRAVENT_APP_ID}.desktop)
@@ -56,20 +52,11 @@ foreach(man ${man_pages})
 endforeach()
 install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# Menus and panels that cannot scale SVG pick the nearest PNG size (rsvg-convert: cmake/Icons.cmake).
-set(icon_pngs)
+# Menus and panels that cannot scale SVG pick the nearest PNG size.
 foreach(size ${DRAVENT_ICON_SIZES})
-  set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/dravent.png)
-  add_custom_command(OUTPUT ${png}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}
-    COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${DRAVENT_APP_ICON}
-    DEPENDS ${DRAVENT_APP_ICON}
-    COMMENT "Application icon ${size}x${size}"
-    VERBATIM)
-  list(APPEND icon_pngs ${png})
-  install(FILES ${png} DESTINATION ${DRAVENT_HICOLOR}/${size}x${size}/apps)
+  install(FILES ${DRAVENT_APP_ICON_DIR}/${size}x${size}/dravent.png
+          DESTINATION ${DRAVENT_HICOLOR}/${size}x${size}/apps)
 endforeach()
-add_custom_target(dravent_icons ALL DEPENDS ${icon_pngs})
 
 if(DRAVENT_BUILD_TESTS)
   add_test(NAME install.desktop_entry COMMAND desktop-file-validate ${DRAVENT_DESKTOP_FILE})

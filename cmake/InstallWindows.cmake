@@ -1,0 +1,73 @@
+# The Windows program as operators get it: dravent.exe with its icon and version, beside the Qt
+# libraries, the plugins Qt loads at run time and the MinGW runtime, all in one folder; CPack
+# makes the NSIS installer (Start-menu entry, uninstaller) and a portable zip of that folder.
+find_program(DRAVENT_IMAGEMAGICK NAMES magick convert)
+if(NOT DRAVENT_IMAGEMAGICK)
+  message(FATAL_ERROR "ImageMagick not found: it makes the Windows icon (scripts/setup.sh installs it)")
+endif()
+
+# The icon file Explorer, the taskbar and the installer show, from the application icon's PNGs.
+set(DRAVENT_ICO ${CMAKE_CURRENT_BINARY_DIR}/dravent.ico)
+add_custom_command(OUTPUT ${DRAVENT_ICO}
+  COMMAND ${DRAVENT_IMAGEMAGICK} ${DRAVENT_APP_ICON_PNGS} ${DRAVENT_ICO}
+  DEPENDS ${DRAVENT_APP_ICON_PNGS}
+  COMMENT "Windows icon"
+  VERBATIM)
+configure_file(packaging/windows/dravent.rc.in ${CMAKE_CURRENT_BINARY_DIR}/dravent.rc @ONLY)
+target_sources(dravent PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/dravent.rc)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/dravent.rc PROPERTIES
+                            OBJECT_DEPENDS ${DRAVENT_ICO})
+# A window program: no console opens beside the panel.
+set_target_properties(dravent PROPERTIES WIN32_EXECUTABLE ON)
+
+# Everything sits beside dravent.exe, where Windows looks for libraries first.
+install(TARGETS dravent RUNTIME DESTINATION .)
+
+# Qt's libraries, and the plugins it loads from the program's folder: the window system and
+# the native look.
+get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
+get_filename_component(qt_bin ${qt_core_dll} DIRECTORY)
+get_filename_component(qt_prefix ${qt_bin} DIRECTORY)
+install(FILES ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll DESTINATION .)
+install(FILES ${qt_prefix}/plugins/platforms/qwindows.dll DESTINATION platforms)
+install(FILES ${qt_prefix}/plugins/styles/qwindowsvistastyle.dll DESTINATION styles OPTIONAL)
+
+# The compiler's runtime, as the program and Qt link it.
+foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+                  OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${runtime_path}" OR NOT EXISTS "${runtime_path}")
+    # libwinpthread lives with the MinGW libraries, not the compiler's.
+    find_file(runtime_path_found ${runtime} PATHS /usr/x86_64-w64-mingw32/lib NO_CACHE)
+    set(runtime_path ${runtime_path_found})
+  endif()
+  if(NOT runtime_path)
+    message(FATAL_ERROR "cannot find the MinGW runtime ${runtime}")
+  endif()
+  install(FILES ${runtime_path} DESTINATION .)
+endforeach()
+
+install(FILES LICENSE README.md CHANGELOG.md DESTINATION .)
+
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PACKAGE_NAME dravent)
+set(CPACK_PACKAGE_VENDOR Kelmora)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME dravent-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Control panel for PTZ surveillance cameras")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Dravent)
+set(CPACK_PACKAGE_EXECUTABLES dravent Dravent)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_NSIS_PACKAGE_NAME "Dravent ${PROJECT_VERSION}")
+set(CPACK_NSIS_DISPLAY_NAME Dravent)
+set(CPACK_NSIS_MUI_ICON ${DRAVENT_ICO})
+set(CPACK_NSIS_MUI_UNIICON ${DRAVENT_ICO})
+set(CPACK_NSIS_INSTALLED_ICON_NAME dravent.exe)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_URL_INFO_ABOUT ${DRAVENT_HOMEPAGE})
+# One folder holds everything, both in the installer and in the zip.
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+include(CPack)
