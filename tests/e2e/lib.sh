@@ -475,3 +475,9 @@ StringNum8=
 Top=1
 EOF
 }
+
+# Another platform's panel (tests/e2e/windows/wine.sh) replaces what differs there.
+if [ -n "${E2E_OVERLAY:-}" ]; then
+    # shellcheck source=/dev/null
+    source "$E2E_OVERLAY"
+fi

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The real dravent.exe under Wine on a private X server, in the end-to-end suite's network
+# namespaces: the held button and AUX (test_controls), the endpoint routing and COM1 over a pty
+# with both links (test_routing), the profile in the registry (test_profile), then the
+# installer installing and uninstalling. Needs Qt for Windows (scripts/windows/qt.sh); exits 77
+# with a clear message when it is missing. Needs root, as the end-to-end suite does.
+set -uo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=scripts/windows/env.sh
+. "$top/scripts/windows/env.sh"
+
+if [ ! -f "$DRAVENT_WIN_QT/.complete" ]; then
+  echo "SKIPPED: the Windows panel tests need Qt for Windows in $DRAVENT_WIN_QT;" \
+    "scripts/windows/qt.sh builds it (35-45 minutes, once per machine)."
+  exit 77
+fi
+"$top/scripts/windows/build.sh" || exit 1
+# The camera simulator runs on the Linux side.
+"$top/scripts/build.sh" "$top/build" || exit 1
+
+work=$(mktemp -d /tmp/dravent-wintest.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# One prepared prefix, copied by each test. Its server must be gone before a test starts one
+# inside its namespace.
+template=$work/prefix
+WINEPREFIX=$template wineboot --init >/dev/null 2>&1 || { echo "wineboot failed"; exit 1; }
+WINEPREFIX=$template wineserver --wait
+
+failed=()
+for name in test_controls test_routing test_profile; do
+  echo "== windows: $name"
+  if ! E2E_OVERLAY="$top/tests/e2e/windows/wine.sh" E2E_CAMSIM="$top/build/tools/camsim/dravent-camsim" \
+    E2E_WINE_TEMPLATE="$template" bash "$top/tests/e2e/$name.sh" "$top/build-win/dravent.exe"; then
+    failed+=("$name")
+  fi
+done
+echo "== windows: installer"
+installer=$(ls "$top"/out/dravent-*-win64.exe)
+if ! E2E_WINE_TEMPLATE="$template" bash "$top/tests/e2e/windows/test_installer.sh" "$installer"; then
+  failed+=(installer)
+fi
+
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "windows failed: ${failed[*]}"
+  exit 1
+fi
+echo "windows: all passed"
