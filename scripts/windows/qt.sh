@@ -16,8 +16,10 @@ fi
 
 # The host tools (moc, uic, rcc) must be the same Qt version as the sources.
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
-work=$(mktemp -d "${TMPDIR:-/tmp}/dravent-qt.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# Sources and build tree beside the cache: a failed or interrupted build resumes where it
+# stopped when the script is run again; they are removed once Qt is installed.
+work=$DRAVENT_WIN_QT.work
+mkdir -p "$work"
 
 # A private apt configuration: deb-src entries made from the system's own sources, lists in a
 # temporary folder, so the system's configuration stays untouched.
@@ -37,26 +39,30 @@ apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list"
   -o "Dir::Cache::Archives=$apt_dir/archives"
   -o "APT::Sandbox::User=root")
 apt-get "${apt_opts[@]}" update -qq
-(cd "$work" && apt-get "${apt_opts[@]}" source -qq "qt6-base=$version")
 src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+if [ -z "$src" ]; then
+  (cd "$work" && apt-get "${apt_opts[@]}" source -qq "qt6-base=$version")
+  src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+fi
 [ -n "$src" ] || { echo "qt6-base sources did not unpack" >&2; exit 1; }
 
 host_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 mkdir -p "$work/build"
 cd "$work/build"
-# Debian's tarball leaves out the bundled Wintab headers, hence no tablet events.
-"$src/configure" -prefix "$DRAVENT_WIN_QT.partial" -release -xplatform win32-g++ \
+# Debian's tarball leaves out the bundled Wintab headers, hence no tablet events. The
+# DirectWrite 3 font database does not link with MinGW here; DirectWrite itself stays.
+[ -f CMakeCache.txt ] || "$src/configure" -prefix "$DRAVENT_WIN_QT" -release -xplatform win32-g++ \
   -qt-host-path /usr -nomake examples -nomake tests \
   -no-opengl -no-dbus -no-feature-sql -no-feature-network -no-feature-xml \
   -no-feature-concurrent -no-feature-printsupport -no-feature-tabletevent \
-  -no-feature-direct2d -no-feature-jpeg -no-feature-vulkan \
+  -no-feature-direct2d -no-feature-directwrite3 -no-feature-jpeg -no-feature-vulkan \
   -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype \
   -- -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/mingw-w64.cmake" \
   -DQT_HOST_PATH_CMAKE_DIR="$host_cmake"
 cmake --build . --parallel "$(nproc)"
-rm -rf "$DRAVENT_WIN_QT.partial"
-cmake --install .
+# Only a whole installation gets the mark that the other scripts look for.
 rm -rf "$DRAVENT_WIN_QT"
-mv "$DRAVENT_WIN_QT.partial" "$DRAVENT_WIN_QT"
+cmake --install .
 touch "$DRAVENT_WIN_QT/.complete"
+rm -rf "$work"
 echo "Qt for Windows is ready in $DRAVENT_WIN_QT"
