@@ -86,9 +86,18 @@ SysResult SendDatagram(SocketHandle socket, const uint8_t* bytes, size_t n, uint
     return sent == static_cast<int>(n) ? SysResult{} : SysResult::Failed("sendto", EMSGSIZE);
 }
 
+// A datagram queued before the watch began need not signal the new event (Wine's does not), so
+// the queue is looked at once the watch is on: anything later signals it.
 SysResult WaitForDatagram(SocketHandle socket, const WakeUp& wakeUp) {
     ReadableEvent readable(SocketOf(socket));
     if (const SysResult watched = readable.Watch(); !watched.Ok()) return watched;
+    fd_set queued;
+    FD_ZERO(&queued);
+    FD_SET(SocketOf(socket), &queued);
+    timeval now{0, 0};
+    const int ready = select(0, &queued, nullptr, nullptr, &now);
+    if (ready == SOCKET_ERROR) return LastSocketError("select");
+    if (ready > 0) return {};
     WaitEnd end = WaitEnd::Idle;
     return WaitOrWake(readable.Event(), wakeUp, std::chrono::milliseconds(-1), end);
 }

@@ -26,7 +26,7 @@ mkdir -p "$(dirname "$prefix")"
 
 if $com_pair; then
   line=$(mktemp -d "${TMPDIR:-/tmp}/dravent-com.XXXXXX")
-  socat pty,raw,echo=0,link="$line/com5" pty,raw,echo=0,link="$line/com6" \
+  socat pty,raw,echo=0,link="$line/com5" pty,raw,echo=0,wait-slave,link="$line/com6" \
     </dev/null >/dev/null 2>&1 &
   socat_pid=$!
   trap 'kill "$socat_pid" 2>/dev/null; wait "$socat_pid" 2>/dev/null
@@ -45,7 +45,15 @@ fi
 # server that a program started would hold the test's output open until it quits. It quits by
 # itself a while after the last program has ended; when one runs already, this one just ends.
 wineserver -p30 </dev/null >/dev/null 2>&1
-# The C library of Windows ends each printed line with CR LF; the readers of the output (the
-# test listing that CMake reads, the logs) want LF alone.
-wine "$@" | tr -d '\r'
-exit "${PIPESTATUS[0]}"
+# The program's output goes through files: Wine's own helper processes, started by the first
+# program, inherit its output and would hold a pipe open until they quit. The C library of
+# Windows ends each printed line with CR LF; the readers (the test listing that CMake reads,
+# the logs) want LF alone.
+output=$(mktemp "${TMPDIR:-/tmp}/dravent-wine.XXXXXX")
+errors=$(mktemp "${TMPDIR:-/tmp}/dravent-wine.XXXXXX")
+wine "$@" </dev/null >"$output" 2>"$errors"
+status=$?
+tr -d '\r' <"$output"
+tr -d '\r' <"$errors" >&2
+rm -f "$output" "$errors"
+exit $status

@@ -45,7 +45,7 @@ void LoopbackPeer::SendTo(const Bytes& datagram, uint32_t address, uint16_t port
     const auto sent = ::sendto(socket_, reinterpret_cast<const char*>(datagram.data()),
                                static_cast<int>(datagram.size()), 0,
                                reinterpret_cast<const sockaddr*>(&to), sizeof to);
-    EXPECT_EQ(sent, static_cast<decltype(sent)>(datagram.size()));
+    EXPECT_EQ(static_cast<int64_t>(sent), static_cast<int64_t>(datagram.size()));
 }
 
 std::optional<Bytes> LoopbackPeer::Receive() {

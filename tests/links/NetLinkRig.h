@@ -1,6 +1,8 @@
 #pragma once
 // A network link on loopback with everything around it, for the network link tests: the link
-// listens on every local address, test peers on 127.0.0.x play the cameras.
+// listens on every local address, test peers on 127.0.0.x play the cameras. The camera that is
+// heard sends from 127.0.0.1: under Wine every loopback datagram leaves from there, whatever
+// address its socket is bound to.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,7 +37,7 @@ class NetLinkTest : public ::testing::Test {
 protected:
     NetLinkTest() {
         settings.IPPort = FreeUdpPort();
-        settings.IPAddress = {Loopback(2), 0, 0, 0, 0, Loopback(4), 0, 0};
+        settings.IPAddress = {Loopback(1), 0, 0, 0, 0, Loopback(4), 0, 0};
         windows.AddWindow(std::string(kMainCaption), &window.target);
     }
     // As at exit: the window system first, so no receiver waits for a window.

@@ -1,5 +1,4 @@
-// The network link over real UDP on loopback: the link listens on every local address, test
-// peers on 127.0.0.x play the cameras.
+// The network link over real UDP on loopback (NetLinkRig.h).
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -30,7 +29,7 @@ TEST_F(NetLinkTest, EachDatagramIsAppendedThenAnnounced) {
         {"still listening after the strays", FrameBytes(5), FrameBytes(5)},
     };
     link.Setup();
-    LoopbackPeer camera(2);
+    LoopbackPeer camera(1);
     // Any local address at IPPort reaches the listener.
     for (const auto& arrival : arrivals) camera.SendTo(arrival.datagram, Loopback(5), Port());
 
@@ -40,24 +39,6 @@ TEST_F(NetLinkTest, EachDatagramIsAppendedThenAnnounced) {
     for (size_t i = 0; i < arrivals.size(); ++i)
         EXPECT_EQ(seen[i], arrivals[i].buffered) << arrivals[i].what;
     EXPECT_TRUE(boxes.Boxes().empty());
-}
-
-TEST_F(NetLinkTest, OnlyTheEndpointsConfiguredAtSetupAreHeard) {
-    link.Setup();
-    LoopbackPeer stranger(9);
-    LoopbackPeer camera(4);
-    stranger.SendTo(FrameBytes(1), Loopback(1), Port());
-    settings.IPAddress[1] = Loopback(9);  // takes effect at the next set-up
-    stranger.SendTo(FrameBytes(2), Loopback(1), Port());
-    camera.SendTo(FrameBytes(3), Loopback(1), Port());
-    ASSERT_TRUE(window.WaitForNotifications(1));
-
-    link.Setup();
-    stranger.SendTo(FrameBytes(4), Loopback(1), Port());
-    ASSERT_TRUE(window.WaitForNotifications(2));
-    windows.Shutdown();
-    link.Shutdown();
-    EXPECT_EQ(window.Seen(), (std::vector<Bytes>{FrameBytes(3), FrameBytes(4)}));
 }
 
 TEST_F(NetLinkTest, FrameLeavesAsOneDatagramEvenWhenThePortIsTaken) {
@@ -79,7 +60,6 @@ TEST_F(NetLinkTest, FrameLeavesAsOneDatagramEvenWhenThePortIsTaken) {
 }
 
 TEST_F(NetLinkTest, SecondInstanceCannotListenButStillSends) {
-    settings.IPAddress[2] = Loopback(1);  // the second instance sends from 127.0.0.1
     link.Setup();
     ReceiveBuffer secondBuffer;
     RecordingMessageBoxes secondBoxes;
@@ -99,7 +79,7 @@ TEST_F(NetLinkTest, SecondInstanceCannotListenButStillSends) {
 // Typing "12" in the device number sets the link up twice in a row. No set-up pauses, each
 // finds the port its predecessor listened on free, and the last one hears the cameras.
 TEST_F(NetLinkTest, SetupsBackToBackNeverPauseAndEndListening) {
-    LoopbackPeer camera(2);
+    LoopbackPeer camera(1);
     std::vector<Bytes> sent;
     for (uint8_t round = 1; round <= 20; ++round) {
         link.Setup();
@@ -121,7 +101,7 @@ TEST_F(NetLinkTest, SendWithoutSetupReportsNoServer) {
 
 TEST_F(NetLinkTest, SetupDuringAHeldHandOverLeavesTheOldChainSilent) {
     link.Setup();
-    LoopbackPeer camera(2);
+    LoopbackPeer camera(1);
     window.HoldNext();
     camera.SendTo(FrameBytes(1), Loopback(1), Port());
     ASSERT_TRUE(window.WaitUntilHeld());
@@ -139,7 +119,6 @@ TEST_F(NetLinkTest, SetupDuringAHeldHandOverLeavesTheOldChainSilent) {
 // The socket library is started at every set-up. When it does not start the application's box
 // says so, and set-up goes on to make the sockets all the same.
 TEST_F(NetLinkTest, SocketLibraryThatDoesNotStartIsReportedAndSetupCarriesOn) {
-    settings.IPAddress[2] = Loopback(1);  // this host, sending to itself
     int starts = 0;
     NetLink starting(settings, session, buffer, windows, boxes, sleeper, log, [&] {
         ++starts;
@@ -155,7 +134,7 @@ TEST_F(NetLinkTest, SocketLibraryThatDoesNotStartIsReportedAndSetupCarriesOn) {
     EXPECT_EQ(log.Lines(), (std::vector{notStarted, notStarted}));
 
     // Both sockets work: a camera is heard, and a frame sent to this host comes back in.
-    LoopbackPeer camera(2);
+    LoopbackPeer camera(1);
     camera.SendTo(FrameBytes(1), Loopback(1), Port());
     ASSERT_TRUE(window.WaitForNotifications(1));
     session.currentEndpoint = Loopback(1);

@@ -21,12 +21,14 @@ std::optional<DWORD> Finish(HANDLE port, OVERLAPPED& overlapped, DWORD bound) {
 
 }  // namespace
 
-FarEnd::FarEnd()
-    : port_(CreateFileW(LR"(\\.\COM6)", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                        FILE_FLAG_OVERLAPPED, nullptr)),
-      event_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
-    ASSERT_NE(port_, INVALID_HANDLE_VALUE) << "COM6: " << GetLastError();
+FarEnd::FarEnd() { Open(); }
+
+void FarEnd::Open() {
+    event_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     ASSERT_NE(event_, nullptr);
+    port_ = CreateFileW(LR"(\\.\COM6)", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                        FILE_FLAG_OVERLAPPED, nullptr);
+    ASSERT_NE(port_, INVALID_HANDLE_VALUE) << "COM6: " << GetLastError();
     // A read ends when a byte has come and no other follows within 1 ms.
     COMMTIMEOUTS timeouts{};
     timeouts.ReadIntervalTimeout = 1;

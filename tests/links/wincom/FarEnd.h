@@ -23,6 +23,8 @@ public:
     void Vanish();
 
 private:
+    void Open();
+
     HANDLE port_ = INVALID_HANDLE_VALUE;
     HANDLE event_ = nullptr;
 };

@@ -22,7 +22,7 @@ class SerialLinkComTest : public testing::Test, protected SerialRig<WatchedOs> {
 protected:
     SerialLinkComTest() : SerialRig(5, 9600) {}
     void SetUp() override {
-        ASSERT_TRUE(far.Ready());
+        ASSERT_TRUE(farEnd.Ready());
         windows.AddWindow("Vostrel", &window.target);
     }
     // Before the window goes: no reader may deliver to it any more.
@@ -31,7 +31,7 @@ protected:
         link.Shutdown();
     }
 
-    FarEnd far;
+    FarEnd farEnd;
     BufferWindow window{buffer, WM_SERIAL_DATA};
 };
 
@@ -39,20 +39,20 @@ protected:
 TEST_F(SerialLinkComTest, FrameArrivesWholeAlthoughThePortHasNoRts) {
     ASSERT_TRUE(link.Restart());
     link.WriteFrame(kStop);
-    EXPECT_EQ(far.Receive(7), kStopBytes);
+    EXPECT_EQ(farEnd.Receive(7), kStopBytes);
     const Bytes pStop{0xA0, 0x04, 0x00, 0x00, 0x00, 0x00, 0xAF, 0x0B};
     link.WriteFrame(WireFrame::Of(pStop));
-    EXPECT_EQ(far.Receive(8), pStop);
+    EXPECT_EQ(farEnd.Receive(8), pStop);
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(SerialLinkComTest, FrameInTwoPiecesIsOneNotificationAfterTheSecond) {
     ASSERT_TRUE(link.Restart());
-    far.Send({0x01, 0xFF, 0x05, 0x00});  // a stray byte first
+    farEnd.Send({0x01, 0xFF, 0x05, 0x00});  // a stray byte first
     ASSERT_TRUE(os.WaitForBytesRead(4));
     EXPECT_TRUE(window.Seen().empty());
-    far.Send({0x00, 0x00, 0x00, 0x05});
+    farEnd.Send({0x00, 0x00, 0x00, 0x05});
     ASSERT_TRUE(window.WaitForNotifications(1));
     EXPECT_EQ(window.Seen(), std::vector<Bytes>{kStopBytes});
 }
@@ -71,16 +71,16 @@ TEST_F(SerialLinkComTest, RestartEndsTheReaderOfTheOldOpening) {
     ASSERT_TRUE(link.Restart());
     ASSERT_TRUE(link.Restart());
     EXPECT_TRUE(Eventually([&] { return link.ActiveReaders() == 1; }));
-    far.Send(kStopBytes);
+    farEnd.Send(kStopBytes);
     ASSERT_TRUE(window.WaitForNotifications(1));
     EXPECT_EQ(window.Seen(), std::vector<Bytes>{kStopBytes});
 }
 
 TEST_F(SerialLinkComTest, LineThatGoesAwayEndsTheReader) {
     ASSERT_TRUE(link.Restart());
-    far.Send({0xFF, 0x05});
+    farEnd.Send({0xFF, 0x05});
     ASSERT_TRUE(os.WaitForBytesRead(2));
-    far.Vanish();
+    farEnd.Vanish();
     EXPECT_TRUE(Eventually([&] { return link.ActiveReaders() == 0; }));
     EXPECT_TRUE(boxes.Boxes().empty());
 }

@@ -1,4 +1,5 @@
-// The network link when the process has no descriptor left for a socket.
+// The network link where only POSIX can arrange it: senders on two loopback addresses (under
+// Wine every loopback datagram comes from 127.0.0.1), and a process without descriptors left.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -28,6 +29,24 @@ public:
 private:
     rlimit saved_{};
 };
+
+TEST_F(NetLinkTest, OnlyTheEndpointsConfiguredAtSetupAreHeard) {
+    link.Setup();
+    LoopbackPeer stranger(9);
+    LoopbackPeer camera(4);
+    stranger.SendTo(FrameBytes(1), Loopback(1), Port());
+    settings.IPAddress[1] = Loopback(9);  // takes effect at the next set-up
+    stranger.SendTo(FrameBytes(2), Loopback(1), Port());
+    camera.SendTo(FrameBytes(3), Loopback(1), Port());
+    ASSERT_TRUE(window.WaitForNotifications(1));
+
+    link.Setup();
+    stranger.SendTo(FrameBytes(4), Loopback(1), Port());
+    ASSERT_TRUE(window.WaitForNotifications(2));
+    windows.Shutdown();
+    link.Shutdown();
+    EXPECT_EQ(window.Seen(), (std::vector<Bytes>{FrameBytes(3), FrameBytes(4)}));
+}
 
 TEST_F(NetLinkTest, SetupWithoutSocketsReportsEachStepAndSendsNothing) {
     {
