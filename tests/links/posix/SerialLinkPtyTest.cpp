@@ -8,6 +8,7 @@
 
 #include "BufferWindow.h"
 #include "PtyDevice.h"
+#include "SerialReaderChecks.h"
 #include "SerialRig.h"
 #include "WatchedOs.h"
 #include "platform/Messages.h"
@@ -68,22 +69,13 @@ TEST_F(SerialLinkPtyTest, StrayBytesAreDroppedBeforeTheWindowIsTold) {
 }
 
 TEST_F(SerialLinkPtyTest, ReleaseWakesTheWaitingReaderWhichEnds) {
-    ASSERT_TRUE(link.Restart());
-    ASSERT_TRUE(os.WaitForReaderWaiting());
-    ASSERT_EQ(link.ActiveReaders(), 1u);
-    link.Release();
-    EXPECT_TRUE(Eventually([&] { return link.ActiveReaders() == 0; }));
-    EXPECT_EQ(os.LastReady(), SerialOs::Ready::Woken);
-    EXPECT_EQ(os.TimedWaits(), 0);  // an idle port wakes nobody until it is released
+    CheckReleaseEndsTheWaitingReader(link, os);
 }
 
+// The new opening usually gets the old descriptor number.
 TEST_F(SerialLinkPtyTest, RestartEndsTheReaderOfTheOldOpening) {
-    ASSERT_TRUE(link.Restart());
-    ASSERT_TRUE(link.Restart());  // the new opening usually gets the old descriptor number
-    EXPECT_TRUE(Eventually([&] { return link.ActiveReaders() == 1; }));
-    device->Send(kStopBytes);
-    ASSERT_TRUE(window.WaitForNotifications(1));
-    EXPECT_EQ(window.Seen(), std::vector<Bytes>{kStopBytes});
+    CheckRestartKeepsOnlyTheNewReader(link, window,
+                                      [&](const Bytes& bytes) { device->Send(bytes); });
 }
 
 TEST_F(SerialLinkPtyTest, VanishedDeviceEndsTheReaderAndTheNextRestartWorks) {

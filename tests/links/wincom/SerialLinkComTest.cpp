@@ -6,6 +6,7 @@
 
 #include "BufferWindow.h"
 #include "FarEnd.h"
+#include "SerialReaderChecks.h"
 #include "SerialRig.h"
 #include "WatchedOs.h"
 #include "links/win/WinError.h"
@@ -58,22 +59,12 @@ TEST_F(SerialLinkComTest, FrameInTwoPiecesIsOneNotificationAfterTheSecond) {
 }
 
 TEST_F(SerialLinkComTest, ReleaseWakesTheWaitingReaderWhichEnds) {
-    ASSERT_TRUE(link.Restart());
-    ASSERT_TRUE(os.WaitForReaderWaiting());
-    ASSERT_EQ(link.ActiveReaders(), 1u);
-    link.Release();
-    EXPECT_TRUE(Eventually([&] { return link.ActiveReaders() == 0; }));
-    EXPECT_EQ(os.LastReady(), SerialOs::Ready::Woken);
-    EXPECT_EQ(os.TimedWaits(), 0);  // an idle port wakes nobody until it is released
+    CheckReleaseEndsTheWaitingReader(link, os);
 }
 
 TEST_F(SerialLinkComTest, RestartEndsTheReaderOfTheOldOpening) {
-    ASSERT_TRUE(link.Restart());
-    ASSERT_TRUE(link.Restart());
-    EXPECT_TRUE(Eventually([&] { return link.ActiveReaders() == 1; }));
-    farEnd.Send(kStopBytes);
-    ASSERT_TRUE(window.WaitForNotifications(1));
-    EXPECT_EQ(window.Seen(), std::vector<Bytes>{kStopBytes});
+    CheckRestartKeepsOnlyTheNewReader(link, window,
+                                      [&](const Bytes& bytes) { farEnd.Send(bytes); });
 }
 
 TEST_F(SerialLinkComTest, LineThatGoesAwayEndsTheReader) {
