@@ -110,7 +110,10 @@ SysResult ComPort::Drain(std::chrono::milliseconds bound) {
     if (write_.pending) {
         DWORD sent = 0;
         const SysResult finished = Finish(write_, MillisecondsLeft(deadline), sent, "WriteFile");
-        if (write_.pending) return TimedOut();
+        if (write_.pending) {  // ETIMEDOUT, or the wait itself failed
+            static_cast<void>(DiscardOutput());
+            return finished;
+        }
         if (!finished.Ok()) return finished;
     }
     for (;;) {
