@@ -1,6 +1,7 @@
 #include "links/NetLink.h"
 
 #include <string>
+#include <utility>
 
 #include "model/AppSettings.h"
 #include "model/ControlSession.h"
@@ -9,20 +10,23 @@
 #include "platform/MessageBoxes.h"
 
 NetLink::NetLink(const AppSettings& settings, const ControlSession& session, ReceiveBuffer& buffer,
-                 WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper, Log& log)
+                 WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper, Log& log,
+                 LibraryStart startLibrary)
     : settings_(settings),
       session_(session),
       buffer_(buffer),
       windows_(windows),
       boxes_(boxes),
       sleeper_(sleeper),
-      log_(log) {}
+      log_(log),
+      startLibrary_(std::move(startLibrary)) {}
 
 NetLink::~NetLink() { Shutdown(); }
 
 // No pause between the steps: the platform frees a closed UDP socket and its port at once, and
 // the old chain has closed its listener before the new one binds.
 void NetLink::Setup() {
+    StartLibrary();
     ReplaceSender();
     StopChain();
     UniqueSocket listener = OpenListener();
@@ -42,6 +46,15 @@ void NetLink::Send(const WireFrame& frame) {
 void NetLink::Shutdown() {
     StopChain();
     chains_.clear();  // joins
+}
+
+// Started at every set-up and never shut down: the system counts the starts, and sockets made
+// after a failed start fail on their own and are reported by their steps.
+void NetLink::StartLibrary() {
+    const SysResult started = startLibrary_();
+    if (started.Ok()) return;
+    log_.Warn(LogArea::Net, "cannot start the socket library: " + started.Text());
+    boxes_.ShowApp("Ошибка инициализации WinSock");
 }
 
 void NetLink::ReplaceSender() {

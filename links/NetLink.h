@@ -2,6 +2,7 @@
 // The network link: every frame as one UDP datagram to the current endpoint at "IPPort", and
 // a listening socket on "IPPort" of every local address whose datagrams from the configured
 // endpoints go to the network receive buffer, each announced to the main window.
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,16 +22,21 @@ class Log;
 
 class NetLink final : public NetChannel {
 public:
+    // How the link starts the socket library: StartSocketLibrary, unless a test gives its own.
+    using LibraryStart = std::function<SysResult()>;
+
     NetLink(const AppSettings& settings, const ControlSession& session, ReceiveBuffer& buffer,
-            WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper, Log& log);
+            WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper, Log& log,
+            LibraryStart startLibrary = StartSocketLibrary);
     // Shuts down and closes the sending socket.
     ~NetLink() override;
     NetLink(const NetLink&) = delete;
     NetLink& operator=(const NetLink&) = delete;
 
-    // Replaces both sockets and starts a new receive chain on the new listening socket; the
-    // accepted senders are the eight endpoints as configured now. Never pauses: the operator's
-    // keystroke or press that caused it is not held up.
+    // Starts the socket library (a failure is reported and set-up carries on), replaces both
+    // sockets and starts a new receive chain on the new listening socket; the accepted senders
+    // are the eight endpoints as configured now. Never pauses: the operator's keystroke or press
+    // that caused it is not held up.
     void Setup() override;
     void Send(const WireFrame& frame) override;
     // Stops the current chain and joins every receiver thread. Call it once the window
@@ -38,6 +44,7 @@ public:
     void Shutdown();
 
 private:
+    void StartLibrary();
     void ReplaceSender();
     void StopChain();
     // The bound listening socket, or none after reporting why.
@@ -55,6 +62,7 @@ private:
     // Any deliberate wait of the link goes through here, so tests see it; set-up makes none.
     Sleeper& sleeper_;
     Log& log_;
+    const LibraryStart startLibrary_;
 
     UniqueSocket sender_;
     std::mutex handOverTurn_;  // outlives every chain

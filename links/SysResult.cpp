@@ -1,7 +1,4 @@
 #include "links/SysResult.h"
 
-#include <cstring>
-
-std::string SysResult::Reason() const { return std::strerror(error); }
-
+// Reason() is the system's own: links/posix/ and links/win/ each define it.
 std::string SysResult::Text() const { return std::string(call) + ": " + Reason(); }

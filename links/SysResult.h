@@ -1,6 +1,10 @@
 #pragma once
 // How every failed system call is reported: its error number and its name, nothing when it
 // succeeded. The links and the simulator alike return these instead of bare error numbers.
+// The number is an errno on every system, so portable code tests it the same way everywhere;
+// a system whose calls report codes of their own (Windows) maps each to the nearest errno and
+// keeps its own code too, for its own text.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,17 +13,20 @@
 struct [[nodiscard]] SysResult {
     int error = 0;          // the call's error number (errno); 0 when it succeeded
     const char* call = "";  // the failed call, e.g. "open", "tcsetattr"
+    uint32_t native = 0;    // the system's own code when it is no errno (GetLastError), else 0
 
     static SysResult Failed(const char* failedCall, int number) { return {number, failedCall}; }
     bool Ok() const { return error == 0; }
-    // The system's text for the error: "Permission denied".
+    // The system's text for the error: "Permission denied"; for a native code the system's
+    // text for that code, in the user's language.
     std::string Reason() const;
     // "open: Permission denied".
     std::string Text() const;
     // The same error of the same call; names are compared as text, since one name written in
     // two places need not be one pointer.
     bool operator==(const SysResult& other) const {
-        return error == other.error && std::string_view(call) == std::string_view(other.call);
+        return error == other.error && native == other.native &&
+               std::string_view(call) == std::string_view(other.call);
     }
 };
 

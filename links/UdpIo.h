@@ -1,5 +1,6 @@
 #pragma once
-// The socket operations the network link needs, over the platform's sockets (links/posix/).
+// The socket operations the network link needs, over the platform's sockets (links/posix/,
+// links/win/).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,9 @@ struct SocketTraits {
 
 using UniqueSocket = UniqueHandle<SocketTraits>;
 
+// Makes the socket library ready for the calls below. Windows needs it before the first socket
+// (WSAStartup, counted: every call is one more start); elsewhere it has nothing to do.
+SysResult StartSocketLibrary();
 // An IPv4 UDP socket.
 SysValue<UniqueSocket> OpenUdpSocket();
 // Binds to every local IPv4 address at the port (host byte order).

@@ -18,7 +18,7 @@ public:
     const SysResult& Made() const { return made_; }
     // Any thread, any number of times.
     void Signal();
-    // What the platform's wait watches.
+    // What the platform's wait watches: an eventfd on Linux, an event on Windows.
     intptr_t Handle() const { return handle_; }
 
 private:

@@ -2,8 +2,9 @@
 """Fails when a source file includes across a layer wall the wrong way.
 
 Each layer may include only the layers listed for it (and itself). System headers are
-checked too: POSIX headers only below links/posix/ (and in the Linux-only simulator), Qt
-headers only in the layers built on Qt. Usage: check_layers.py <source root>
+checked too: POSIX headers only below links/posix/ (and in the Linux-only simulator), Windows
+headers only below links/win/, Qt headers only in the layers built on Qt.
+Usage: check_layers.py <source root>
 """
 import pathlib
 import re
@@ -16,6 +17,7 @@ ALLOWED = {
     "protocol": {"model", "platform"},
     "links": {"model", "platform", "protocol"},
     "links/posix": {"links", "model", "platform", "protocol"},
+    "links/win": {"links", "model", "platform", "protocol"},
     "app": {"model", "platform"},
     "res": set(),
     "platform/qt": {"platform", "model"},
@@ -31,6 +33,13 @@ POSIX_LAYERS = {"links/posix", "tools/camsim"}
 POSIX_HEADERS = re.compile(
     r"^(unistd|fcntl|termios|poll|pty|signal|netdb|dirent|dlfcn|pthread|sys/.*|arpa/.*|"
     r"netinet/.*|net/.*)\.h$")
+WINDOWS_LAYERS = {"links/win"}
+# The Windows SDK's headers: windows.h and the win*.h it is made of, Winsock (winsock2.h,
+# ws2tcpip.h, mswsock.h), and the API sets (fileapi.h, ioapiset.h, ...). Windows spells them in
+# any case.
+WINDOWS_HEADERS = re.compile(
+    r"^(windows|win[a-z0-9]*|ws2[a-z0-9]*|mswsock|iphlpapi|minwindef|ntdef|ntstatus|"
+    r"[a-z]+api|ioapiset|shlobj|objbase|commctrl)\.h$", re.IGNORECASE)
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 
@@ -59,6 +68,8 @@ def check(root: pathlib.Path) -> list[str]:
             if kind == "<":
                 if POSIX_HEADERS.match(name) and layer not in POSIX_LAYERS:
                     faults.append(f"{relative}: POSIX header <{name}> outside links/posix")
+                if WINDOWS_HEADERS.match(name) and layer not in WINDOWS_LAYERS:
+                    faults.append(f"{relative}: Windows header <{name}> outside links/win")
                 if name.startswith("Q") and layer not in QT_LAYERS:
                     faults.append(f"{relative}: Qt header <{name}> in a layer without Qt")
                 continue

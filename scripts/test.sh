@@ -3,8 +3,9 @@
 #   1. the whole suite (unit, links, user interface, simulator, end to end) on the normal build
 #   2. unit, links, user interface and simulator again under AddressSanitizer + UBSan
 #   3. the link tests under ThreadSanitizer
-#   4. a short bounded run of every fuzz target
-#   5. clang-format and clang-tidy over the project's sources (scripts/lint.sh)
+#   4. the core's unit and link tests built for Windows (MinGW-w64) and run under Wine
+#   5. a short bounded run of every fuzz target
+#   6. clang-format and clang-tidy over the project's sources (scripts/lint.sh)
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh" || exit 1
@@ -34,29 +35,36 @@ run_ctest() {
   if [ "$status" -ne 0 ]; then failures+=("$name"); fi
 }
 
+# Runs a build command: build <name> <command> [arguments].
 build() {
   local name=$1
   shift
   echo "== build: $name"
-  if ! "$top/scripts/build.sh" "$@"; then
+  if ! "$@"; then
     failures+=("build $name")
     failed=$((failed + 1))
     return 1
   fi
 }
 
-if build normal "$top/build"; then
+if build normal "$top/scripts/build.sh" "$top/build"; then
   run_ctest normal "$top/build"
 fi
 
-if build asan "$top/build-asan" -DDRAVENT_SANITIZE=address -DCMAKE_BUILD_TYPE=Debug; then
+if build asan "$top/scripts/build.sh" "$top/build-asan" -DDRAVENT_SANITIZE=address \
+  -DCMAKE_BUILD_TYPE=Debug; then
   # Qt and fontconfig keep caches for the life of the process: leaks are not checked there.
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     run_ctest asan "$top/build-asan" -L 'unit|links|ui|camsim'
 fi
 
-if build tsan "$top/build-tsan" -DDRAVENT_SANITIZE=thread -DDRAVENT_BUILD_UI=OFF; then
+if build tsan "$top/scripts/build.sh" "$top/build-tsan" -DDRAVENT_SANITIZE=thread \
+  -DDRAVENT_BUILD_UI=OFF; then
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest tsan "$top/build-tsan" -L links
+fi
+
+if build windows "$top/scripts/windows/core-tests.sh" --build-only "$top/build-win-core"; then
+  run_ctest windows "$top/build-win-core"
 fi
 
 # A step outside ctest counts as one test.

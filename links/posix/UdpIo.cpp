@@ -16,6 +16,9 @@ int Fd(intptr_t handle) { return static_cast<int>(handle); }
 
 void SocketTraits::Close(SocketHandle socket) { FdTraits::Close(Fd(socket)); }
 
+// The sockets are part of the system: nothing to start.
+SysResult StartSocketLibrary() { return {}; }
+
 SysValue<UniqueSocket> OpenUdpSocket() {
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return LastError("socket");

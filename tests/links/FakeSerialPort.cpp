@@ -1,14 +1,7 @@
 #include "FakeSerialPort.h"
 
+#include "WakeUpWait.h"
 #include "support/HexText.h"
-
-#include <fcntl.h>
-#include <unistd.h>
-#include <cstdio>
-
-FakeSerialPort::~FakeSerialPort() {
-    while (!pipes_.empty()) ClosePipe(pipes_.begin()->first);
-}
 
 SysResult FakeSerialPort::Step(const char* operation, const std::string& detail) {
     log.push_back(detail.empty() ? operation : operation + (" " + detail));
@@ -16,20 +9,9 @@ SysResult FakeSerialPort::Step(const char* operation, const std::string& detail)
     return failure == failures.end() ? SysResult{} : SysResult::Failed(operation, failure->second);
 }
 
-void FakeSerialPort::ClosePipe(int readEnd) {
-    auto pipe = pipes_.find(readEnd);
-    if (pipe == pipes_.end()) return;
-    close(pipe->first);
-    close(pipe->second);
-    pipes_.erase(pipe);
-}
-
 SysResult FakeSerialPort::Open(const std::string& path, int& fd) {
     if (const SysResult failed = Step("open", path); !failed.Ok()) return failed;
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) < 0) return SysResult::Failed("pipe2", errno);
-    pipes_[ends[0]] = ends[1];
-    fd = ends[0];
+    fd = ++lastFd_;
     return {};
 }
 
@@ -51,8 +33,15 @@ SysResult FakeSerialPort::Drain(int, std::chrono::milliseconds) { return Step("d
 
 SysResult FakeSerialPort::DiscardOutput(int) { return Step("discard"); }
 
-SysResult FakeSerialPort::Close(int fd) {
-    const SysResult result = Step("close");
-    ClosePipe(fd);
-    return result;
+SysResult FakeSerialPort::Close(int) { return Step("close"); }
+
+SysResult FakeSerialPort::WaitInput(int, const WakeUp& wake, std::chrono::milliseconds bound,
+                                    Ready& ready) {
+    ready = WaitForWakeUp(wake, bound);
+    return {};
+}
+
+SysResult FakeSerialPort::Read(int, uint8_t*, size_t, size_t& got) {
+    got = 0;
+    return {};
 }

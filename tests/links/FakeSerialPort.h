@@ -1,17 +1,15 @@
 #pragma once
 // A serial port that records, in order, every operation the link makes on it and can fail any
-// of them. The "port" is the read end of a pipe, so a reader thread can still wait on it.
+// of them. It never has input: its reader waits until the link wakes it.
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "links/posix/PosixSerialOs.h"
+#include "links/SerialOs.h"
 
-class FakeSerialPort : public PosixSerialOs {
+class FakeSerialPort : public SerialOs {
 public:
-    ~FakeSerialPort() override;
-
     // "open <path>", "configure <rate>", "clear-rts", "write <hex bytes>", "drain", "discard",
     // "set-rts", "close"; tests add their own entries (e.g. sleeps) to keep one order.
     std::vector<std::string> log;
@@ -29,11 +27,13 @@ public:
     SysResult Drain(int fd, std::chrono::milliseconds bound) override;
     SysResult DiscardOutput(int fd) override;
     SysResult Close(int fd) override;
+    SysResult WaitInput(int fd, const WakeUp& wake, std::chrono::milliseconds bound,
+                        Ready& ready) override;
+    SysResult Read(int fd, uint8_t* bytes, size_t capacity, size_t& got) override;
 
 private:
     // Logs the entry and returns the failure injected for the operation, or 0.
     SysResult Step(const char* operation, const std::string& detail = "");
-    void ClosePipe(int readEnd);
 
-    std::map<int, int> pipes_;  // read end -> write end
+    int lastFd_ = 0;
 };

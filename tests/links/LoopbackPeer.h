@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "SocketApi.h"
+
 using Bytes = std::vector<uint8_t>;
 
 // 127.0.0.<last>, network byte order.
@@ -25,6 +27,6 @@ public:
     std::optional<Bytes> Receive();
 
 private:
-    int fd_ = -1;
+    PeerSocket socket_ = kNoPeerSocket;
     bool bound_ = false;
 };

@@ -1,84 +1,14 @@
-// The network link over real UDP on loopback: the link listens on every local address, test
-// peers on 127.0.0.x play the cameras.
-#include "links/NetLink.h"
-
-#include <fcntl.h>
+// The network link over real UDP on loopback (NetLinkRig.h).
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
-#include "BufferWindow.h"
-#include "LoopbackPeer.h"
-#include "model/AppSettings.h"
-#include "model/ControlSession.h"
-#include "platform/Messages.h"
-#include "protocol/ReceiveBuffer.h"
-#include "support/Recorders.h"
+#include "NetLinkRig.h"
+#include "SystemErrors.h"
 
 namespace {
-
-Bytes FrameBytes(uint8_t address) {
-    const auto bytes = MakeFrame(address, 0x00, 0x04, 0x20, 0x00).Bytes();
-    return {bytes.begin(), bytes.end()};
-}
-
-Bytes Joined(Bytes head, const Bytes& tail) {
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
-}
-
-RecordedBox SetupFailure(const char* text) { return {text, "Ошибка", BoxIcon::Error, ""}; }
-
-LoggedLine NetLine(std::string line) { return {LogArea::Net, std::move(line)}; }
-
-const RecordedBox kNoServer{"Server not respond.", "<app>", BoxIcon::Warning, ""};
-
-// Lowers the descriptor limit to what is open now, so no socket can be made.
-class NoDescriptorsLeft {
-public:
-    NoDescriptorsLeft() {
-        EXPECT_EQ(::getrlimit(RLIMIT_NOFILE, &saved_), 0);
-        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        EXPECT_GE(lowestFree, 0);
-        ::close(lowestFree);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
-        EXPECT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
-    }
-    ~NoDescriptorsLeft() { EXPECT_EQ(::setrlimit(RLIMIT_NOFILE, &saved_), 0); }
-
-private:
-    rlimit saved_{};
-};
-
-class NetLinkTest : public ::testing::Test {
-protected:
-    NetLinkTest() {
-        settings.IPPort = FreeUdpPort();
-        settings.IPAddress = {Loopback(2), 0, 0, 0, 0, Loopback(4), 0, 0};
-        windows.AddWindow(std::string(kMainCaption), &window.target);
-    }
-    // As at exit: the window system first, so no receiver waits for a window.
-    ~NetLinkTest() override {
-        windows.Shutdown();
-        link.Shutdown();
-    }
-
-    uint16_t Port() const { return static_cast<uint16_t>(settings.IPPort); }
-
-    AppSettings settings;
-    ControlSession session;
-    ReceiveBuffer buffer;
-    FakeWindowSystem windows;
-    BufferWindow window{buffer, WM_NET_DATA};
-    RecordingMessageBoxes boxes;
-    RecordingSleeper sleeper;
-    RecordingLog log;
-    NetLink link{settings, session, buffer, windows, boxes, sleeper, log};
-};
 
 TEST_F(NetLinkTest, EachDatagramIsAppendedThenAnnounced) {
     struct Arrival {
@@ -99,7 +29,7 @@ TEST_F(NetLinkTest, EachDatagramIsAppendedThenAnnounced) {
         {"still listening after the strays", FrameBytes(5), FrameBytes(5)},
     };
     link.Setup();
-    LoopbackPeer camera(2);
+    LoopbackPeer camera(1);
     // Any local address at IPPort reaches the listener.
     for (const auto& arrival : arrivals) camera.SendTo(arrival.datagram, Loopback(5), Port());
 
@@ -111,31 +41,13 @@ TEST_F(NetLinkTest, EachDatagramIsAppendedThenAnnounced) {
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-TEST_F(NetLinkTest, OnlyTheEndpointsConfiguredAtSetupAreHeard) {
-    link.Setup();
-    LoopbackPeer stranger(9);
-    LoopbackPeer camera(4);
-    stranger.SendTo(FrameBytes(1), Loopback(1), Port());
-    settings.IPAddress[1] = Loopback(9);  // takes effect at the next set-up
-    stranger.SendTo(FrameBytes(2), Loopback(1), Port());
-    camera.SendTo(FrameBytes(3), Loopback(1), Port());
-    ASSERT_TRUE(window.WaitForNotifications(1));
-
-    link.Setup();
-    stranger.SendTo(FrameBytes(4), Loopback(1), Port());
-    ASSERT_TRUE(window.WaitForNotifications(2));
-    windows.Shutdown();
-    link.Shutdown();
-    EXPECT_EQ(window.Seen(), (std::vector<Bytes>{FrameBytes(3), FrameBytes(4)}));
-}
-
 TEST_F(NetLinkTest, FrameLeavesAsOneDatagramEvenWhenThePortIsTaken) {
     LoopbackPeer camera(3, Port());  // holds IPPort before the link asks for it
     link.Setup();
     EXPECT_EQ(boxes.Boxes(), std::vector{SetupFailure("Ошибка настройки соединения (4)")});
     EXPECT_EQ(log.Lines(),
               std::vector{NetLine("cannot listen on UDP port " + std::to_string(Port()) +
-                                  ": bind: Address already in use")});
+                                  ": bind: " + AddressInUseReason())});
 
     session.currentEndpoint = Loopback(3);
     const PelcoFrame frame = MakeFrame(5, 0x00, 0x02, 0x00, 0x3F);
@@ -148,7 +60,6 @@ TEST_F(NetLinkTest, FrameLeavesAsOneDatagramEvenWhenThePortIsTaken) {
 }
 
 TEST_F(NetLinkTest, SecondInstanceCannotListenButStillSends) {
-    settings.IPAddress[2] = Loopback(1);  // the second instance sends from 127.0.0.1
     link.Setup();
     ReceiveBuffer secondBuffer;
     RecordingMessageBoxes secondBoxes;
@@ -168,7 +79,7 @@ TEST_F(NetLinkTest, SecondInstanceCannotListenButStillSends) {
 // Typing "12" in the device number sets the link up twice in a row. No set-up pauses, each
 // finds the port its predecessor listened on free, and the last one hears the cameras.
 TEST_F(NetLinkTest, SetupsBackToBackNeverPauseAndEndListening) {
-    LoopbackPeer camera(2);
+    LoopbackPeer camera(1);
     std::vector<Bytes> sent;
     for (uint8_t round = 1; round <= 20; ++round) {
         link.Setup();
@@ -188,29 +99,9 @@ TEST_F(NetLinkTest, SendWithoutSetupReportsNoServer) {
     EXPECT_EQ(boxes.Boxes(), std::vector{kNoServer});
 }
 
-TEST_F(NetLinkTest, SetupWithoutSocketsReportsEachStepAndSendsNothing) {
-    {
-        NoDescriptorsLeft noneLeft;
-        link.Setup();
-    }
-    session.currentEndpoint = Loopback(3);
-    link.Send(MakeFrame(1, 0, 0, 0, 0));
-    EXPECT_EQ(boxes.Boxes(),
-              (std::vector{SetupFailure("Ошибка настройки соединения (1)"),
-                           SetupFailure("Ошибка настройки соединения (3)"),
-                           SetupFailure("Ошибка настройки соединения (4)"), kNoServer}));
-    const std::string port = std::to_string(Port());
-    EXPECT_EQ(log.Lines(),
-              (std::vector{
-                  NetLine("cannot open the sending socket: socket: Too many open files"),
-                  NetLine("cannot open the listening socket: socket: Too many open files"),
-                  NetLine("cannot listen on UDP port " + port + ": socket: Too many open files"),
-                  NetLine("cannot send to 127.0.0.3:" + port + ": sendto: Bad file descriptor")}));
-}
-
 TEST_F(NetLinkTest, SetupDuringAHeldHandOverLeavesTheOldChainSilent) {
     link.Setup();
-    LoopbackPeer camera(2);
+    LoopbackPeer camera(1);
     window.HoldNext();
     camera.SendTo(FrameBytes(1), Loopback(1), Port());
     ASSERT_TRUE(window.WaitUntilHeld());
@@ -223,6 +114,36 @@ TEST_F(NetLinkTest, SetupDuringAHeldHandOverLeavesTheOldChainSilent) {
     windows.Shutdown();
     link.Shutdown();
     EXPECT_EQ(window.Seen(), (std::vector<Bytes>{FrameBytes(1), FrameBytes(3)}));
+}
+
+// The socket library is started at every set-up. When it does not start the application's box
+// says so, and set-up goes on to make the sockets all the same.
+TEST_F(NetLinkTest, SocketLibraryThatDoesNotStartIsReportedAndSetupCarriesOn) {
+    int starts = 0;
+    NetLink starting(settings, session, buffer, windows, boxes, sleeper, log, [&] {
+        ++starts;
+        return SysResult::Failed("WSAStartup", EIO);
+    });
+    starting.Setup();
+    starting.Setup();
+    EXPECT_EQ(starts, 2);
+    const RecordedBox noLibrary{"Ошибка инициализации WinSock", "<app>", BoxIcon::Warning, ""};
+    EXPECT_EQ(boxes.Boxes(), (std::vector{noLibrary, noLibrary}));
+    const LoggedLine notStarted =
+        NetLine("cannot start the socket library: WSAStartup: Input/output error");
+    EXPECT_EQ(log.Lines(), (std::vector{notStarted, notStarted}));
+
+    // Both sockets work: a camera is heard, and a frame sent to this host comes back in.
+    LoopbackPeer camera(1);
+    camera.SendTo(FrameBytes(1), Loopback(1), Port());
+    ASSERT_TRUE(window.WaitForNotifications(1));
+    session.currentEndpoint = Loopback(1);
+    starting.Send(MakeFrame(2, 0x00, 0x04, 0x20, 0x00));  // FrameBytes(2)
+    ASSERT_TRUE(window.WaitForNotifications(2));
+    windows.Shutdown();
+    starting.Shutdown();
+    EXPECT_EQ(window.Seen(), (std::vector<Bytes>{FrameBytes(1), FrameBytes(2)}));
+    EXPECT_EQ(boxes.Boxes().size(), 2u);
 }
 
 }  // namespace

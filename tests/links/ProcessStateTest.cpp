@@ -24,10 +24,10 @@ TEST(ProcessState, StoppingTheLinksNeverHangsOnAHeldHandOver) {
     auto serialOs = MakeSystemSerialOs();
     ProcessState state(profile, windows, boxes, sleeper, *serialOs, log);
 
-    LoopbackPeer camera(2);
+    LoopbackPeer camera(1);
     state.settings.IPPort = FreeUdpPort();
-    state.settings.IPAddress[0] = Loopback(2);
-    state.session.currentEndpoint = Loopback(2);
+    state.settings.IPAddress[0] = Loopback(1);
+    state.session.currentEndpoint = Loopback(1);
 
     BufferWindow window{state.netRx, WM_NET_DATA};
     windows.AddWindow(std::string(kMainCaption), &window.target);

@@ -6,6 +6,7 @@
 
 #include "FakeSerialPort.h"
 #include "SerialRig.h"
+#include "links/SerialDevicePath.h"
 
 namespace {
 
@@ -13,6 +14,9 @@ using Log = std::vector<std::string>;
 
 const PelcoFrame kPanLeft = MakeFrame(1, 0x00, 0x04, 0x20, 0x00);
 const std::string kPanLeftWrite = "write FF 01 00 04 20 00 25";
+// COM3 as this system names it (/dev/ttyS2, \\.\COM3), and as the log names its port.
+const std::string kCom3Device = SerialDevicePath(3, "");
+const std::string kCom3 = kCom3Device + " (COM3)";
 const RecordedBox kPortError{"Ошибка порта", "Ошибка", BoxIcon::Error, ""};
 const RecordedBox kCannotInit{"Невозможно инициализировать порт", "Ошибка", BoxIcon::Error,
                               "Vostrel"};
@@ -43,7 +47,7 @@ TEST_F(SerialLinkFakePortTest, RestartClosesTheOldPortSettlesThenOpensTheMappedD
     ASSERT_TRUE(link.Restart());
     profile.WriteText("Ports", "COM3", "/dev/ttyUSB0");
     ASSERT_TRUE(link.Restart());
-    EXPECT_EQ(os.log, (Log{"sleep 100", "open /dev/ttyS2", "configure 9600",  //
+    EXPECT_EQ(os.log, (Log{"sleep 100", "open " + kCom3Device, "configure 9600",  //
                            "close", "sleep 100", "open /dev/ttyUSB0", "configure 9600"}));
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_TRUE(log.Lines().empty());
@@ -70,7 +74,7 @@ struct WriteFailure {
     std::map<std::string, int> failures;
     std::optional<size_t> shortWrite;
     Log log;
-    const char* logged;  // the reason logged with the box; null when there is no box
+    std::string logged;  // the reason logged with the box; empty when there is no box
 };
 
 class SerialWriteFailureTest : public SerialLinkFakePortTest,
@@ -82,49 +86,49 @@ TEST_P(SerialWriteFailureTest, ConverterBackInReceiveOnEveryPath) {
     os.shortWrite = GetParam().shortWrite;
     link.WriteFrame(kPanLeft);
     EXPECT_EQ(os.log, GetParam().log);
-    const bool reported = GetParam().logged != nullptr;
+    const bool reported = !GetParam().logged.empty();
     EXPECT_EQ(boxes.Boxes(), reported ? std::vector{kPortError} : std::vector<RecordedBox>{});
     EXPECT_EQ(log.Lines(), reported ? SerialLines({GetParam().logged}) : SerialLines({}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, SerialWriteFailureTest,
-    testing::Values(
-        WriteFailure{"NoModemLines",
-                     {{"clear-rts", ENOTTY}, {"set-rts", ENOTTY}},
-                     {},
-                     {"clear-rts", kPanLeftWrite, "drain", "sleep 10", "set-rts"},
-                     nullptr},
-        WriteFailure{"RtsRefusedAsInvalid",
-                     {{"clear-rts", EINVAL}, {"set-rts", EINVAL}},
-                     {},
-                     {"clear-rts", kPanLeftWrite, "drain", "sleep 10", "set-rts"},
-                     nullptr},
-        WriteFailure{"ClearRtsFails",
-                     {{"clear-rts", EIO}},
-                     {},
-                     {"clear-rts", "discard", "set-rts"},
-                     "frame not sent on /dev/ttyS2 (COM3): clear-rts: Input/output error"},
-        WriteFailure{"WriteFails",
-                     {{"write", EIO}},
-                     {},
-                     {"clear-rts", kPanLeftWrite, "discard", "set-rts"},
-                     "frame not sent on /dev/ttyS2 (COM3): write: Input/output error"},
-        WriteFailure{"ShortWrite",
-                     {},
-                     3,
-                     {"clear-rts", kPanLeftWrite, "discard", "set-rts"},
-                     "frame not sent on /dev/ttyS2 (COM3): write: 3 of 7 bytes taken"},
-        WriteFailure{"DrainTimesOut",
-                     {{"drain", ETIMEDOUT}},
-                     {},
-                     {"clear-rts", kPanLeftWrite, "drain", "discard", "set-rts"},
-                     "frame not sent on /dev/ttyS2 (COM3): drain: Connection timed out"},
-        WriteFailure{"SetRtsFails",
-                     {{"set-rts", EIO}},
-                     {},
-                     {"clear-rts", kPanLeftWrite, "drain", "sleep 10", "set-rts"},
-                     "cannot return /dev/ttyS2 (COM3) to receive: set-rts: Input/output error"}),
+    testing::Values(WriteFailure{"NoModemLines",
+                                 {{"clear-rts", ENOTTY}, {"set-rts", ENOTTY}},
+                                 {},
+                                 {"clear-rts", kPanLeftWrite, "drain", "sleep 10", "set-rts"},
+                                 ""},
+                    WriteFailure{"RtsRefusedAsInvalid",
+                                 {{"clear-rts", EINVAL}, {"set-rts", EINVAL}},
+                                 {},
+                                 {"clear-rts", kPanLeftWrite, "drain", "sleep 10", "set-rts"},
+                                 ""},
+                    WriteFailure{"ClearRtsFails",
+                                 {{"clear-rts", EIO}},
+                                 {},
+                                 {"clear-rts", "discard", "set-rts"},
+                                 "frame not sent on " + kCom3 + ": clear-rts: Input/output error"},
+                    WriteFailure{"WriteFails",
+                                 {{"write", EIO}},
+                                 {},
+                                 {"clear-rts", kPanLeftWrite, "discard", "set-rts"},
+                                 "frame not sent on " + kCom3 + ": write: Input/output error"},
+                    WriteFailure{"ShortWrite",
+                                 {},
+                                 3,
+                                 {"clear-rts", kPanLeftWrite, "discard", "set-rts"},
+                                 "frame not sent on " + kCom3 + ": write: 3 of 7 bytes taken"},
+                    WriteFailure{"DrainTimesOut",
+                                 {{"drain", ETIMEDOUT}},
+                                 {},
+                                 {"clear-rts", kPanLeftWrite, "drain", "discard", "set-rts"},
+                                 "frame not sent on " + kCom3 + ": drain: Connection timed out"},
+                    WriteFailure{
+                        "SetRtsFails",
+                        {{"set-rts", EIO}},
+                        {},
+                        {"clear-rts", kPanLeftWrite, "drain", "sleep 10", "set-rts"},
+                        "cannot return " + kCom3 + " to receive: set-rts: Input/output error"}),
     [](const testing::TestParamInfo<WriteFailure>& info) { return info.param.name; });
 
 TEST_F(SerialLinkFakePortTest, WithoutAPortTheFrameIsDroppedSilently) {
@@ -157,7 +161,7 @@ struct OpenFailure {
     const char* name;
     int error;
     const char* configured;  // the device of COM3 in the profile
-    const char* logged;
+    std::string logged;
 };
 
 class SerialOpenFailureTest : public SerialLinkFakePortTest,
@@ -178,7 +182,7 @@ TEST_P(SerialOpenFailureTest, PortThatCannotBeOpenedIsReportedAndLoggedAndNoRead
 INSTANTIATE_TEST_SUITE_P(
     Reasons, SerialOpenFailureTest,
     testing::Values(OpenFailure{"NoSuchDevice", ENOENT, "",
-                                "cannot open /dev/ttyS2 (COM3): No such file or directory"},
+                                "cannot open " + kCom3 + ": No such file or directory"},
                     OpenFailure{"PermissionDenied", EACCES, "/dev/ttyUSB0",
                                 "cannot open /dev/ttyUSB0 (COM3): Permission denied"}),
     [](const testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
@@ -187,9 +191,8 @@ TEST_F(SerialLinkFakePortTest, PortThatCannotBeConfiguredStaysOpenWithoutAReader
     os.failures["configure"] = EINVAL;
     EXPECT_FALSE(link.Restart());
     EXPECT_EQ(boxes.Boxes(), std::vector{kCannotInit});
-    EXPECT_EQ(log.Lines(),
-              SerialLines({"cannot configure /dev/ttyS2 (COM3) for 9600 bit/s: configure: "
-                           "Invalid argument"}));
+    EXPECT_EQ(log.Lines(), SerialLines({"cannot configure " + kCom3 +
+                                        " for 9600 bit/s: configure: Invalid argument"}));
     EXPECT_EQ(link.ActiveReaders(), 0u);
     os.log.clear();
     link.WriteFrame(kPanLeft);

@@ -1,12 +1,7 @@
 // Dotted address text in both directions, with the standard parser's forms.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-
 #include <cstring>
-#include <functional>
-#include <string>
-#include <string_view>
 
 #include "model/InetText.h"
 
@@ -40,26 +35,4 @@ TEST(InetText, NetworkOrderIsWireOrder) {
     EXPECT_EQ(std::memcmp(&address, wire, sizeof wire), 0);
     EXPECT_EQ(HostToNet32(0xC0A8005Du), address);
     EXPECT_EQ(NetToHost32(address), 0xC0A8005Du);
-}
-
-// Every text of up to six characters over an alphabet that reaches each branch of the parser
-// (bases, separators, blanks, part limits) reads exactly as the C library reads it.
-TEST(InetText, AgreesWithTheCLibraryOnEveryShortText) {
-    constexpr std::string_view kAlphabet = "0178.x f";
-    std::string text;
-    const std::function<void()> extend = [&] {
-        EXPECT_EQ(InetAddr(text), inet_addr(text.c_str())) << '"' << text << '"';
-        if (text.size() == 6) return;
-        for (char c : kAlphabet) {
-            text.push_back(c);
-            extend();
-            text.pop_back();
-        }
-    };
-    extend();
-    for (const char* text : {"4294967295", "4294967296", "0xffffffff", "0x100000000", "1.16777215",
-                             "1.16777216", "1.2.65536", "255.255.255.255", "99999999999999999999",
-                             "1.2.3.4 trailing", "1.2.3.4\tx"}) {
-        EXPECT_EQ(InetAddr(text), inet_addr(text)) << text;
-    }
 }

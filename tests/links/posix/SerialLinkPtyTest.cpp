@@ -2,17 +2,15 @@
 // thread, and the reader's end on release, on restart and when the device vanishes.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <condition_variable>
-#include <functional>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 #include "BufferWindow.h"
 #include "PtyDevice.h"
+#include "SerialReaderChecks.h"
 #include "SerialRig.h"
-#include "links/posix/PosixSerialOs.h"
+#include "WatchedOs.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -21,70 +19,6 @@ using Bytes = std::vector<uint8_t>;
 
 const PelcoFrame kStop = MakeFrame(5, 0, 0, 0, 0);
 const Bytes kStopBytes{0xFF, 0x05, 0x00, 0x00, 0x00, 0x00, 0x05};
-
-// The system's serial calls, watched: the bytes the reads return and how the reader's waits
-// begin and end.
-class WatchedOs : public PosixSerialOs {
-public:
-    SysResult WaitInput(int fd, const WakeUp& wake, std::chrono::milliseconds bound,
-                        Ready& ready) override {
-        Update([&] {
-            ++waits_;
-            if (bound != kNoTimeLimit) ++timedWaits_;
-        });
-        const SysResult result = PosixSerialOs::WaitInput(fd, wake, bound, ready);
-        Update([&] { lastReady_ = ready; });
-        return result;
-    }
-    SysResult Read(int fd, uint8_t* bytes, size_t capacity, size_t& got) override {
-        const SysResult result = PosixSerialOs::Read(fd, bytes, capacity, got);
-        Update([&] { bytesRead_ += got; });
-        return result;
-    }
-    bool WaitForBytesRead(size_t n) {
-        return WaitFor([&] { return bytesRead_ >= n; });
-    }
-    bool WaitForReaderWaiting() {
-        return WaitFor([&] { return waits_ > 0; });
-    }
-    std::optional<Ready> LastReady() {
-        std::lock_guard lock(mutex_);
-        return lastReady_;
-    }
-    // Waits that would have ended by themselves: each is a wake-up of an idle program.
-    int TimedWaits() {
-        std::lock_guard lock(mutex_);
-        return timedWaits_;
-    }
-
-private:
-    void Update(const std::function<void()>& change) {
-        std::lock_guard lock(mutex_);
-        change();
-        changed_.notify_all();
-    }
-    bool WaitFor(const std::function<bool()>& ready) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(5), ready);
-    }
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    size_t bytesRead_ = 0;
-    int waits_ = 0;
-    int timedWaits_ = 0;
-    std::optional<Ready> lastReady_;
-};
-
-// Up to 5 s for a condition the test cannot be told about.
-bool Eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 
 class SerialLinkPtyTest : public testing::Test, protected SerialRig<WatchedOs> {
 protected:
@@ -135,22 +69,13 @@ TEST_F(SerialLinkPtyTest, StrayBytesAreDroppedBeforeTheWindowIsTold) {
 }
 
 TEST_F(SerialLinkPtyTest, ReleaseWakesTheWaitingReaderWhichEnds) {
-    ASSERT_TRUE(link.Restart());
-    ASSERT_TRUE(os.WaitForReaderWaiting());
-    ASSERT_EQ(link.ActiveReaders(), 1u);
-    link.Release();
-    EXPECT_TRUE(Eventually([&] { return link.ActiveReaders() == 0; }));
-    EXPECT_EQ(os.LastReady(), SerialOs::Ready::Woken);
-    EXPECT_EQ(os.TimedWaits(), 0);  // an idle port wakes nobody until it is released
+    CheckReleaseEndsTheWaitingReader(link, os);
 }
 
+// The new opening usually gets the old descriptor number.
 TEST_F(SerialLinkPtyTest, RestartEndsTheReaderOfTheOldOpening) {
-    ASSERT_TRUE(link.Restart());
-    ASSERT_TRUE(link.Restart());  // the new opening usually gets the old descriptor number
-    EXPECT_TRUE(Eventually([&] { return link.ActiveReaders() == 1; }));
-    device->Send(kStopBytes);
-    ASSERT_TRUE(window.WaitForNotifications(1));
-    EXPECT_EQ(window.Seen(), std::vector<Bytes>{kStopBytes});
+    CheckRestartKeepsOnlyTheNewReader(link, window,
+                                      [&](const Bytes& bytes) { device->Send(bytes); });
 }
 
 TEST_F(SerialLinkPtyTest, VanishedDeviceEndsTheReaderAndTheNextRestartWorks) {

@@ -1,0 +1,5 @@
+#include <cstring>
+
+#include "links/SysResult.h"
+
+std::string SysResult::Reason() const { return std::strerror(error); }

@@ -1,0 +1,3 @@
+#include "SystemErrors.h"
+
+std::string AddressInUseReason() { return "Address already in use"; }
