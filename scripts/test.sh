@@ -4,8 +4,9 @@
 #   2. unit, links, user interface and simulator again under AddressSanitizer + UBSan
 #   3. the link tests under ThreadSanitizer
 #   4. the core's unit and link tests built for Windows (MinGW-w64) and run under Wine
-#   5. a short bounded run of every fuzz target
-#   6. clang-format and clang-tidy over the project's sources (scripts/lint.sh)
+#   5. the Windows panel under Wine (scripts/windows/test.sh), when Qt for Windows is built here
+#   6. a short bounded run of every fuzz target
+#   7. clang-format and clang-tidy over the project's sources (scripts/lint.sh)
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh" || exit 1
@@ -74,6 +75,15 @@ step() {
   echo "== $name"
   if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); failures+=("$name"); fi
 }
+
+# Without Qt for Windows the lane says it skipped and counts as neither passed nor failed.
+echo "== windows panel"
+"$top/scripts/windows/test.sh"
+case $? in
+  0) passed=$((passed + 1)) ;;
+  77) ;;
+  *) failed=$((failed + 1)); failures+=("windows panel") ;;
+esac
 
 step fuzz "$top/scripts/fuzz.sh" 15
 step lint "$top/scripts/lint.sh" "$top/build"
