@@ -20,6 +20,9 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> answered = AnswerCommandLine(argc, argv)) return *answered;
     ForcePlatformForSession();
     QApplication application(argc, argv);
+    // The windows are laid out in dialog units for compact controls: Fusion's margins fit them
+    // on every system, where the native Windows style and some desktop themes clip the captions.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     // The profile is named after the executable, so a renamed copy keeps its own settings.
     QCoreApplication::setApplicationName(
         QFileInfo(QCoreApplication::applicationFilePath()).baseName());

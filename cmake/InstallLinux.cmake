@@ -3,6 +3,8 @@
 # guide, and the Debian package built from these install rules.
 include(GNUInstallDirs)
 
+install(TARGETS dravent RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
 set(DRAVENT_MAINTAINER "Dravent developers <dravent@example.org>"
     CACHE STRING "Maintainer field of the Debian package")
 set(DRAVENT_APP_ID org.kelmora.Dravent)

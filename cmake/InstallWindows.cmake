@@ -23,14 +23,13 @@ set_target_properties(dravent PROPERTIES WIN32_EXECUTABLE ON)
 # Everything sits beside dravent.exe, where Windows looks for libraries first.
 install(TARGETS dravent RUNTIME DESTINATION .)
 
-# Qt's libraries, and the plugins it loads from the program's folder: the window system and
-# the native look.
+# Qt's libraries, and the plugin it loads from the program's folder: the window system. The
+# panel draws in Qt's own Fusion style, so no style plugin is needed.
 get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(qt_bin ${qt_core_dll} DIRECTORY)
 get_filename_component(qt_prefix ${qt_bin} DIRECTORY)
 install(FILES ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll DESTINATION .)
 install(FILES ${qt_prefix}/plugins/platforms/qwindows.dll DESTINATION platforms)
-install(FILES ${qt_prefix}/plugins/styles/qwindowsvistastyle.dll DESTINATION styles OPTIONAL)
 
 # The compiler's runtime, as the program and Qt link it.
 foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
@@ -67,7 +66,6 @@ set(CPACK_NSIS_MUI_UNIICON ${DRAVENT_ICO})
 set(CPACK_NSIS_INSTALLED_ICON_NAME dravent.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_URL_INFO_ABOUT ${DRAVENT_HOMEPAGE})
-# One folder holds everything, both in the installer and in the zip.
+# The installer and the zip (whose one top folder is named after it) hold the same files.
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 include(CPack)

@@ -122,7 +122,11 @@ void PlaceCombo(QComboBox* combo, const DialogUnits& units, const ControlSpec& i
 
 QFont DialogFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Shell Dlg 2"), QStringLiteral("Sans Serif")});
+    // Tahoma is the face the dialog font "MS Shell Dlg 2" stands for on Windows; it is named
+    // first because Wine resolves that alias to a face without Cyrillic. A desktop without
+    // either gets its sans-serif face.
+    font.setFamilies(
+        {QStringLiteral("Tahoma"), QStringLiteral("MS Shell Dlg 2"), QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;
