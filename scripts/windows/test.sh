@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The real dravent.exe under Wine on a private X server, in the end-to-end suite's network
-# namespaces: the held button and AUX (test_controls), the endpoint routing and COM1 over a pty
-# with both links (test_routing), the profile in the registry (test_profile), then the
-# installer installing and uninstalling. Needs Qt for Windows (scripts/windows/qt.sh); exits 77
+# The real dravent.exe, installed as the zip holds it, under Wine on a private X server, in the
+# end-to-end suite's network namespaces: the held button and AUX (test_controls), the endpoint
+# routing and COM1 over a pty with both links (test_routing), the profile in the registry
+# (windows/test_registry), then the installer installing and uninstalling. Needs Qt for Windows (scripts/windows/qt.sh); exits 77
 # with a clear message when it is missing. Needs root, as the end-to-end suite does.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -21,17 +21,26 @@ fi
 work=$(mktemp -d /tmp/dravent-wintest.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+panel=$work/dravent
+cmake --install "$top/build-win" --prefix "$panel" >/dev/null || exit 1
+client_rect=$work/client_rect.exe
+x86_64-w64-mingw32-gcc-posix -O2 -municode -static -o "$client_rect" \
+  "$top/tests/e2e/windows/client_rect.c" || exit 1
 # One prepared prefix, copied by each test. Its server must be gone before a test starts one
-# inside its namespace.
+# inside its namespace. Wine keeps its own fonts out of the prefix's Fonts folder, where Qt looks
+# for Tahoma, the Windows dialog face.
 template=$work/prefix
 WINEPREFIX=$template wineboot --init >/dev/null 2>&1 || { echo "wineboot failed"; exit 1; }
 WINEPREFIX=$template wineserver --wait
+wine_fonts=/usr/share/wine/fonts   # fonts-wine
+cp "$wine_fonts"/tahoma*.ttf "$template/drive_c/windows/Fonts/" || exit 1
 
 failed=()
-for name in test_controls test_routing test_profile; do
+for name in test_controls test_routing windows/test_registry; do
   echo "== windows: $name"
   if ! E2E_OVERLAY="$top/tests/e2e/windows/wine.sh" E2E_CAMSIM="$top/build/tools/camsim/dravent-camsim" \
-    E2E_WINE_TEMPLATE="$template" bash "$top/tests/e2e/$name.sh" "$top/build-win/dravent.exe"; then
+    E2E_WINE_TEMPLATE="$template" E2E_CLIENT_RECT="$client_rect" \
+    bash "$top/tests/e2e/$name.sh" "$panel/dravent.exe"; then
     failed+=("$name")
   fi
 done

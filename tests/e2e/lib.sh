@@ -381,13 +381,17 @@ if control:
 PY
 }
 
+# Where window WIN (captioned CAPTION) draws its controls, as shell assignments X, Y, WIDTH,
+# HEIGHT: without a window manager, the X window itself.
+window_client_area() { xdotool getwindowgeometry --shell "$1"; }
+
 # Screen point at the centre of control ID of window WIN (captioned CAPTION): CX, CY.
 # A fourth argument replaces the control's height (a closed drop-down list is the top 12 units
 # of its template rectangle).
 control_centre() {
     local win=$1 caption=$2 id=$3 height=${4:-}
     local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$win")"
+    eval "$(window_client_area "$win" "$caption")"
     local tw th x y w h
     read -r tw th <<<"$(template_size "$caption")"
     read -r x y w h <<<"$(template_control "$caption" "$id")"
@@ -443,6 +447,15 @@ send_marker() { click "$MAIN_WIN" Vostrel 1084; }
 
 # The [Settings] values of the profile, one "Name=value" a line, sorted.
 settings_lines() { awk '/^\[/ { s = ($0 == "[Settings]"); next } s && NF' "$(profile_file)" | sort; }
+
+# The profile holds every default, as a first run writes them.
+expect_default_settings() {
+    local want got
+    want=$(default_settings_lines)
+    got=$(settings_lines)
+    [ "$got" = "$want" ] && note "ok: the defaults, all of them" ||
+        fail "first-run profile:"$'\n'"$got"$'\n'"expected"$'\n'"$want"
+}
 
 # What a first run writes, in the same form.
 default_settings_lines() {

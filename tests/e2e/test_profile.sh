@@ -15,10 +15,7 @@ note "first run on an empty profile"
 panel_start
 panel_wait_main
 # The defaults are written before the window exists, each one stored at once.
-want=$(default_settings_lines)
-got=$(settings_lines)
-[ "$got" = "$want" ] && note "ok: the defaults, all of them" ||
-    fail "first-run profile:"$'\n'"$got"$'\n'"expected"$'\n'"$want"
+expect_default_settings
 eval "$(xdotool getwindowgeometry --shell "$MAIN_WIN")"
 [ "$X,$Y" = "1,1" ] || fail "first run placed the window at $X,$Y"
 keys_to "$MAIN_WIN" Escape

@@ -97,6 +97,12 @@ profile_value() {
     echo "${line#*=}"
 }
 
+# Wine draws the frame of a window inside its X window: the client area comes from the window
+# itself (client_rect.exe, built by scripts/windows/test.sh).
+window_client_area() {
+    in_panel_ns wine "${E2E_CLIENT_RECT:?E2E_CLIENT_RECT names client_rect.exe}" "$2" | tr -d '\r'
+}
+
 copy_function pty_start pty_start_linux
 pty_start() {
     pty_start_linux
