@@ -55,6 +55,14 @@ QWidget* MakeLabel(QDialog* dialog, const ControlSpec& item) {
     return label;
 }
 
+// A caption wider than its box (a face wider than the one the window was laid out for) grows to
+// the right, as far as the window reaches, rather than losing its end.
+void FitLabel(QLabel* label, int windowWidth) {
+    const int wanted = label->sizeHint().width();
+    if (wanted > label->width())
+        label->resize(std::min(wanted, windowWidth - label->x()), label->height());
+}
+
 QWidget* MakeEdit(QDialog* dialog, const ControlSpec& item) {
     auto* edit = new QLineEdit(dialog);
     edit->setFrame((item.flags & ControlFlag::Border) != 0);
@@ -163,6 +171,7 @@ void BuildDialog(QDialog* dialog, const DialogTemplate& dialogTemplate,
             PlaceCombo(combo, units, item);
         else
             widget->setGeometry(units.Map(item.x, item.y, item.w, item.h));
+        if (auto* label = qobject_cast<QLabel*>(widget)) FitLabel(label, dialog->width());
         if (item.kind == ControlKind::GroupBox) widget->lower();
     }
 }

@@ -180,6 +180,30 @@ private slots:
         QCOMPARE(TabOrder(dialog.get(), order.first()), order);
     }
 
+    // A caption wider than its box grows to the right, up to the window's edge; one that fits
+    // keeps its box.
+    void labelsKeepTheirWholeCaption() {
+        const char* caption = "Прозрачность Shift+ или Shift-";
+        const DialogTemplate narrow{1,
+                                    "t",
+                                    200,
+                                    20,
+                                    {{kStaticId, ControlKind::Label, caption, 2, 2, 8, 8},
+                                     {kStaticId, ControlKind::Label, caption, 150, 12, 8, 8},
+                                     {kStaticId, ControlKind::Label, "A", 2, 12, 20, 8}}};
+        QDialog dialog;
+        BuildDialog(&dialog, narrow, {});
+        const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 3);
+        const DialogUnits units = DialogUnitsOf(&dialog);
+        const int wanted = labels[0]->sizeHint().width();
+        QVERIFY(wanted > units.X(8));
+        QVERIFY(wanted < dialog.width() - labels[0]->x());
+        QCOMPARE(labels[0]->geometry(), QRect(units.X(2), units.Y(2), wanted, units.Y(8)));
+        QCOMPARE(labels[1]->geometry().right(), dialog.width() - 1);
+        QCOMPARE(labels[2]->geometry(), units.Map(2, 12, 20, 8));
+    }
+
     void listsHoldTheirItems() {
         auto main = Built(193);
         auto* aux = Control<QComboBox>(main.get(), MainWindowControl::kAuxList);
