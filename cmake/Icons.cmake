@@ -1,5 +1,5 @@
 # The button icons, drawn from res/icons/<number>.svg into PNGs at build time at one and two times
-# their natural size (QIcon picks name@2x.png on a doubled screen), so the program needs no SVG
+# their natural size (each icon carries both; a doubled screen draws the larger), so the program needs no SVG
 # support at run time; resource dravent (Q_INIT_RESOURCE(dravent)) holds them.
 find_program(RSVG_CONVERT rsvg-convert)
 if(NOT RSVG_CONVERT)
