@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "protocol/Dispatch.h"
+#include "protocol/Dispatcher.h"
 #include "protocol/PelcoP.h"
 #include "protocol/ReceiveBuffer.h"
 

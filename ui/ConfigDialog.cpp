@@ -10,7 +10,7 @@
 #include "app/SettingsStore.h"
 #include "model/DeviceIpMap.h"
 #include "model/InetText.h"
-#include "protocol/Dispatch.h"
+#include "protocol/Dispatcher.h"
 #include "res/DialogTemplates.h"
 #include "ui/ConfigControls.h"
 #include "ui/DialogBuilder.h"

@@ -7,7 +7,7 @@
 
 #include "app/SettingsStore.h"
 #include "platform/Messages.h"
-#include "protocol/Dispatch.h"
+#include "protocol/Dispatcher.h"
 #include "res/DialogTemplates.h"
 #include "ui/DialogBuilder.h"
 #include "ui/ExtWindowDlg.h"

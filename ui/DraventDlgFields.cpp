@@ -4,7 +4,7 @@
 #include "model/DeviceIpMap.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Messages.h"
-#include "protocol/Dispatch.h"
+#include "protocol/Dispatcher.h"
 #include "ui/DraventDlg.h"
 
 namespace {

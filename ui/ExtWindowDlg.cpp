@@ -9,7 +9,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Messages.h"
 #include "platform/WindowSystem.h"
-#include "protocol/Dispatch.h"
+#include "protocol/Dispatcher.h"
 #include "res/DialogTemplates.h"
 #include "ui/DialogBuilder.h"
 #include "ui/KeyboardDrive.h"

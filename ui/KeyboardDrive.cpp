@@ -17,7 +17,7 @@
 #include "platform/Messages.h"
 #include "platform/WindowSystem.h"
 #include "protocol/Commands.h"
-#include "protocol/Dispatch.h"
+#include "protocol/Dispatcher.h"
 
 namespace {
 

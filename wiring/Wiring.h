@@ -5,7 +5,7 @@
 #include "model/AppSettings.h"
 #include "model/ControlSession.h"
 #include "model/DeviceIpMap.h"
-#include "protocol/Dispatch.h"
+#include "protocol/Dispatcher.h"
 #include "protocol/ReceiveBuffer.h"
 
 class Profile;

@@ -1,4 +1,4 @@
-#include "protocol/Dispatch.h"
+#include "protocol/Dispatcher.h"
 
 #include "model/AppSettings.h"
 #include "model/DeviceIpMap.h"
