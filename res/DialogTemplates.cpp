@@ -7,11 +7,15 @@ namespace {
 using K = ControlKind;
 namespace F = ControlFlag;
 
-// One row per control, as the end-to-end tests read the table: the layout stays by hand.
-// clang-format off
+// The items of the lists: AUX numbers, line rates, protocols.
+std::vector<const char*> AuxNumbers() { return {"1", "2", "3", "4", "5", "6", "7"}; }
+std::vector<const char*> Rates() { return {"2400", "4800", "9600", "57600"}; }
+std::vector<const char*> Protocols() { return {"Pelco D", "Pelco P"}; }
+
 // The main control window.
 DialogTemplate MainWindow() {
-    return {kMainWindowTemplate, "Vostrel", 123, 155, {
+    DialogTemplate dialog = {kMainWindowTemplate, "Vostrel", 123, 155, {}};
+    dialog.controls = {
         {kStaticId, K::GroupBox, "Настр.", 88, 0, 27, 35},
         {kStaticId, K::GroupBox, "AUX", 11, 0, 47, 35},
         {kStaticId, K::GroupBox, "Меню", 60, 0, 26, 35},
@@ -39,7 +43,7 @@ DialogTemplate MainWindow() {
         {1042, K::PictureButton, "FocusFar", 76, 52, 15, 29},
         {1043, K::PictureButton, "FocusNear", 93, 52, 15, 29},
         {1044, K::Edit, "", 2, 65, 24, 14, F::Border | F::DigitsOnly | F::Centred},
-        {1082, K::DropDownList, "", 13, 20, 21, 77, F::Sorted, {"1", "2", "3", "4", "5", "6", "7"}},
+        {1082, K::DropDownList, "", 13, 20, 21, 77, F::Sorted, AuxNumbers()},
         {1005, K::PushButton, "Вкл.", 35, 9, 22, 12},
         {1083, K::PushButton, "Выкл", 35, 21, 22, 12},
         {1084, K::PushButton, "Вкл.", 62, 9, 22, 12},
@@ -48,12 +52,14 @@ DialogTemplate MainWindow() {
         {1045, K::PictureButton, "About", 59, 108, 28, 22},
         {1120, K::PushButton, ">", 116, 0, 7, 155},
         {1153, K::PushButton, "<", 0, 4, 10, 30},
-    }};
+    };
+    return dialog;
 }
 
 // The extended panel.
 DialogTemplate ExtendedPanel() {
-    return {kExtendedPanelTemplate, "Дополнительно", 85, 155, {
+    DialogTemplate dialog = {kExtendedPanelTemplate, "Дополнительно", 85, 155, {}};
+    dialog.controls = {
         {kStaticId, K::GroupBox, "Auto Scan", 1, 9, 83, 31},
         {kStaticId, K::GroupBox, "Auto Pan", 1, 40, 83, 31},
         {kStaticId, K::GroupBox, "Предустановки", 1, 73, 83, 79},
@@ -89,7 +95,8 @@ DialogTemplate ExtendedPanel() {
         {1131, K::PushButton, "Лев.Гр", 29, 59, 26, 11},
         {1132, K::PushButton, "Пр.Гр", 56, 59, 26, 11},
         {1152, K::PushButton, "<<", 57, 1, 26, 11},
-    }};
+    };
+    return dialog;
 }
 
 // Endpoint address control of row n (1..8); the rows are 16 units apart.
@@ -102,28 +109,39 @@ ControlSpec GroupField(int id, int y) { return {id, K::Edit, "", 218, y, 143, 12
 
 // The configuration dialog.
 DialogTemplate Configuration() {
-    return {kConfigurationTemplate, "Конфигурация", 376, 198, {
+    DialogTemplate dialog = {kConfigurationTemplate, "Конфигурация", 376, 198, {}};
+    dialog.controls = {
         {1, K::DefaultPushButton, "Сохранить", 264, 177, 50, 14},
         {kStaticId, K::GroupBox, "COM порт", 7, 7, 99, 77},
         {kStaticId, K::GroupBox, "Интернет по группам ", 114, 7, 255, 161},
         {kStaticId, K::Label, "Порт  COM", 15, 20, 37, 8},
         {kStaticId, K::Label, "Скорость", 15, 40, 33, 8},
-        {1104, K::DropDownCombo, "", 54, 38, 44, 48, F::None, {"2400", "4800", "9600", "57600"}},
+        {1104, K::DropDownCombo, "", 54, 38, 44, 48, F::None, Rates()},
         {1105, K::Edit, "", 54, 17, 22, 12, F::Border},
-        EndpointAddress(1), EndpointAddress(2), EndpointAddress(3), EndpointAddress(4),
-        EndpointAddress(5), EndpointAddress(6), EndpointAddress(7), EndpointAddress(8),
+        EndpointAddress(1),
+        EndpointAddress(2),
+        EndpointAddress(3),
+        EndpointAddress(4),
+        EndpointAddress(5),
+        EndpointAddress(6),
+        EndpointAddress(7),
+        EndpointAddress(8),
         {kStaticId, K::Label, "IP - адрес", 148, 16, 34, 8},
         {kStaticId, K::GroupBox, "Интернет общие", 7, 86, 99, 82},
         {1115, K::IpAddress, "", 13, 110, 89, 12},
         {kStaticId, K::Label, "Маска", 45, 101, 22, 8},
         {1001, K::Edit, "", 62, 136, 40, 14, F::Border},
         {kStaticId, K::Label, "IP - Порт", 13, 138, 31, 8},
-        {1106, K::DropDownList, "", 54, 62, 44, 48, F::None, {"Pelco D", "Pelco P"}},
+        {1106, K::DropDownList, "", 54, 62, 44, 48, F::None, Protocols()},
         {kStaticId, K::Label, "Протокол", 15, 64, 34, 8},
-        GroupField(1116, 26), GroupField(1002, 42), GroupField(1003, 58), GroupField(1004, 74),
+        GroupField(1116, 26),
+        GroupField(1002, 42),
+        GroupField(1003, 58),
+        GroupField(1004, 74),
         GroupField(1005, 106),
         GroupField(1006, 90),
-        GroupField(1007, 122), GroupField(1008, 138),
+        GroupField(1007, 122),
+        GroupField(1008, 138),
         {kStaticId, K::Label, "Номера устройств", 249, 16, 62, 8},
         {2, K::PushButton, "Отмена", 319, 177, 50, 14},
         {1117, K::CheckBox, "Использовать LAN", 15, 179, 78, 10},
@@ -131,9 +149,9 @@ DialogTemplate Configuration() {
         {kStaticId, K::Label, "Пример 3,5,7-10 ", 219, 155, 58, 8},
         {1031, K::PushButton, "Reset", 207, 177, 50, 14},
         {kStaticId, K::Label, "Прозрачность Shift+ или Shift-", 15, 168, 104, 8},
-    }};
+    };
+    return dialog;
 }
-// clang-format on
 }  // namespace
 
 const DialogTemplate& DialogTemplateByNumber(int number) {

@@ -27,6 +27,7 @@ ALLOWED = {
     "main.cpp": {"model", "platform", "protocol", "links", "app", "res", "platform/qt", "ui",
                  "wiring"},
     "tools/camsim": {"model", "protocol", "links", "links/posix"},
+    "tools/layout": {"res"},
 }
 QT_LAYERS = {"platform/qt", "ui", "res", "main.cpp"}
 POSIX_LAYERS = {"links/posix", "tools/camsim"}

@@ -15,9 +15,11 @@ if ! clang-format --dry-run --Werror "${all[@]}"; then
   status=1
 fi
 
-# The program and the simulator; tests, benchmarks and fuzz targets are held to the format only.
+# The program, the simulator and the layout writer; tests, benchmarks and fuzz targets are held
+# to the format only.
 mapfile -t sources < <(git ls-files 'model/*.cpp' 'protocol/*.cpp' 'links/*.cpp' 'app/*.cpp' \
-  'wiring/*.cpp' 'platform/*.cpp' 'res/*.cpp' 'ui/*.cpp' 'tools/camsim/*.cpp' main.cpp |
+  'wiring/*.cpp' 'platform/*.cpp' 'res/*.cpp' 'ui/*.cpp' 'tools/camsim/*.cpp' 'tools/layout/*.cpp' \
+  main.cpp |
   grep -v '/win/')
 echo "== clang-tidy: ${#sources[@]} files"
 log=$(mktemp)

@@ -1,25 +1,15 @@
 #pragma once
-// Control numbers of the extended panel (template 192), shared by the panel and its tests.
+// Control numbers of the extended panel (template 192), shared by the panel and its tests; the
+// names and numbers come from res/NamedControl.h, as the end-to-end tests' layout table does.
 #include <array>
 
+#include "res/NamedControl.h"
+
 namespace PanelControl {
-inline constexpr int kPresetField = 1151;
-inline constexpr int kGoToPreset = 1148;
-inline constexpr int kClearPreset = 1149;
-inline constexpr int kSetPreset = 1150;
-inline constexpr int kAutoScan1 = 1123;
-inline constexpr int kAutoScan2 = 1124;
-inline constexpr int kAutoScan3 = 1125;
-inline constexpr int kAutoScanOff = 1126;
-inline constexpr int kAutoPan1 = 1127;
-inline constexpr int kAutoPan2 = 1128;
-inline constexpr int kAutoPan3 = 1129;
-inline constexpr int kAutoPanOff = 1130;
-inline constexpr int kLeftLimit = 1131;
-inline constexpr int kRightLimit = 1132;
-inline constexpr int kClose = 1152;
+DRAVENT_PANEL_CONTROLS(DRAVENT_CONTROL_CONSTANT)
 
 // The quick buttons "1" to "16", in the order of their numbers.
 inline constexpr std::array<int, 16> kQuickPresetButtons = {
-    1122, 1133, 1134, 1135, 1136, 1137, 1138, 1139, 1140, 1141, 1142, 1143, 1144, 1145, 1146, 1147};
+    kQuick1, kQuick2,  kQuick3,  kQuick4,  kQuick5,  kQuick6,  kQuick7,  kQuick8,
+    kQuick9, kQuick10, kQuick11, kQuick12, kQuick13, kQuick14, kQuick15, kQuick16};
 }  // namespace PanelControl

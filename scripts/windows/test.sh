@@ -15,7 +15,7 @@ if [ ! -f "$DRAVENT_WIN_QT/.complete" ]; then
   exit 77
 fi
 "$top/scripts/windows/build.sh" || exit 1
-# The camera simulator runs on the Linux side.
+# The camera simulator runs on the Linux side, and the Linux build writes the layout table.
 "$top/scripts/build.sh" "$top/build" || exit 1
 
 work=$(mktemp -d /tmp/dravent-wintest.XXXXXX)
@@ -39,6 +39,7 @@ failed=()
 for name in test_controls test_routing windows/test_registry; do
   echo "== windows: $name"
   if ! E2E_OVERLAY="$top/tests/e2e/windows/wine.sh" E2E_CAMSIM="$top/build/tools/camsim/dravent-camsim" \
+    E2E_LAYOUT="$top/build/layout/controls.json" \
     E2E_WINE_TEMPLATE="$template" E2E_CLIENT_RECT="$client_rect" \
     bash "$top/tests/e2e/$name.sh" "$panel/dravent.exe"; then
     failed+=("$name")

@@ -10,8 +10,6 @@ set -uo pipefail
 export LC_ALL=C.UTF-8
 
 E2E_SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-E2E_TOP=$(cd "$E2E_SOURCE_DIR/../.." && pwd)
-E2E_TEMPLATES="$E2E_TOP/res/DialogTemplates.cpp"
 
 # Addresses live only inside the namespaces the test makes.
 PANEL_ADDR=10.231.0.1
@@ -36,6 +34,7 @@ e2e_init() {
     CAMSIM=$(dirname "$DRAVENT")/tools/camsim/dravent-camsim
     [ -x "$DRAVENT" ] || die "no panel binary at $DRAVENT"
     [ -x "$CAMSIM" ] || die "no camera simulator at $CAMSIM"
+    layout_init "$(dirname "$DRAVENT")/layout/controls.json"
     [ "$(id -u)" -eq 0 ] || skip "needs root for network namespaces"
     ip netns list >/dev/null 2>&1 || skip "ip netns is unavailable"
     local tool
@@ -355,48 +354,31 @@ window_wait() {
 
 window_gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
-# The control's rectangle in dialog units, from the template table of the dialog captioned
-# CAPTION: "x y w h", and the template's size "W H". The table is read as C++ text, whatever
-# its line breaks.
-template_control() { template_query control "$1" "$2"; }
-
-template_size() { template_query size "$1"; }
-
-template_query() {
-    python3 - "$E2E_TEMPLATES" "$@" <<'PY'
-import re, sys
-path, what, caption = sys.argv[1:4]
-text = open(path, encoding="utf-8").read()
-head = re.search(r'return \{\s*\w+,\s*"' + re.escape(caption) + r'",\s*(\d+),\s*(\d+),', text)
-if not head:
-    sys.exit(0)
-if what == "size":
-    print(head.group(1), head.group(2))
-    sys.exit(0)
-body = text[head.end():text.find("\n}", head.end())]
-control = re.search(r'\{\s*' + sys.argv[4] + r',\s*K::\w+,\s*"[^"]*",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)',
-                    body)
-if control:
-    print(*control.groups())
-PY
+# The layout table the build writes (tools/layout): E2E_LAYOUT, or the one beside the panel.
+layout_init() {
+    E2E_LAYOUT=${E2E_LAYOUT:-$1}
+    [ -f "$E2E_LAYOUT" ] || die "no layout table at $E2E_LAYOUT (the build writes it)"
 }
+
+# Control NAME of the window captioned CAPTION: "x y w h width height", its rectangle and the
+# template's size in dialog units. A name the table does not hold fails, saying so.
+layout_of() { python3 "$E2E_SOURCE_DIR/layout.py" "$E2E_LAYOUT" "$1" "$2"; }
 
 # Where window WIN (captioned CAPTION) draws its controls, as shell assignments X, Y, WIDTH,
 # HEIGHT: without a window manager, the X window itself.
 window_client_area() { xdotool getwindowgeometry --shell "$1"; }
 
-# Screen point at the centre of control ID of window WIN (captioned CAPTION): CX, CY.
-# A fourth argument replaces the control's height (a closed drop-down list is the top 12 units
-# of its template rectangle).
+# Screen point at the centre of control NAME (as res/NamedControl.h names it) of window WIN
+# (captioned CAPTION): CX, CY. A fourth argument replaces the control's height (a closed
+# drop-down list is the top 12 units of its template rectangle). An unknown control ends the test.
 control_centre() {
-    local win=$1 caption=$2 id=$3 height=${4:-}
+    local win=$1 caption=$2 name=$3 height=${4:-}
+    local layout x y w h tw th
+    layout=$(layout_of "$caption" "$name") || die "no control $name in the layout of $caption"
+    read -r x y w h tw th <<<"$layout"
+    [ -n "$height" ] && h=$height
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(window_client_area "$win" "$caption")"
-    local tw th x y w h
-    read -r tw th <<<"$(template_size "$caption")"
-    read -r x y w h <<<"$(template_control "$caption" "$id")"
-    [ -n "$tw" ] && [ -n "$h" ] || die "no control $id in the template of $caption"
-    [ -n "$height" ] && h=$height
     CX=$((X + (2 * x + w) * WIDTH / (2 * tw)))
     CY=$((Y + (2 * y + h) * HEIGHT / (2 * th)))
 }
@@ -443,7 +425,7 @@ MENU_FRAME="FF 01 00 07 00 5F 67"
 STOP_FRAME="FF 01 00 00 00 00 01"
 LEFT_FRAME="FF 01 00 04 1F 00 24"
 
-send_marker() { click "$MAIN_WIN" Vostrel 1084; }
+send_marker() { click "$MAIN_WIN" Vostrel MenuOn; }
 
 # The [Settings] values of the profile, one "Name=value" a line, sorted.
 settings_lines() { awk '/^\[/ { s = ($0 == "[Settings]"); next } s && NF' "$(profile_file)" | sort; }

@@ -11,7 +11,7 @@ panel_start
 panel_wait_main
 
 note "hold Left, wiggle over it (repaints), release over it"
-press "$MAIN_WIN" Vostrel 1033
+press "$MAIN_WIN" Vostrel Left
 cam_wait_frames cam 1 || fail "no frame while Left is held"
 xdotool mousemove_relative -- 2 2 mousemove_relative -- -3 -1 mousemove_relative -- 1 -1
 cam_wait_frames cam 1
@@ -22,7 +22,7 @@ cam_wait_frames cam 3 || fail "the marker did not arrive"
 expect_frames cam 1 "one pan left at speed 49, one stop" "$LEFT_FRAME" "$STOP_FRAME" "$MENU_FRAME"
 
 note "hold Left, move far away, release there"
-press "$MAIN_WIN" Vostrel 1033
+press "$MAIN_WIN" Vostrel Left
 cam_wait_frames cam 4 || fail "no frame while Left is held again"
 xdotool mousemove 900 900
 xdotool mouseup 1
@@ -33,9 +33,9 @@ expect_frames cam 4 "a release away from the button stops once" \
     "$LEFT_FRAME" "$STOP_FRAME" "$MENU_FRAME"
 
 note "AUX 3 on"
-click "$MAIN_WIN" Vostrel 1082 12
+click "$MAIN_WIN" Vostrel AuxList 12
 xdotool sleep 0.3 key Down Down Return   # the list opens on "1"; two down is "3"
-click "$MAIN_WIN" Vostrel 1005
+click "$MAIN_WIN" Vostrel AuxOn
 cam_wait_frames cam 8 || fail "AUX frames missing"
 expect_frames cam 7 "AUX 3 on, then its confirmation" \
     "FF 01 00 09 00 03 0D" "FF 01 00 07 00 5A 62"
@@ -47,10 +47,10 @@ else
 fi
 
 note "preset 16 from the extended panel"
-click "$MAIN_WIN" Vostrel 1120
+click "$MAIN_WIN" Vostrel OpenPanel
 panel=$(window_wait Дополнительно 10) || die "the extended panel did not open"
-click "$panel" Дополнительно 1147
-click "$panel" Дополнительно 1148
+click "$panel" Дополнительно Quick16
+click "$panel" Дополнительно GoToPreset
 cam_wait_frames cam 9 || fail "no preset frame"
 send_marker
 cam_wait_frames cam 10 || fail "the marker did not arrive"

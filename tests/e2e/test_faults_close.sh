@@ -30,7 +30,7 @@ for run in $(seq "$runs"); do
         keys_to "$MAIN_WIN" Escape
     else
         how=Выход
-        click "$MAIN_WIN" Vostrel 1
+        click "$MAIN_WIN" Vostrel Exit
     fi
     if ! panel_wait_exit 10; then
         fail "run $run ($how): still running 10 s after the close"

@@ -15,7 +15,7 @@ flood_start from_endpoint udp "$CAM1_ADDR" 0 1
 flood_start from_stranger udp "$STRANGER_ADDR" 0 2
 # Pad presses while the flood runs; each press and release is one motion and one stop.
 sent=0
-for button in 1033 1032 1029 1031; do
+for button in Left Right Up Down; do
     press "$MAIN_WIN" Vostrel "$button"
     cam_wait_frames cam $((sent + 1)) || fail "no motion frame for $button during the flood"
     release
@@ -32,7 +32,7 @@ expect_frames cam 1 "pad frames during the flood" \
     "FF 01 00 08 00 1F 28" "$STOP_FRAME" "FF 01 00 10 00 1F 30" "$STOP_FRAME"
 
 note "after the flood"
-press "$MAIN_WIN" Vostrel 1033
+press "$MAIN_WIN" Vostrel Left
 cam_wait_frames cam $((sent + 1)) || fail "no frame after the flood"
 release
 send_marker

@@ -22,7 +22,7 @@ panel_start
 close_box Ошибка 15 || fail "no error box for the taken port"
 note "closed the box"
 panel_wait_main
-press "$MAIN_WIN" Vostrel 1033
+press "$MAIN_WIN" Vostrel Left
 cam_wait_frames cam 1 || fail "no frame without a listener"
 release
 send_marker
@@ -31,9 +31,9 @@ expect_frames cam 1 "frames still go out without a listener" "$LEFT_FRAME" "$STO
 
 note "free the port, reconfigure"
 stop_pid "$holder"
-click "$MAIN_WIN" Vostrel 1103
+click "$MAIN_WIN" Vostrel Configure
 config=$(window_wait Конфигурация 10) || die "the configuration dialog did not open"
-click "$config" Конфигурация 1
+click "$config" Конфигурация Save
 wait_for 10 window_gone Конфигурация || fail "the configuration dialog did not close"
 # A box would be modal and hold the click back; the marker shows that none came.
 send_marker

@@ -23,10 +23,10 @@ expect_idle() {
 
 # Saves the configuration unchanged: the port is released and opened again.
 reconfigure() {
-    click "$MAIN_WIN" Vostrel 1103
+    click "$MAIN_WIN" Vostrel Configure
     local config
     config=$(window_wait Конфигурация 10) || die "the configuration dialog did not open"
-    click "$config" Конфигурация 1
+    click "$config" Конфигурация Save
     wait_for 10 window_gone Конфигурация || fail "the configuration dialog did not close"
 }
 

@@ -15,7 +15,7 @@ write_profile Protocol=1
 cam_start cam1 "$CAM1_ADDR"
 panel_start
 panel_wait_main
-press "$MAIN_WIN" Vostrel 1033
+press "$MAIN_WIN" Vostrel Left
 cam_wait_frames cam1 1 || fail "no frame while Left is held"
 release
 cam_wait_frames cam1 2 || fail "no stop after the release"

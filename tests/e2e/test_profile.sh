@@ -42,7 +42,7 @@ eval "$(xdotool getwindowgeometry --shell "$MAIN_WIN")"
 wait_for 10 faded_to 200 || fail "the window did not fade in to 200"
 move_main 300 200
 keys_to "$MAIN_WIN" shift+plus   # the level steps from 200 to 205
-click "$MAIN_WIN" Vostrel 1
+click "$MAIN_WIN" Vostrel Exit
 panel_wait_exit 10 && [ "$PANEL_STATUS" = 0 ] || fail "the panel did not end cleanly ($PANEL_STATUS)"
 expect_value Left 300
 expect_value Top 200

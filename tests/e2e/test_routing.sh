@@ -14,7 +14,7 @@ panel_start
 panel_wait_main
 
 set_device() {
-    click "$MAIN_WIN" Vostrel 1044
+    click "$MAIN_WIN" Vostrel DeviceNumber
     xdotool key ctrl+a type "$1"
 }
 

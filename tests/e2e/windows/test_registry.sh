@@ -24,7 +24,7 @@ note "Выход after one Shift+'+'"
 wait_for 10 eval '[ "$(window_opacity "$MAIN_WIN")" = "$(opacity_of_level 220)" ]' ||
     fail "the window did not fade in to 220"
 keys_to "$MAIN_WIN" shift+plus   # the level steps from 220 to 225
-click "$MAIN_WIN" Vostrel 1
+click "$MAIN_WIN" Vostrel Exit
 panel_wait_exit 20 && [ "$PANEL_STATUS" = 0 ] || fail "the panel did not end cleanly ($PANEL_STATUS)"
 hue=$(profile_value Hue)
 [ "$hue" = 225 ] && note "ok: Hue 225 stored" || fail "Hue is '$hue', expected 225"

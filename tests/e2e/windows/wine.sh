@@ -4,6 +4,7 @@
 # the test's pty. Every Wine process of a test, the prefix's server included, runs inside the
 # panel's namespace, since the server owns the sockets of the Windows processes.
 #   E2E_CAMSIM        the Linux camera simulator (the Windows build has none)
+#   E2E_LAYOUT        the layout table of the Linux build (a cross build writes none)
 #   E2E_WINE_TEMPLATE a prepared prefix, copied for each test (making one takes half a minute)
 # shellcheck shell=bash
 
@@ -17,6 +18,7 @@ e2e_init() {
     CAMSIM=$(readlink -f "${E2E_CAMSIM:?E2E_CAMSIM names the Linux camera simulator}")
     [ -f "$DRAVENT" ] || die "no panel at $DRAVENT"
     [ -x "$CAMSIM" ] || die "no camera simulator at $CAMSIM"
+    layout_init "${E2E_LAYOUT:?E2E_LAYOUT names the layout table of the Linux build}"
     [ -d "${E2E_WINE_TEMPLATE:-}" ] || die "no prepared Wine prefix (E2E_WINE_TEMPLATE)"
     [ "$(id -u)" -eq 0 ] || skip "needs root for network namespaces"
     local tool
