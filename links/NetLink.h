@@ -60,7 +60,7 @@ private:
     WindowSystem& windows_;
     MessageBoxes& boxes_;
     // Any deliberate wait of the link goes through here, so tests see it; set-up makes none.
-    Sleeper& sleeper_;
+    [[maybe_unused]] Sleeper& sleeper_;
     Log& log_;
     const LibraryStart startLibrary_;
 

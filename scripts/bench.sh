@@ -1,25 +1,30 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, build-bench/), runs every one of them and prints one table:
 # measure | ours | baseline | ratio | target | met?. Each baseline is measured in the same run.
-# The latest table and the machine go into docs/BENCHMARKS.md. Not part of the test command.
-#   scripts/bench.sh [--quick]     --quick: short runs, for trying the harness out
+# The latest table and the machine go into docs/BENCHMARKS.md. Not run by the test command,
+# which configures this tree (--configure-only) and builds the benchmarks in its own.
+#   scripts/bench.sh [--quick | --configure-only]
+#     --quick: short runs, for trying the harness out
+#     --configure-only: configure build-bench/ and stop
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir=$top/build-bench
 quick=""
 runs=7
 idle=10
-if [ "${1:-}" = "--quick" ]; then
-  quick=--quick
-  runs=3
-  idle=3
-fi
+configure_only=false
+case "${1:-}" in
+  --quick) quick=--quick runs=3 idle=3 ;;
+  --configure-only) configure_only=true ;;
+  "") ;;
+  *) echo "usage: scripts/bench.sh [--quick | --configure-only]" >&2; exit 2 ;;
+esac
 
 "$top/scripts/setup.sh"
-if [ ! -f "$dir/build.ninja" ]; then
-  cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRAVENT_BUILD_BENCH=ON \
-    -DDRAVENT_BUILD_TESTS=OFF >/dev/null
-fi
+# Configured every time (quick when nothing changed), so a CMake error here shows at once.
+cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRAVENT_BUILD_BENCH=ON \
+  -DDRAVENT_BUILD_TESTS=OFF >/dev/null
+$configure_only && exit 0
 cmake --build "$dir" --target dravent dravent_bench_micro dravent_bench_panel \
   dravent_bench_launch dravent_bench_dialog -- -j"$(nproc)" | { grep -v '^\[' || true; }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test suite; non-zero on any failure.
-#   1. the whole suite (unit, links, user interface, simulator, end to end) on the normal build
+#   1. the whole suite (unit, links, user interface, simulator, end to end) on the normal build,
+#      which builds the benchmarks too (not run: scripts/bench.sh does), and the benchmark
+#      command's own configuration
 #   2. unit, links, user interface and simulator again under AddressSanitizer + UBSan
 #   3. the link tests under ThreadSanitizer
 #   4. the core's unit and link tests built for Windows (MinGW-w64) and run under Wine
@@ -48,9 +50,10 @@ build() {
   fi
 }
 
-if build normal "$top/scripts/build.sh" "$top/build"; then
+if build normal "$top/scripts/build.sh" "$top/build" -DDRAVENT_BUILD_BENCH=ON; then
   run_ctest normal "$top/build"
 fi
+build bench-configuration "$top/scripts/bench.sh" --configure-only
 
 if build asan "$top/scripts/build.sh" "$top/build-asan" -DDRAVENT_SANITIZE=address \
   -DCMAKE_BUILD_TYPE=Debug; then
