@@ -14,6 +14,7 @@
 #include "ui/ConfigDialog.h"
 #include "ui/DraventDlg.h"
 #include "ui/WindowContexts.h"
+#include "ui/texts/LinkFaultBoxes.h"
 #include "wiring/ProcessState.h"
 
 int main(int argc, char* argv[]) {
@@ -30,10 +31,11 @@ int main(int argc, char* argv[]) {
     QtProfile profile;
     QtWindowSystem windows;
     QtMessageBoxes boxes;
+    LinkFaultBoxes faults(boxes);
     RealSleeper sleeper;
     QtLog log;
     const auto serialOs = MakeSystemSerialOs();
-    ProcessState state(profile, windows, boxes, sleeper, *serialOs, log);
+    ProcessState state(profile, windows, boxes, faults, sleeper, *serialOs, log);
 
     CDraventApp app(state.settings, state.map, profile);
     app.InitInstance([&] {

@@ -7,16 +7,15 @@
 #include "model/ControlSession.h"
 #include "model/InetText.h"
 #include "platform/Log.h"
-#include "platform/MessageBoxes.h"
 
 NetLink::NetLink(const AppSettings& settings, const ControlSession& session, ReceiveBuffer& buffer,
-                 WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper, Log& log,
+                 WindowSystem& windows, LinkFaultSink& faults, Sleeper& sleeper, Log& log,
                  LibraryStart startLibrary)
     : settings_(settings),
       session_(session),
       buffer_(buffer),
       windows_(windows),
-      boxes_(boxes),
+      faults_(faults),
       sleeper_(sleeper),
       log_(log),
       startLibrary_(std::move(startLibrary)) {}
@@ -38,9 +37,9 @@ void NetLink::Send(const WireFrame& frame) {
     const SysResult sent =
         SendDatagram(sender_.Get(), bytes.data(), bytes.size(), session_.currentEndpoint, Port());
     if (sent.Ok()) return;
-    log_.Warn(LogArea::Net, "cannot send to " + InetNtoa(session_.currentEndpoint) + ":" +
-                                std::to_string(Port()) + ": " + sent.Text());
-    boxes_.ShowApp("Server not respond.");
+    ReportFault(LinkFault::Send, sent,
+                "cannot send to " + InetNtoa(session_.currentEndpoint) + ":" +
+                    std::to_string(Port()) + ": " + sent.Text());
 }
 
 void NetLink::Shutdown() {
@@ -53,16 +52,16 @@ void NetLink::Shutdown() {
 void NetLink::StartLibrary() {
     const SysResult started = startLibrary_();
     if (started.Ok()) return;
-    log_.Warn(LogArea::Net, "cannot start the socket library: " + started.Text());
-    boxes_.ShowApp("Ошибка инициализации WinSock");
+    ReportFault(LinkFault::SocketLibrary, started,
+                "cannot start the socket library: " + started.Text());
 }
 
 void NetLink::ReplaceSender() {
     sender_.Reset();
     SysValue<UniqueSocket> opened = OpenUdpSocket();
     if (!opened.Ok()) {
-        ReportSetupFailure("Ошибка настройки соединения (1)",
-                           "cannot open the sending socket: " + opened.Error().Text());
+        ReportFault(LinkFault::SenderSocket, opened.Error(),
+                    "cannot open the sending socket: " + opened.Error().Text());
         return;
     }
     sender_ = std::move(*opened);
@@ -79,17 +78,16 @@ UniqueSocket NetLink::OpenListener() {
     SysValue<UniqueSocket> opened = OpenUdpSocket();
     SysResult failure = opened.Error();
     if (!opened.Ok()) {
-        ReportSetupFailure("Ошибка настройки соединения (3)",
-                           "cannot open the listening socket: " + failure.Text());
+        ReportFault(LinkFault::ListenerSocket, failure,
+                    "cannot open the listening socket: " + failure.Text());
     } else {
         // No address reuse: a second instance on this host must fail here.
         failure = BindAnyAddress(opened->Get(), Port());
         if (failure.Ok()) return std::move(*opened);
         opened->Reset();
     }
-    ReportSetupFailure(
-        "Ошибка настройки соединения (4)",
-        "cannot listen on UDP port " + std::to_string(Port()) + ": " + failure.Text());
+    ReportFault(LinkFault::ListenerBind, failure,
+                "cannot listen on UDP port " + std::to_string(Port()) + ": " + failure.Text());
     return {};
 }
 
@@ -102,9 +100,9 @@ void NetLink::StartChain(UniqueSocket listener) {
     chains_.push_back(std::move(chain));
 }
 
-void NetLink::ReportSetupFailure(const char* text, const std::string& reason) {
+void NetLink::ReportFault(LinkFault fault, const SysResult& cause, const std::string& reason) {
     log_.Warn(LogArea::Net, reason);
-    boxes_.Show(text, kErrorCaption, BoxIcon::Error, "");
+    faults_.Report(fault, cause);
 }
 
 uint16_t NetLink::Port() const { return static_cast<uint16_t>(settings_.IPPort & 0xFFFF); }

@@ -11,12 +11,13 @@
 #include "links/ReceiveChain.h"
 #include "links/UdpIo.h"
 #include "protocol/Channels.h"
+#include "protocol/LinkFaults.h"
 
 struct AppSettings;
 struct ControlSession;
 class ReceiveBuffer;
 class WindowSystem;
-class MessageBoxes;
+class LinkFaultSink;
 class Sleeper;
 class Log;
 
@@ -26,7 +27,7 @@ public:
     using LibraryStart = std::function<SysResult()>;
 
     NetLink(const AppSettings& settings, const ControlSession& session, ReceiveBuffer& buffer,
-            WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper, Log& log,
+            WindowSystem& windows, LinkFaultSink& faults, Sleeper& sleeper, Log& log,
             LibraryStart startLibrary = StartSocketLibrary);
     // Shuts down and closes the sending socket.
     ~NetLink() override;
@@ -50,15 +51,15 @@ private:
     // The bound listening socket, or none after reporting why.
     UniqueSocket OpenListener();
     void StartChain(UniqueSocket listener);
-    // The box's text, and the reason for the log.
-    void ReportSetupFailure(const char* text, const std::string& reason);
+    // The reason goes to the log, the fault to the sink.
+    void ReportFault(LinkFault fault, const SysResult& cause, const std::string& reason);
     uint16_t Port() const;
 
     const AppSettings& settings_;
     const ControlSession& session_;
     ReceiveBuffer& buffer_;
     WindowSystem& windows_;
-    MessageBoxes& boxes_;
+    LinkFaultSink& faults_;
     // Any deliberate wait of the link goes through here, so tests see it; set-up makes none.
     Sleeper& sleeper_;
     Log& log_;

@@ -15,10 +15,10 @@
 #include "links/WakeUp.h"
 #include "model/AppSettings.h"
 #include "platform/Log.h"
-#include "platform/MessageBoxes.h"
 #include "platform/Messages.h"
 #include "platform/Sleeper.h"
 #include "platform/WindowSystem.h"
+#include "protocol/LinkFaults.h"
 #include "protocol/ReceiveBuffer.h"
 
 // One opening of the port. The UI thread stops it and closes its descriptor; its reader
@@ -52,13 +52,13 @@ SysResult RtsHandled(const SysResult& result) {
 }  // namespace
 
 SerialLink::SerialLink(const AppSettings& settings, Profile& profile, ReceiveBuffer& buffer,
-                       WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper, SerialOs& os,
+                       WindowSystem& windows, LinkFaultSink& faults, Sleeper& sleeper, SerialOs& os,
                        Log& log)
     : settings_(settings),
       profile_(profile),
       buffer_(buffer),
       windows_(windows),
-      boxes_(boxes),
+      faults_(faults),
       sleeper_(sleeper),
       os_(os),
       log_(log) {}
@@ -73,31 +73,32 @@ bool SerialLink::OpenPort() {
     const std::string name = device + " (COM" + std::to_string(settings_.ComPort) + ")";
     int fd = -1;
     if (const SysResult opened = os_.Open(device, fd); !opened.Ok())
-        return Warn("cannot open " + name + ": " + opened.Reason());
+        return StartFailed("cannot open " + name + ": " + opened.Reason(), opened);
     port_ = std::make_shared<SerialOpening>(name, fd);
     port_->protocol = ProtocolOf(settings_);
     if (const SysResult configured = os_.Configure(fd, settings_.BaudRate); !configured.Ok()) {
-        return Warn("cannot configure " + name + " for " + std::to_string(settings_.BaudRate) +
-                    " bit/s: " + configured.Text());
+        return StartFailed("cannot configure " + name + " for " +
+                               std::to_string(settings_.BaudRate) + " bit/s: " + configured.Text(),
+                           configured);
     }
     if (!port_->wake.Made().Ok())
-        return Warn("cannot wait on " + name + ": " + port_->wake.Made().Text());
+        return StartFailed("cannot wait on " + name + ": " + port_->wake.Made().Text(),
+                           port_->wake.Made());
     return true;
 }
 
 bool SerialLink::Restart() {
     if (settings_.ComPort == 0 || settings_.BaudRate == 0) {
-        Warn("port settings not usable: COM" + std::to_string(settings_.ComPort) + " at " +
-             std::to_string(settings_.BaudRate) + " bit/s");
-        boxes_.Show("Неправильные настройки COM порта", kErrorCaption, BoxIcon::Error,
-                    kMainCaption);
+        log_.Warn(LogArea::Serial, "port settings not usable: COM" +
+                                       std::to_string(settings_.ComPort) + " at " +
+                                       std::to_string(settings_.BaudRate) + " bit/s");
+        faults_.Report(LinkFault::PortSettings, SysResult::Failed("settings", EINVAL));
         return false;
     }
     ClosePort();
     sleeper_.Sleep(kSettleDelay);
     if (!OpenPort() || !StartReader()) {
-        boxes_.Show("Невозможно инициализировать порт", kErrorCaption, BoxIcon::Error,
-                    kMainCaption);
+        faults_.Report(LinkFault::PortStart, startFailure_);
         return false;
     }
     return true;
@@ -108,16 +109,17 @@ void SerialLink::Release() { ClosePort(); }
 void SerialLink::WriteFrame(const WireFrame& frame) {
     if (!port_) return;
     const int fd = port_->fd;
-    const std::optional<std::string> notSent = SendFrame(fd, frame);
+    const std::optional<NotSent> notSent = SendFrame(fd, frame);
     // A dropped frame must not trail out once the converter is back in receive; if even the
     // discard fails there is nothing more to do than report the port.
     if (notSent) static_cast<void>(os_.DiscardOutput(fd));
     // Back to receive on every path, so the converter is never left transmitting.
     const SysResult restored = RtsHandled(os_.SetRts(fd));
     if (notSent) {
-        ShowPortError("frame not sent on " + port_->name + ": " + *notSent);
+        ReportWriteFault("frame not sent on " + port_->name + ": " + notSent->text, notSent->cause);
     } else if (!restored.Ok()) {
-        ShowPortError("cannot return " + port_->name + " to receive: " + restored.Text());
+        ReportWriteFault("cannot return " + port_->name + " to receive: " + restored.Text(),
+                         restored);
     }
 }
 
@@ -138,18 +140,20 @@ std::size_t SerialLink::ActiveReaders() const {
 }
 
 // RTS cleared, the frame written and drained, then the pacing pause.
-std::optional<std::string> SerialLink::SendFrame(int fd, const WireFrame& frame) {
+std::optional<SerialLink::NotSent> SerialLink::SendFrame(int fd, const WireFrame& frame) {
     if (const SysResult cleared = RtsHandled(os_.ClearRts(fd)); !cleared.Ok())
-        return cleared.Text();
+        return NotSent{cleared, cleared.Text()};
     const auto bytes = frame.Bytes();
     size_t written = 0;
     if (const SysResult wrote = os_.Write(fd, bytes.data(), bytes.size(), written); !wrote.Ok())
-        return wrote.Text();
+        return NotSent{wrote, wrote.Text()};
     if (written != bytes.size()) {
-        return "write: " + std::to_string(written) + " of " + std::to_string(bytes.size()) +
-               " bytes taken";
+        return NotSent{SysResult::Failed("write", EIO), "write: " + std::to_string(written) +
+                                                            " of " + std::to_string(bytes.size()) +
+                                                            " bytes taken"};
     }
-    if (const SysResult drained = os_.Drain(fd, drainBound_); !drained.Ok()) return drained.Text();
+    if (const SysResult drained = os_.Drain(fd, drainBound_); !drained.Ok())
+        return NotSent{drained, drained.Text()};
     sleeper_.Sleep(pacingDelay_);
     return std::nullopt;
 }
@@ -174,7 +178,8 @@ bool SerialLink::StartReader() {
         });
     } catch (const std::system_error& failure) {
         const SysResult notStarted = SysResult::Failed("std::thread", failure.code().value());
-        return Warn("cannot start the reader of " + opening->name + ": " + notStarted.Text());
+        return StartFailed("cannot start the reader of " + opening->name + ": " + notStarted.Text(),
+                           notStarted);
     }
     readers_.push_back(opening);
     return true;
@@ -188,14 +193,15 @@ void SerialLink::ReapEndedReaders() {
     });
 }
 
-bool SerialLink::Warn(const std::string& line) {
+bool SerialLink::StartFailed(const std::string& line, const SysResult& cause) {
     log_.Warn(LogArea::Serial, line);
+    startFailure_ = cause;
     return false;
 }
 
-void SerialLink::ShowPortError(const std::string& reason) {
-    Warn(reason);
-    boxes_.Show("Ошибка порта", kErrorCaption, BoxIcon::Error, "");
+void SerialLink::ReportWriteFault(const std::string& line, const SysResult& cause) {
+    log_.Warn(LogArea::Serial, line);
+    faults_.Report(LinkFault::PortWrite, cause);
 }
 
 // The reader waits on its port and its wake-up without a time limit, so an idle port costs no

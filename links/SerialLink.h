@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "links/SysResult.h"
 #include "protocol/Channels.h"
 
 struct AppSettings;
-class MessageBoxes;
+class LinkFaultSink;
 class Profile;
 class ReceiveBuffer;
 class SerialOs;
@@ -27,7 +28,7 @@ public:
     // settings ("ComPort", "BaudRate") and profile (section "Ports") are read on the UI thread,
     // in Restart and OpenPort only. buffer is the serial receive buffer.
     SerialLink(const AppSettings& settings, Profile& profile, ReceiveBuffer& buffer,
-               WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper, SerialOs& os,
+               WindowSystem& windows, LinkFaultSink& faults, Sleeper& sleeper, SerialOs& os,
                Log& log);
     ~SerialLink() override;
     SerialLink(const SerialLink&) = delete;
@@ -49,14 +50,19 @@ public:
     std::size_t ActiveReaders() const;
 
 private:
+    // Why a frame did not go out: the failed call, and the log's words for it.
+    struct NotSent {
+        SysResult cause;
+        std::string text;
+    };
     // Why the frame did not go out, nothing when it did.
-    std::optional<std::string> SendFrame(int fd, const WireFrame& frame);
+    std::optional<NotSent> SendFrame(int fd, const WireFrame& frame);
     void ClosePort();
     bool StartReader();
     void ReapEndedReaders();
-    // Logs the line; false, for the caller to return.
-    bool Warn(const std::string& line);
-    void ShowPortError(const std::string& reason);
+    // Logs the line and keeps the cause for the start's fault; false, for the caller to return.
+    bool StartFailed(const std::string& line, const SysResult& cause);
+    void ReportWriteFault(const std::string& line, const SysResult& cause);
     void ReadUntilStopped(SerialOpening& opening);
     void HandOverBytes(const SerialOpening& opening, const uint8_t* bytes, std::size_t n);
 
@@ -64,7 +70,7 @@ private:
     Profile& profile_;
     ReceiveBuffer& buffer_;
     WindowSystem& windows_;
-    MessageBoxes& boxes_;
+    LinkFaultSink& faults_;
     Sleeper& sleeper_;
     SerialOs& os_;
     Log& log_;
@@ -75,5 +81,6 @@ private:
     std::vector<std::shared_ptr<SerialOpening>> readers_;
     std::chrono::milliseconds pacingDelay_{0};
     std::chrono::milliseconds drainBound_{0};
+    SysResult startFailure_;   // why the last OpenPort or StartReader failed
     std::mutex handOverTurn_;  // outlives every reader: they are joined before it goes
 };

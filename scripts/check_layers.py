@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails when a source file includes across a layer wall the wrong way.
 
-Each layer may include only the layers listed for it (and itself). System headers are
+Each layer may include only the layers listed for it (and itself). The core layers hold no
+operator text: a string with Cyrillic letters belongs in ui/, which decides what is shown. System headers are
 checked too: POSIX headers only below links/posix/ (and in the Linux-only simulator), Windows
 headers only below links/win/, Qt headers only in the layers built on Qt.
 Usage: check_layers.py <source root>
@@ -41,6 +42,16 @@ WINDOWS_HEADERS = re.compile(
     r"^(windows|win[a-z0-9]*|ws2[a-z0-9]*|mswsock|iphlpapi|minwindef|ntdef|ntstatus|"
     r"[a-z]+api|ioapiset|shlobj|objbase|commctrl)\.h$", re.IGNORECASE)
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+# Layers whose files may not hold an operator text (comments may name one).
+TEXT_FREE_LAYERS = ("model", "protocol", "links", "app")
+# A string literal, or a comment (matched so that a quote inside one is not taken as a string).
+LITERAL_OR_COMMENT = re.compile(r'("(?:\\.|[^"\\\n])*")|//[^\n]*|/\*.*?\*/', re.S)
+CYRILLIC = re.compile("[\u0400-\u04ff]")
+
+
+def operator_texts(source: str) -> list[str]:
+    return [m.group(1) for m in LITERAL_OR_COMMENT.finditer(source)
+            if m.group(1) and CYRILLIC.search(m.group(1))]
 
 
 def layer_of(relative: str) -> str | None:
@@ -64,7 +75,11 @@ def check(root: pathlib.Path) -> list[str]:
         layer = layer_of(relative)
         if layer is None:
             continue  # tests, benchmarks, fuzz targets may use any layer
-        for kind, name in INCLUDE.findall(path.read_text(encoding="utf-8")):
+        source = path.read_text(encoding="utf-8")
+        if layer.split("/")[0] in TEXT_FREE_LAYERS:
+            for text in operator_texts(source):
+                faults.append(f"{relative}: operator text {text} outside ui/")
+        for kind, name in INCLUDE.findall(source):
             if kind == "<":
                 if POSIX_HEADERS.match(name) and layer not in POSIX_LAYERS:
                     faults.append(f"{relative}: POSIX header <{name}> outside links/posix")

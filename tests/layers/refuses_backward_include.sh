@@ -11,6 +11,11 @@ echo '#include "model/Record.h"' > "$tree/protocol/Frame.h"
 echo '#include <unistd.h>' > "$tree/links/posix/Port.cpp"
 printf '#include <winsock2.h>\n#include <Windows.h>\n' > "$tree/links/win/Port.cpp"
 echo '#include <QWidget>' > "$tree/ui/Window.cpp"
+mkdir -p "$tree/app" "$tree/ui/texts"
+# Comments in the core may name an operator text; ui/ holds the texts themselves.
+printf '%s\n' '// shows "Ошибка порта"' '/* "Выход" */ const char* kUrl = "http://x//y";' \
+  > "$tree/links/Link.h"
+echo 'const char* kText = "Ошибка порта";' > "$tree/ui/texts/Faults.cpp"
 if ! "$python" "$check" "$tree"; then echo "a clean tree was refused"; exit 1; fi
 
 status=0
@@ -32,4 +37,7 @@ expect_refused links/posix/Port.cpp '#include <Windows.h>'    # ... in any spell
 expect_refused links/Link.h '#include <ioapiset.h>'           # an API set header
 expect_refused links/win/Port.cpp '#include <sys/socket.h>'   # POSIX in the Windows back-end
 expect_refused links/win/Port.cpp '#include "links/posix/Fd.h"'  # one back-end in the other
+expect_refused links/Link.h 'const char* kText = "Ошибка порта";'     # an operator text in a link
+expect_refused app/Start.cpp 'Show("Выход"); // "x"'                  # ... in the application
+expect_refused model/Record.h 'auto s = "a\"Камера"; // quoted quote'  # ... after an escaped quote
 exit $status
