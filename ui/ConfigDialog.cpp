@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <array>
+#include <tuple>
 
 #include "app/SettingsStore.h"
 #include "model/DeviceIpMap.h"
@@ -26,6 +27,13 @@ void CheckFlag(DataExchange& dx, int id, int32_t& flag) {
     dx.Check(id, flag);
 }
 
+// The live fields the dialog stores into while it is open; the rest of the record is not its own.
+template <class Settings>
+auto FieldsTheDialogChanges(Settings& s) {
+    return std::tie(s.baudClass, s.BaudRate, s.ComPort, s.Protocol, s.FlagLan, s.FlagCom,
+                    s.StringNum);
+}
+
 NetworkEdits EditsOf(const AppSettings& s) {
     NetworkEdits edits;
     edits.ipPortEdit = s.IPPort;
@@ -42,7 +50,10 @@ bool IsEnter(const QEvent* event) {
 }  // namespace
 
 config::config(const ConfigContext& context, QWidget* owner)
-    : QDialog(owner), context_(context), edits_(EditsOf(context.settings)) {
+    : QDialog(owner),
+      context_(context),
+      atOpening_(context.settings),
+      edits_(EditsOf(context.settings)) {
     BuildDialog(this, DialogTemplateByNumber(kConfigurationTemplate));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -120,6 +131,11 @@ void config::OnResetClicked() {
                         static_cast<int>(FrameProtocol::PelcoP);
     context_.dispatcher.RunActionIn(pelcoP ? FrameProtocol::PelcoP : FrameProtocol::PelcoD,
                                     Action::Reset);
+}
+
+void config::reject() {
+    FieldsTheDialogChanges(context_.settings) = FieldsTheDialogChanges(atOpening_);
+    QDialog::reject();
 }
 
 bool config::eventFilter(QObject* watched, QEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // The configuration dialog: every control exchanges its value with AppSettings directly,
 // except the addresses, mask and port: they go through the dialog's host-order working
-// copies, which only "Сохранить" converts back into the live settings.
+// copies, which only "Сохранить" converts back into the live settings. Leaving any other way
+// puts back every live value the dialog changed, so a cancelled edit never runs the links.
 #include <QDialog>
 #include <array>
 #include <cstdint>
@@ -48,6 +49,9 @@ public:
     void OnComPortChanged();
     // Sends the reset command to the current camera; the dialog stays open.
     void OnResetClicked();
+    // "Отмена", Escape and the close box: the live values go back to those at opening.
+    void reject() override;
+
     // The working copies as the last exchange left them.
     const NetworkEdits& Edits() const { return edits_; }
 
@@ -61,6 +65,8 @@ private:
     void ConnectControls();
 
     ConfigContext context_;
+    // The live settings as they were before the dialog first showed them.
+    const AppSettings atOpening_;
     NetworkEdits edits_;
     // Set while an exchange runs: the changes it makes to the controls are not notifications.
     bool exchanging_ = false;

@@ -181,6 +181,11 @@ private slots:
         QCOMPARE(Get<QCheckBox>(kUseCom)->isChecked(), checked);
         QCOMPARE(rig_->settings.FlagLan, kept);
         QCOMPARE(rig_->settings.FlagCom, kept);
+
+        // Clearing it was the dialog's change: leaving puts the flag back as it was.
+        Click(kCancel);
+        QCOMPARE(rig_->settings.FlagLan, flag);
+        QCOMPARE(rig_->settings.FlagCom, flag);
     }
 
     // A profile with a short address form, read the way start-up reads it.
@@ -341,7 +346,7 @@ private slots:
 
         Click(kCancel);
         QCOMPARE(dialog_->result(), int(QDialog::Rejected));
-        QCOMPARE(rig_->settings.BaudRate, rate);
+        QCOMPARE(rig_->settings.BaudRate, 19200);
         QVERIFY(rig_->profile.Values().at("Settings/BaudRate") == MemoryProfile::Value(19200));
         QVERIFY(rig_->profile.WriteLog().empty());
     }
@@ -386,8 +391,8 @@ private slots:
         QCOMPARE(Get<IpAddressEdit>(kEndpoint3)->Address(), NetToHost32(LoopbackEndpoint(3)));
     }
 
-    // A COM-port keystroke stores the working copy, which goes with the dialog; the live
-    // address waits for a save.
+    // A COM-port keystroke stores the working copy, which goes with the dialog on a cancel;
+    // the live address waits for a save.
     void aCancelledAddressIsGoneAtTheNextOpening() {
         Open();
         Get<IpAddressEdit>(kEndpoint3)->Part(3)->setText("33");
@@ -396,14 +401,87 @@ private slots:
         QCOMPARE(rig_->settings.ComPort, 12);
         Click(kCancel);
         QCOMPARE(rig_->settings.IPAddress[2], LoopbackEndpoint(3));
-        QCOMPARE(rig_->settings.ComPort, 12);
+        QCOMPARE(rig_->settings.ComPort, 1);
 
         Open();
         QCOMPARE(Get<IpAddressEdit>(kEndpoint3)->Address(), NetToHost32(LoopbackEndpoint(3)));
+        QCOMPARE(Get<QLineEdit>(kComPort)->text(), QString("1"));
         Click(kSave);
         QCOMPARE(rig_->settings.IPAddress[2], LoopbackEndpoint(3));
         QVERIFY(rig_->profile.Values().at("Settings/IPAddress3") ==
                 MemoryProfile::Value(std::string("127.0.0.3")));
+    }
+
+    void leavingPutsBackEveryValueTheDialogChanged_data() {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<Leave>("leave");
+        for (const auto& [edit, editName] : kEdits) {
+            for (const auto& [leave, leaveName] : kLeaves)
+                QTest::addRow("%s, %s", editName, leaveName) << edit << leave;
+        }
+    }
+    void leavingPutsBackEveryValueTheDialogChanged() {
+        QFETCH(Edit, edit);
+        QFETCH(Leave, leave);
+        const AppSettings atOpening = rig_->settings;
+        Open();
+        const QStringList shownAtOpening = Shown();
+        const NetworkEdits editsAtOpening = dialog_->Edits();
+        MakeEdit(edit);
+        QVERIFY(rig_->settings != atOpening || dialog_->Edits() != editsAtOpening);
+
+        LeaveBy(leave);
+        QCOMPARE(dialog_->result(), int(QDialog::Rejected));
+        QVERIFY(!dialog_->isVisible());
+        QVERIFY(rig_->settings == atOpening);
+        QVERIFY(rig_->profile.WriteLog().empty());
+
+        Open();
+        QCOMPARE(Shown(), shownAtOpening);
+    }
+
+    // The save keeps the edit: live, in the profile, and at the next opening.
+    void savingKeepsWhatTheDialogChanged_data() {
+        QTest::addColumn<Edit>("edit");
+        for (const auto& [edit, name] : kEdits) QTest::newRow(name) << edit;
+    }
+    void savingKeepsWhatTheDialogChanged() {
+        QFETCH(Edit, edit);
+        const AppSettings atOpening = rig_->settings;
+        Open();
+        const QStringList shownAtOpening = Shown();
+        MakeEdit(edit);
+        const QStringList edited = Shown();
+        QVERIFY(edited != shownAtOpening);
+        Click(kSave);
+
+        QCOMPARE(dialog_->result(), int(QDialog::Accepted));
+        QVERIFY(rig_->settings != atOpening);
+        AppSettings saved;
+        QVERIFY(LoadSettings(saved, rig_->profile));
+        QVERIFY(saved == rig_->settings);
+        Open();
+        QCOMPARE(Shown(), edited);
+    }
+
+    // Reset sends at once and changes no setting, so leaving has nothing of it to undo.
+    void resetIsNoChangeToUndo() {
+        const AppSettings atOpening = rig_->settings;
+        rig_->session.deviceAddress = 5;
+        rig_->session.currentEndpoint = LoopbackEndpoint(5);
+        Open();
+        Get<QComboBox>(kProtocolList)->setCurrentIndex(1);
+        Click(kReset);
+        Click(kCancel);
+        const std::vector<std::string> sent = {"net.send A0 04 00 07 00 5C AF 50 -> 127.0.0.5"};
+        QVERIFY(rig_->log.Events() == sent);
+        QVERIFY(rig_->settings == atOpening);
+        QVERIFY(rig_->profile.WriteLog().empty());
+
+        Open();
+        Click(kReset);
+        QCOMPARE(rig_->log.Events().back(),
+                 std::string("net.send FF 05 00 07 00 5C 68 -> 127.0.0.5"));
     }
 
     void resetGoesToTheCurrentCameraAndTheDialogStays() {
