@@ -29,7 +29,8 @@ int main(int argc, char* argv[]) {
         QFileInfo(QCoreApplication::applicationFilePath()).baseName());
 
     QtProfile profile;
-    QtWindowSystem windows;
+    // Before any window: the keyboard drive and the buttons ask how held keys repeat.
+    QtWindowSystem windows(HeldKeyRepeatOfSession());
     QtMessageBoxes boxes;
     LinkFaultBoxes faults(boxes);
     RealSleeper sleeper;
