@@ -1,5 +1,6 @@
 #include "links/NetLink.h"
 
+#include <cerrno>
 #include <string>
 #include <utility>
 
@@ -29,14 +30,16 @@ void NetLink::Setup() {
     StartLibrary();
     ReplaceSender();
     StopChain();
-    UniqueSocket listener = OpenListener();
-    if (listener.Valid()) StartChain(std::move(listener));
+    std::unique_ptr<UdpSocket> listener = OpenListener();
+    if (listener) StartChain(std::move(listener));
 }
 
 void NetLink::Send(const WireFrame& frame) {
     const auto bytes = frame.Bytes();
+    // Without a sending socket the frame fails as a send on a closed one would.
     const SysResult sent =
-        SendDatagram(sender_.Get(), bytes.data(), bytes.size(), session_.currentEndpoint, Port());
+        sender_ ? sender_->Send(bytes.data(), bytes.size(), session_.currentEndpoint, Port())
+                : SysResult::Failed("sendto", EBADF);
     if (sent.Ok()) return;
     log_.Warn(LogArea::Net, "cannot send to " + InetNtoa(session_.currentEndpoint) + ":" +
                                 std::to_string(Port()) + ": " + sent.Text());
@@ -58,8 +61,8 @@ void NetLink::StartLibrary() {
 }
 
 void NetLink::ReplaceSender() {
-    sender_.Reset();
-    SysValue<UniqueSocket> opened = OpenUdpSocket();
+    sender_.reset();
+    SysValue<std::unique_ptr<UdpSocket>> opened = OpenUdpSocket();
     if (!opened.Ok()) {
         ReportSetupFailure("Ошибка настройки соединения (1)",
                            "cannot open the sending socket: " + opened.Error().Text());
@@ -75,17 +78,17 @@ void NetLink::StopChain() {
     std::erase_if(chains_, [](const auto& chain) { return chain->Finished(); });
 }
 
-UniqueSocket NetLink::OpenListener() {
-    SysValue<UniqueSocket> opened = OpenUdpSocket();
+std::unique_ptr<UdpSocket> NetLink::OpenListener() {
+    SysValue<std::unique_ptr<UdpSocket>> opened = OpenUdpSocket();
     SysResult failure = opened.Error();
     if (!opened.Ok()) {
         ReportSetupFailure("Ошибка настройки соединения (3)",
                            "cannot open the listening socket: " + failure.Text());
     } else {
         // No address reuse: a second instance on this host must fail here.
-        failure = BindAnyAddress(opened->Get(), Port());
+        failure = (*opened)->BindAnyAddress(Port());
         if (failure.Ok()) return std::move(*opened);
-        opened->Reset();
+        opened->reset();
     }
     ReportSetupFailure(
         "Ошибка настройки соединения (4)",
@@ -93,7 +96,7 @@ UniqueSocket NetLink::OpenListener() {
     return {};
 }
 
-void NetLink::StartChain(UniqueSocket listener) {
+void NetLink::StartChain(std::unique_ptr<UdpSocket> listener) {
     // The chain keeps its own copy: the UI thread may change the settings while it runs.
     auto chain = ReceiveChain::Start(std::move(listener), settings_.IPAddress,
                                      HandOver{buffer_, windows_, handOverTurn_});

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "links/ReceiveChain.h"
-#include "links/UdpIo.h"
+#include "links/UdpSocket.h"
 #include "protocol/Channels.h"
 
 struct AppSettings;
@@ -48,8 +48,8 @@ private:
     void ReplaceSender();
     void StopChain();
     // The bound listening socket, or none after reporting why.
-    UniqueSocket OpenListener();
-    void StartChain(UniqueSocket listener);
+    std::unique_ptr<UdpSocket> OpenListener();
+    void StartChain(std::unique_ptr<UdpSocket> listener);
     // The box's text, and the reason for the log.
     void ReportSetupFailure(const char* text, const std::string& reason);
     uint16_t Port() const;
@@ -64,7 +64,7 @@ private:
     Log& log_;
     const LibraryStart startLibrary_;
 
-    UniqueSocket sender_;
+    std::unique_ptr<UdpSocket> sender_;
     std::mutex handOverTurn_;  // outlives every chain
     // Every chain whose thread may still run; the last one is current unless stopped.
     std::vector<std::unique_ptr<ReceiveChain>> chains_;

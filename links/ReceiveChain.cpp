@@ -7,7 +7,7 @@
 #include "platform/WindowSystem.h"
 #include "protocol/ReceiveBuffer.h"
 
-std::unique_ptr<ReceiveChain> ReceiveChain::Start(UniqueSocket listener,
+std::unique_ptr<ReceiveChain> ReceiveChain::Start(std::unique_ptr<UdpSocket> listener,
                                                   const EndpointList& endpoints,
                                                   HandOver handOver) {
     std::unique_ptr<ReceiveChain> chain(new ReceiveChain(std::move(listener), endpoints, handOver));
@@ -20,7 +20,8 @@ std::unique_ptr<ReceiveChain> ReceiveChain::Start(UniqueSocket listener,
     return chain;
 }
 
-ReceiveChain::ReceiveChain(UniqueSocket listener, const EndpointList& endpoints, HandOver handOver)
+ReceiveChain::ReceiveChain(std::unique_ptr<UdpSocket> listener, const EndpointList& endpoints,
+                           HandOver handOver)
     : endpoints_(endpoints), handOver_(handOver), socket_(std::move(listener)) {}
 
 ReceiveChain::~ReceiveChain() {
@@ -36,7 +37,7 @@ void ReceiveChain::Stop() {
     stopped_ = true;
     wakeUp_.Signal();
     waitEnded_.wait(lock, [this] { return !waiting_; });
-    socket_.Reset();
+    socket_.reset();
 }
 
 void ReceiveChain::Run() {
@@ -46,14 +47,15 @@ void ReceiveChain::Run() {
 }
 
 bool ReceiveChain::ReceiveOne() {
-    SocketHandle socket;
+    UdpSocket* socket = nullptr;
     {
         std::lock_guard lock(mutex_);
         if (stopped_) return false;
-        socket = socket_.Get();
+        socket = socket_.get();
         waiting_ = true;
     }
-    const bool waited = WaitForDatagram(socket, wakeUp_).Ok();
+    WaitEnd end = WaitEnd::Idle;
+    const bool waited = socket->WaitForDatagram(wakeUp_, end).Ok();
     {
         std::lock_guard lock(mutex_);
         waiting_ = false;
@@ -66,11 +68,10 @@ bool ReceiveChain::ReceiveOne() {
         std::lock_guard lock(mutex_);
         if (stopped_) return false;
         DatagramHead head;
-        const ReceiveResult result =
-            waited ? ReceiveDatagramHead(socket_.Get(), head) : ReceiveResult::Failed;
+        const ReceiveResult result = waited ? socket_->ReceiveHead(head) : ReceiveResult::Failed;
         if (result == ReceiveResult::Failed) {
             stopped_ = true;
-            socket_.Reset();
+            socket_.reset();
             return false;
         }
         if (result == ReceiveResult::NothingPending || !Accepts(head.source)) return true;

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "links/HandOver.h"
-#include "links/UdpIo.h"
+#include "links/UdpSocket.h"
 #include "links/WakeUp.h"
 #include "model/AppSettings.h"
 
@@ -22,8 +22,8 @@ class ReceiveChain {
 public:
     // Takes the bound listening socket and starts the thread. Null when no thread can be
     // started; the socket is closed then.
-    static std::unique_ptr<ReceiveChain> Start(UniqueSocket listener, const EndpointList& endpoints,
-                                               HandOver handOver);
+    static std::unique_ptr<ReceiveChain> Start(std::unique_ptr<UdpSocket> listener,
+                                               const EndpointList& endpoints, HandOver handOver);
     // Stops and joins: call only when the thread cannot be waiting for the caller.
     ~ReceiveChain();
     ReceiveChain(const ReceiveChain&) = delete;
@@ -36,7 +36,8 @@ public:
     bool Finished() const { return finished_.load(); }
 
 private:
-    ReceiveChain(UniqueSocket listener, const EndpointList& endpoints, HandOver handOver);
+    ReceiveChain(std::unique_ptr<UdpSocket> listener, const EndpointList& endpoints,
+                 HandOver handOver);
     void Run();
     // A whole pass: false when the chain ends.
     bool ReceiveOne();
@@ -49,7 +50,7 @@ private:
     std::condition_variable waitEnded_;
     bool stopped_ = false;
     bool waiting_ = false;  // the thread is waiting on socket_
-    UniqueSocket socket_;
+    std::unique_ptr<UdpSocket> socket_;
     std::atomic<bool> finished_ = false;
     std::thread thread_;
 };

@@ -21,14 +21,15 @@
 #include "platform/WindowSystem.h"
 #include "protocol/ReceiveBuffer.h"
 
-// One opening of the port. The UI thread stops it and closes its descriptor; its reader
-// uses the descriptor only while holding io and after seeing stop still clear, so it never
-// touches a closed descriptor, nor a reused one that happens to carry the same number.
+// One opening of the port. The UI thread stops it and closes its port; its reader uses the
+// port only while holding io and after seeing stop still clear, so it never touches a closed
+// port.
 struct SerialOpening {
-    SerialOpening(std::string portName, int portFd) : name(std::move(portName)), fd(portFd) {}
+    SerialOpening(std::string portName, std::unique_ptr<SerialPort> openPort)
+        : name(std::move(portName)), port(std::move(openPort)) {}
 
     const std::string name;  // "/dev/ttyUSB0 (COM5)", for the log
-    const int fd;
+    const std::unique_ptr<SerialPort> port;
     WakeUp wake;
     std::atomic<bool> stop{false};
     std::atomic<bool> ended{false};
@@ -71,12 +72,11 @@ bool SerialLink::OpenPort() {
     drainBound_ = DrainBound(settings_.BaudRate);
     const std::string device = SerialDeviceFor(settings_.ComPort, profile_);
     const std::string name = device + " (COM" + std::to_string(settings_.ComPort) + ")";
-    int fd = -1;
-    if (const SysResult opened = os_.Open(device, fd); !opened.Ok())
-        return Warn("cannot open " + name + ": " + opened.Reason());
-    port_ = std::make_shared<SerialOpening>(name, fd);
+    SysValue<std::unique_ptr<SerialPort>> opened = os_.Open(device);
+    if (!opened.Ok()) return Warn("cannot open " + name + ": " + opened.Error().Reason());
+    port_ = std::make_shared<SerialOpening>(name, std::move(*opened));
     port_->protocol = ProtocolOf(settings_);
-    if (const SysResult configured = os_.Configure(fd, settings_.BaudRate); !configured.Ok()) {
+    if (const SysResult configured = port_->port->Configure(settings_.BaudRate); !configured.Ok()) {
         return Warn("cannot configure " + name + " for " + std::to_string(settings_.BaudRate) +
                     " bit/s: " + configured.Text());
     }
@@ -107,13 +107,13 @@ void SerialLink::Release() { ClosePort(); }
 
 void SerialLink::WriteFrame(const WireFrame& frame) {
     if (!port_) return;
-    const int fd = port_->fd;
-    const std::optional<std::string> notSent = SendFrame(fd, frame);
+    SerialPort& port = *port_->port;
+    const std::optional<std::string> notSent = SendFrame(port, frame);
     // A dropped frame must not trail out once the converter is back in receive; if even the
     // discard fails there is nothing more to do than report the port.
-    if (notSent) static_cast<void>(os_.DiscardOutput(fd));
+    if (notSent) static_cast<void>(port.DiscardOutput());
     // Back to receive on every path, so the converter is never left transmitting.
-    const SysResult restored = RtsHandled(os_.SetRts(fd));
+    const SysResult restored = RtsHandled(port.SetRts());
     if (notSent) {
         ShowPortError("frame not sent on " + port_->name + ": " + *notSent);
     } else if (!restored.Ok()) {
@@ -138,18 +138,17 @@ std::size_t SerialLink::ActiveReaders() const {
 }
 
 // RTS cleared, the frame written and drained, then the pacing pause.
-std::optional<std::string> SerialLink::SendFrame(int fd, const WireFrame& frame) {
-    if (const SysResult cleared = RtsHandled(os_.ClearRts(fd)); !cleared.Ok())
-        return cleared.Text();
+std::optional<std::string> SerialLink::SendFrame(SerialPort& port, const WireFrame& frame) {
+    if (const SysResult cleared = RtsHandled(port.ClearRts()); !cleared.Ok()) return cleared.Text();
     const auto bytes = frame.Bytes();
     size_t written = 0;
-    if (const SysResult wrote = os_.Write(fd, bytes.data(), bytes.size(), written); !wrote.Ok())
+    if (const SysResult wrote = port.Write(bytes.data(), bytes.size(), written); !wrote.Ok())
         return wrote.Text();
     if (written != bytes.size()) {
         return "write: " + std::to_string(written) + " of " + std::to_string(bytes.size()) +
                " bytes taken";
     }
-    if (const SysResult drained = os_.Drain(fd, drainBound_); !drained.Ok()) return drained.Text();
+    if (const SysResult drained = port.Drain(drainBound_); !drained.Ok()) return drained.Text();
     sleeper_.Sleep(pacingDelay_);
     return std::nullopt;
 }
@@ -161,7 +160,7 @@ void SerialLink::ClosePort() {
     opening->wake.Signal();
     std::lock_guard lock(opening->io);
     // Nothing is reported on release: a close that fails still gives up the descriptor.
-    static_cast<void>(os_.Close(opening->fd));
+    static_cast<void>(opening->port->Close());
 }
 
 bool SerialLink::StartReader() {
@@ -207,15 +206,15 @@ void SerialLink::ReadUntilStopped(SerialOpening& opening) {
         {
             std::lock_guard lock(opening.io);
             if (opening.stop) return;
-            SerialOs::Ready ready = SerialOs::Ready::Idle;
-            if (!os_.WaitInput(opening.fd, opening.wake, SerialOs::kNoTimeLimit, ready).Ok())
+            SerialPort::Ready ready = SerialPort::Ready::Idle;
+            if (!opening.port->WaitInput(opening.wake, SerialPort::kNoTimeLimit, ready).Ok())
                 return;
-            if (opening.stop || ready == SerialOs::Ready::Woken) return;
+            if (opening.stop || ready == SerialPort::Ready::Woken) return;
             // A device that vanished (unplugged adapter) ends its reader; the port stays
             // open until the next Restart or Release closes it.
-            if (ready == SerialOs::Ready::Hangup) return;
-            if (ready == SerialOs::Ready::Input &&
-                !os_.Read(opening.fd, bytes.data(), bytes.size(), got).Ok()) {
+            if (ready == SerialPort::Ready::Hangup) return;
+            if (ready == SerialPort::Ready::Input &&
+                !opening.port->Read(bytes.data(), bytes.size(), got).Ok()) {
                 return;
             }
         }

@@ -17,6 +17,7 @@ class MessageBoxes;
 class Profile;
 class ReceiveBuffer;
 class SerialOs;
+class SerialPort;
 class Sleeper;
 class WindowSystem;
 class Log;
@@ -50,7 +51,7 @@ public:
 
 private:
     // Why the frame did not go out, nothing when it did.
-    std::optional<std::string> SendFrame(int fd, const WireFrame& frame);
+    std::optional<std::string> SendFrame(SerialPort& port, const WireFrame& frame);
     void ClosePort();
     bool StartReader();
     void ReapEndedReaders();

@@ -1,6 +1,6 @@
 #include "Ports.h"
 
-#include "links/posix/PosixSerialOs.h"
+#include "links/posix/SerialSpeed.h"
 #include "links/posix/SysCalls.h"
 
 #include <arpa/inet.h>
