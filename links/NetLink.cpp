@@ -4,11 +4,14 @@
 #include <string>
 #include <utility>
 
+#include "links/DatagramInput.h"
+#include "links/Reader.h"
 #include "model/AppSettings.h"
 #include "model/ControlSession.h"
 #include "model/InetText.h"
 #include "platform/Log.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Messages.h"
 
 NetLink::NetLink(const AppSettings& settings, const ControlSession& session, ReceiveBuffer& buffer,
                  WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper, Log& log,
@@ -25,13 +28,13 @@ NetLink::NetLink(const AppSettings& settings, const ControlSession& session, Rec
 NetLink::~NetLink() { Shutdown(); }
 
 // No pause between the steps: the platform frees a closed UDP socket and its port at once, and
-// the old chain has closed its listener before the new one binds.
+// the old listener is closed before the new one binds.
 void NetLink::Setup() {
     StartLibrary();
     ReplaceSender();
-    StopChain();
-    std::unique_ptr<UdpSocket> listener = OpenListener();
-    if (listener) StartChain(std::move(listener));
+    StopListening();
+    listener_ = OpenListener();
+    if (listener_) StartReader();
 }
 
 void NetLink::Send(const WireFrame& frame) {
@@ -47,8 +50,8 @@ void NetLink::Send(const WireFrame& frame) {
 }
 
 void NetLink::Shutdown() {
-    StopChain();
-    chains_.clear();  // joins
+    StopListening();
+    readers_.clear();  // joins
 }
 
 // Started at every set-up and never shut down: the system counts the starts, and sockets made
@@ -71,11 +74,13 @@ void NetLink::ReplaceSender() {
     sender_ = std::move(*opened);
 }
 
-// Closes the current chain's listening socket too; its thread is left to end by itself.
-void NetLink::StopChain() {
-    if (current_) current_->Stop();
-    current_ = nullptr;
-    std::erase_if(chains_, [](const auto& chain) { return chain->Finished(); });
+// The reader has let go of the listener once stopped, so it is closed at once and its port is
+// free; the reader's thread is left to end by itself.
+void NetLink::StopListening() {
+    if (reader_) reader_->Stop();
+    reader_ = nullptr;
+    listener_.reset();
+    std::erase_if(readers_, [](const auto& reader) { return reader->Finished(); });
 }
 
 std::unique_ptr<UdpSocket> NetLink::OpenListener() {
@@ -96,13 +101,18 @@ std::unique_ptr<UdpSocket> NetLink::OpenListener() {
     return {};
 }
 
-void NetLink::StartChain(std::unique_ptr<UdpSocket> listener) {
-    // The chain keeps its own copy: the UI thread may change the settings while it runs.
-    auto chain = ReceiveChain::Start(std::move(listener), settings_.IPAddress,
-                                     HandOver{buffer_, windows_, handOverTurn_});
-    if (!chain) return;
-    current_ = chain.get();
-    chains_.push_back(std::move(chain));
+// The accepted senders are the endpoints as configured now. Without a reader nobody would hear
+// the listener: it is closed.
+void NetLink::StartReader() {
+    auto reader =
+        std::make_unique<Reader>(std::make_unique<DatagramInput>(*listener_, settings_.IPAddress),
+                                 HandOver{buffer_, windows_, handOverTurn_}, WM_NET_DATA);
+    if (!reader->Made().Ok() || !reader->Start().Ok()) {
+        listener_.reset();
+        return;
+    }
+    reader_ = reader.get();
+    readers_.push_back(std::move(reader));
 }
 
 void NetLink::ReportSetupFailure(const char* text, const std::string& reason) {
