@@ -1,5 +1,5 @@
 #pragma once
-// A UDP socket over the platform's sockets (links/posix/, links/win/), owning what the system
+// A UDP socket over the platform's sockets (links/linux/, links/win/), owning what the system
 // keeps for it: on Windows also its wait event and its receive buffer, made once.
 #include <array>
 #include <cstddef>

@@ -12,15 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-sockaddr_in Address(uint32_t address, uint16_t port) {
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = address;
-    addr.sin_port = htons(port);
-    return addr;
-}
+#include "links/Ipv4Address.h"
 
+namespace {
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "bench: %s: %s\n", what, std::strerror(errno));
     std::exit(2);
@@ -43,7 +37,7 @@ int64_t WallNs() {
 UdpSocket::UdpSocket(int last, uint16_t port)
     : fd_(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
     if (fd_ < 0) Fail("socket");
-    sockaddr_in addr = Address(LoopbackAddress(last), port);
+    sockaddr_in addr = Ipv4Address(LoopbackAddress(last), port);
     if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) < 0) Fail("bind");
     socklen_t length = sizeof addr;
     if (::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &length) < 0) Fail("getsockname");
@@ -64,7 +58,7 @@ void UdpSocket::SetReceiveBuffer(int bytes) {
 }
 
 bool UdpSocket::SendTo(const uint8_t* bytes, size_t n, uint32_t address, uint16_t port) {
-    const sockaddr_in to = Address(address, port);
+    const sockaddr_in to = Ipv4Address(address, port);
     return ::sendto(fd_, bytes, n, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) ==
            static_cast<ssize_t>(n);
 }

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "links/Ipv4Address.h"
 #include "links/UdpSocket.h"
-#include "links/win/Ipv4Address.h"
 #include "links/win/WaitOrWake.h"
 #include "links/win/WinError.h"
 

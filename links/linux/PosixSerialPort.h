@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "links/SerialPort.h"
-#include "links/posix/UniqueFd.h"
+#include "links/linux/UniqueFd.h"
 
 class PortDrainer;
 

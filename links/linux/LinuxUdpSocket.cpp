@@ -5,11 +5,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "links/Ipv4Address.h"
 #include "links/UdpSocket.h"
-#include "links/posix/Ipv4Address.h"
-#include "links/posix/SysCalls.h"
-#include "links/posix/UniqueFd.h"
-#include "links/posix/WaitOrWake.h"
+#include "links/linux/SysCalls.h"
+#include "links/linux/UniqueFd.h"
+#include "links/linux/WaitOrWake.h"
 
 namespace {
 

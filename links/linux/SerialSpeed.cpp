@@ -1,4 +1,4 @@
-#include "links/posix/SerialSpeed.h"
+#include "links/linux/SerialSpeed.h"
 
 std::optional<speed_t> SpeedOf(int32_t baudRate) {
     switch (baudRate) {

@@ -1,11 +1,11 @@
-#include "links/posix/PosixSerialOs.h"
+#include "links/linux/PosixSerialOs.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
 
-#include "links/posix/PosixSerialPort.h"
-#include "links/posix/SysCalls.h"
-#include "links/posix/UniqueFd.h"
+#include "links/linux/PosixSerialPort.h"
+#include "links/linux/SysCalls.h"
+#include "links/linux/UniqueFd.h"
 
 SysValue<std::unique_ptr<SerialPort>> PosixSerialOs::Open(const std::string& path) {
     UniqueFd opened(open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));

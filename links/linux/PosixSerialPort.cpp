@@ -1,13 +1,13 @@
-#include "links/posix/PosixSerialPort.h"
+#include "links/linux/PosixSerialPort.h"
 
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include "links/posix/PortDrainer.h"
-#include "links/posix/SerialSpeed.h"
-#include "links/posix/SysCalls.h"
-#include "links/posix/WaitOrWake.h"
+#include "links/linux/PortDrainer.h"
+#include "links/linux/SerialSpeed.h"
+#include "links/linux/SysCalls.h"
+#include "links/linux/WaitOrWake.h"
 
 namespace {
 
