@@ -14,6 +14,7 @@
 #include "ui/ConfigDialog.h"
 #include "ui/DraventDlg.h"
 #include "ui/WindowContexts.h"
+#include "ui/texts/LinkFaultBoxes.h"
 #include "wiring/ProcessState.h"
 
 int main(int argc, char* argv[]) {
@@ -28,12 +29,14 @@ int main(int argc, char* argv[]) {
         QFileInfo(QCoreApplication::applicationFilePath()).baseName());
 
     QtProfile profile;
-    QtWindowSystem windows;
+    // Before any window: the keyboard drive and the buttons ask how held keys repeat.
+    QtWindowSystem windows(HeldKeyRepeatOfSession());
     QtMessageBoxes boxes;
+    LinkFaultBoxes faults(boxes);
     RealSleeper sleeper;
     QtLog log;
     const auto serialOs = MakeSystemSerialOs();
-    ProcessState state(profile, windows, boxes, sleeper, *serialOs, log);
+    ProcessState state(profile, windows, boxes, faults, sleeper, *serialOs, log);
 
     CDraventApp app(state.settings, state.map, profile);
     app.InitInstance([&] {

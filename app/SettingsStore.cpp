@@ -67,14 +67,8 @@ bool LoadHue(Profile& profile, AppSettings& settings) {
     return true;
 }
 
-// The configuration dialog edits these host-order copies, not the live fields.
-void SetWorkingCopies(AppSettings& settings) {
-    settings.ipPortEdit = settings.IPPort;
-    settings.ipMaskEdit = HostToNet32(settings.IPMask);
-    for (int n = 0; n < kEndpointCount; ++n)
-        settings.ipAddressEdit[n] = HostToNet32(settings.IPAddress[n]);
-    settings.baudClass = BaudClassOf(settings.BaudRate);
-}
+// The rate's index in the configuration dialog's list.
+void SetBaudClass(AppSettings& settings) { settings.baudClass = BaudClassOf(settings.BaudRate); }
 
 template <typename TextOfGroup>
 void WriteGroupTexts(Profile& profile, const char* base, TextOfGroup textOf) {
@@ -101,7 +95,7 @@ bool LoadSettings(AppSettings& settings, Profile& profile) {
                           LoadHue(profile, settings) &&
                           LoadInt(profile, "Left", kMissingWord, settings.Left) &&
                           LoadInt(profile, "Top", kMissingWord, settings.Top);
-    if (complete) SetWorkingCopies(settings);
+    if (complete) SetBaudClass(settings);
     return complete;
 }
 
@@ -133,7 +127,7 @@ void WriteDefaultSettings(AppSettings& settings, Profile& profile) {
     settings.Hue = static_cast<uint8_t>(kDefaultHue);
     settings.Top = kDefaultTop;
     settings.Left = kDefaultLeft;
-    SetWorkingCopies(settings);
+    SetBaudClass(settings);
 }
 
 void SaveSettings(const AppSettings& settings, Profile& profile, WindowSystem& windows) {

@@ -102,10 +102,6 @@ const AppSettings& DefaultRecord() {
 
 void CheckLoadedRecord(const AppSettings& s) {
     FUZZ_CHECK(s.IPPort != 0 && s.BaudRate != 0 && s.ComPort != 0);
-    FUZZ_CHECK(s.ipPortEdit == s.IPPort);
-    FUZZ_CHECK(s.ipMaskEdit == NetToHost32(s.IPMask));
-    for (int n = 0; n < kEndpointCount; ++n)
-        FUZZ_CHECK(s.ipAddressEdit[n] == NetToHost32(s.IPAddress[n]));
     FUZZ_CHECK(s.baudClass >= 0 && s.baudClass <= 3);
     if (s.baudClass != 0)
         FUZZ_CHECK(BaudRateOfClass(s.baudClass) == s.BaudRate);

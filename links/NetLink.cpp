@@ -1,22 +1,25 @@
 #include "links/NetLink.h"
 
+#include <cerrno>
 #include <string>
 #include <utility>
 
+#include "links/DatagramInput.h"
+#include "links/Reader.h"
 #include "model/AppSettings.h"
 #include "model/ControlSession.h"
 #include "model/InetText.h"
 #include "platform/Log.h"
-#include "platform/MessageBoxes.h"
+#include "platform/Messages.h"
 
 NetLink::NetLink(const AppSettings& settings, const ControlSession& session, ReceiveBuffer& buffer,
-                 WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper, Log& log,
+                 WindowSystem& windows, LinkFaultSink& faults, Sleeper& sleeper, Log& log,
                  LibraryStart startLibrary)
     : settings_(settings),
       session_(session),
       buffer_(buffer),
       windows_(windows),
-      boxes_(boxes),
+      faults_(faults),
       sleeper_(sleeper),
       log_(log),
       startLibrary_(std::move(startLibrary)) {}
@@ -24,28 +27,30 @@ NetLink::NetLink(const AppSettings& settings, const ControlSession& session, Rec
 NetLink::~NetLink() { Shutdown(); }
 
 // No pause between the steps: the platform frees a closed UDP socket and its port at once, and
-// the old chain has closed its listener before the new one binds.
+// the old listener is closed before the new one binds.
 void NetLink::Setup() {
     StartLibrary();
     ReplaceSender();
-    StopChain();
-    UniqueSocket listener = OpenListener();
-    if (listener.Valid()) StartChain(std::move(listener));
+    StopListening();
+    listener_ = OpenListener();
+    if (listener_) StartReader();
 }
 
 void NetLink::Send(const WireFrame& frame) {
     const auto bytes = frame.Bytes();
+    // Without a sending socket the frame fails as a send on a closed one would.
     const SysResult sent =
-        SendDatagram(sender_.Get(), bytes.data(), bytes.size(), session_.currentEndpoint, Port());
+        sender_ ? sender_->Send(bytes.data(), bytes.size(), session_.currentEndpoint, Port())
+                : SysResult::Failed("sendto", EBADF);
     if (sent.Ok()) return;
-    log_.Warn(LogArea::Net, "cannot send to " + InetNtoa(session_.currentEndpoint) + ":" +
-                                std::to_string(Port()) + ": " + sent.Text());
-    boxes_.ShowApp("Server not respond.");
+    ReportFault(LinkFault::Send, sent,
+                "cannot send to " + InetNtoa(session_.currentEndpoint) + ":" +
+                    std::to_string(Port()) + ": " + sent.Text());
 }
 
 void NetLink::Shutdown() {
-    StopChain();
-    chains_.clear();  // joins
+    StopListening();
+    readers_.clear();  // joins
 }
 
 // Started at every set-up and never shut down: the system counts the starts, and sockets made
@@ -53,58 +58,64 @@ void NetLink::Shutdown() {
 void NetLink::StartLibrary() {
     const SysResult started = startLibrary_();
     if (started.Ok()) return;
-    log_.Warn(LogArea::Net, "cannot start the socket library: " + started.Text());
-    boxes_.ShowApp("Ошибка инициализации WinSock");
+    ReportFault(LinkFault::SocketLibrary, started,
+                "cannot start the socket library: " + started.Text());
 }
 
 void NetLink::ReplaceSender() {
-    sender_.Reset();
-    SysValue<UniqueSocket> opened = OpenUdpSocket();
+    sender_.reset();
+    SysValue<std::unique_ptr<UdpSocket>> opened = OpenUdpSocket();
     if (!opened.Ok()) {
-        ReportSetupFailure("Ошибка настройки соединения (1)",
-                           "cannot open the sending socket: " + opened.Error().Text());
+        ReportFault(LinkFault::SenderSocket, opened.Error(),
+                    "cannot open the sending socket: " + opened.Error().Text());
         return;
     }
     sender_ = std::move(*opened);
 }
 
-// Closes the current chain's listening socket too; its thread is left to end by itself.
-void NetLink::StopChain() {
-    if (current_) current_->Stop();
-    current_ = nullptr;
-    std::erase_if(chains_, [](const auto& chain) { return chain->Finished(); });
+// The reader has let go of the listener once stopped, so it is closed at once and its port is
+// free; the reader's thread is left to end by itself.
+void NetLink::StopListening() {
+    if (reader_) reader_->Stop();
+    reader_ = nullptr;
+    listener_.reset();
+    std::erase_if(readers_, [](const auto& reader) { return reader->Finished(); });
 }
 
-UniqueSocket NetLink::OpenListener() {
-    SysValue<UniqueSocket> opened = OpenUdpSocket();
+std::unique_ptr<UdpSocket> NetLink::OpenListener() {
+    SysValue<std::unique_ptr<UdpSocket>> opened = OpenUdpSocket();
     SysResult failure = opened.Error();
     if (!opened.Ok()) {
-        ReportSetupFailure("Ошибка настройки соединения (3)",
-                           "cannot open the listening socket: " + failure.Text());
+        ReportFault(LinkFault::ListenerSocket, failure,
+                    "cannot open the listening socket: " + failure.Text());
     } else {
         // No address reuse: a second instance on this host must fail here.
-        failure = BindAnyAddress(opened->Get(), Port());
+        failure = (*opened)->BindAnyAddress(Port());
         if (failure.Ok()) return std::move(*opened);
-        opened->Reset();
+        opened->reset();
     }
-    ReportSetupFailure(
-        "Ошибка настройки соединения (4)",
-        "cannot listen on UDP port " + std::to_string(Port()) + ": " + failure.Text());
+    ReportFault(LinkFault::ListenerBind, failure,
+                "cannot listen on UDP port " + std::to_string(Port()) + ": " + failure.Text());
     return {};
 }
 
-void NetLink::StartChain(UniqueSocket listener) {
-    // The chain keeps its own copy: the UI thread may change the settings while it runs.
-    auto chain = ReceiveChain::Start(std::move(listener), settings_.IPAddress,
-                                     HandOver{buffer_, windows_, handOverTurn_});
-    if (!chain) return;
-    current_ = chain.get();
-    chains_.push_back(std::move(chain));
+// The accepted senders are the endpoints as configured now. Without a reader nobody would hear
+// the listener: it is closed.
+void NetLink::StartReader() {
+    auto reader =
+        std::make_unique<Reader>(std::make_unique<DatagramInput>(*listener_, settings_.IPAddress),
+                                 HandOver{buffer_, windows_, handOverTurn_}, WM_NET_DATA);
+    if (!reader->Made().Ok() || !reader->Start().Ok()) {
+        listener_.reset();
+        return;
+    }
+    reader_ = reader.get();
+    readers_.push_back(std::move(reader));
 }
 
-void NetLink::ReportSetupFailure(const char* text, const std::string& reason) {
+void NetLink::ReportFault(LinkFault fault, const SysResult& cause, const std::string& reason) {
     log_.Warn(LogArea::Net, reason);
-    boxes_.Show(text, kErrorCaption, BoxIcon::Error, "");
+    faults_.Report(fault, cause);
 }
 
 uint16_t NetLink::Port() const { return static_cast<uint16_t>(settings_.IPPort & 0xFFFF); }

@@ -1,6 +1,6 @@
 #pragma once
 // All settings, persisted in the profile section "Settings". Addresses are IPv4 in network
-// byte order, except the configuration dialog's working copies (*Edit), in host byte order.
+// byte order.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -21,10 +21,7 @@ struct AppSettings {
     uint8_t exitHue = 0;
     int32_t Left = 0;
     int32_t Top = 0;
-    int32_t baudClass = 0;
-    uint32_t ipMaskEdit = 0;
-    std::array<uint32_t, kEndpointCount> ipAddressEdit{};
-    int32_t ipPortEdit = 0;
+    int32_t baudClass = 0;  // BaudRate's index in the dialog's rate list; not stored
     bool operator==(const AppSettings&) const = default;
 };
 

@@ -15,5 +15,3 @@ public:
     // The application's own box: the application's title as caption, warning icon, OK.
     virtual void ShowApp(std::string_view text) = 0;
 };
-
-inline constexpr std::string_view kErrorCaption = "Ошибка";

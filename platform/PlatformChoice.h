@@ -16,5 +16,8 @@ struct SessionEnvironment {
     std::string_view waylandDisplay;  // WAYLAND_DISPLAY: set inside a Wayland session
 };
 
+// XDG_SESSION_TYPE says "wayland" or WAYLAND_DISPLAY is set.
+bool IsWaylandSession(const SessionEnvironment& environment);
+
 // The value to give QT_QPA_PLATFORM, or nothing to leave Qt's own choice alone.
 std::optional<std::string> PlatformToForce(const SessionEnvironment& environment);

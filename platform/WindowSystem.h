@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/KeyRepeat.h"
+
 struct ScreenRect {
     int left = 0;
     int top = 0;
@@ -32,4 +34,6 @@ public:
     // From now on Send never blocks: pending and later deliveries from other threads return 0
     // at once, so reader threads can be joined while the UI thread stops processing events.
     virtual void Shutdown() = 0;
+    // How a key held down repeats in this session.
+    virtual KeyRepeat HeldKeyRepeat() const = 0;
 };

@@ -81,10 +81,14 @@ Motion MotionForCommandBit(uintptr_t bit) {
 }
 
 PelcoFrame MotionFrame(Motion motion, uint8_t address, int speed) {
-    const MotionBytes& bytes = kMotionBytes[static_cast<size_t>(motion)];
     const uint8_t s = motion == Motion::LeftDown ? SpeedByteLeftDown(speed) : SpeedByte(speed);
-    return MakeFrame(address, bytes.command1, bytes.command2, bytes.pan ? s : 0,
-                     bytes.tilt ? s : 0);
+    return MotionFrameAt(motion, address, s, s);
+}
+
+PelcoFrame MotionFrameAt(Motion motion, uint8_t address, uint8_t panSpeed, uint8_t tiltSpeed) {
+    const MotionBytes& bytes = kMotionBytes[static_cast<size_t>(motion)];
+    return MakeFrame(address, bytes.command1, bytes.command2, bytes.pan ? panSpeed : 0,
+                     bytes.tilt ? tiltSpeed : 0);
 }
 
 PelcoFrame StopFrame(uint8_t address) { return MakeFrame(address, 0, 0, 0, 0); }

@@ -33,6 +33,9 @@ uint32_t CommandBitForCaption(std::string_view caption);
 Motion MotionForCommandBit(uintptr_t bit);
 
 PelcoFrame MotionFrame(Motion motion, uint8_t address, int speed);
+// The motion at the given speed bytes: data1 carries pan when the motion pans, data2 tilt
+// when it tilts; a byte the motion does not use stays 0.
+PelcoFrame MotionFrameAt(Motion motion, uint8_t address, uint8_t panSpeed, uint8_t tiltSpeed);
 PelcoFrame StopFrame(uint8_t address);
 
 // Actions that are not motions; none of them touches the motion state.

@@ -1,5 +1,7 @@
 #include "protocol/Dispatcher.h"
 
+#include <algorithm>
+
 #include "model/AppSettings.h"
 #include "model/DeviceIpMap.h"
 #include "platform/Sleeper.h"
@@ -35,18 +37,34 @@ void Dispatcher::SendFrame(const WireFrame& frame) {
     net_.Send(frame);
 }
 
-void Dispatcher::StartMotion(Motion motion, int speed) {
-    const auto code = static_cast<uint8_t>(motion);
+namespace {
+
+PelcoFrame FrameOf(const MotionRequest& request, uint8_t address) {
+    if (!request.ownSpeeds) return MotionFrame(request.motion, address, request.speed);
+    const auto limited = [](uint8_t speed) { return std::min(speed, kMaxOwnSpeed); };
+    return MotionFrameAt(request.motion, address, limited(request.ownSpeeds->pan),
+                         limited(request.ownSpeeds->tilt));
+}
+
+}  // namespace
+
+void Dispatcher::StartMotion(const MotionRequest& request) {
+    const auto code = static_cast<uint8_t>(request.motion);
     // A held button repeats its command on every redraw; only the first one goes out.
-    if (session_.motionState == code) return;
-    SendFrame(
-        InProtocol(ProtocolOf(settings_), MotionFrame(motion, session_.deviceAddress, speed)));
+    if (session_.motionState == code && runningSpeeds_ == request.ownSpeeds) return;
+    SendFrame(InProtocol(ProtocolOf(settings_), FrameOf(request, session_.deviceAddress)));
     session_.motionState = code;
+    runningSpeeds_ = request.ownSpeeds;
+}
+
+void Dispatcher::StartMotion(Motion motion, int speed) {
+    StartMotion(MotionRequest{motion, speed, std::nullopt});
 }
 
 void Dispatcher::Stop() {
     SendFrame(InProtocol(ProtocolOf(settings_), StopFrame(session_.deviceAddress)));
     session_.motionState = static_cast<uint8_t>(Motion::None);
+    runningSpeeds_.reset();
 }
 
 void Dispatcher::RunAction(Action action, int argument) {

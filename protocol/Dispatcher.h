@@ -1,8 +1,10 @@
 #pragma once
 // The one send path of every frame, the motion state rules and the start of the links.
 #include <functional>
+#include <optional>
 
 #include "model/ControlSession.h"
+#include "protocol/CameraInput.h"
 #include "protocol/Commands.h"
 #include "protocol/WireFrame.h"
 
@@ -15,7 +17,7 @@ class Sleeper;
 // True when frames go to the serial link: FlagCom set and FlagLan clear.
 bool SerialIsChosen(const AppSettings& settings);
 
-class Dispatcher {
+class Dispatcher final : public CameraInput {
 public:
     Dispatcher(AppSettings& settings, DeviceIpMap& map, ControlSession& session,
                SerialChannel& serial, NetChannel& net, Sleeper& sleeper);
@@ -24,12 +26,12 @@ public:
     // network link up again) when the frame's device number 0..64 maps to another endpoint.
     // The frame goes out as given, in whichever protocol it is.
     void SendFrame(const WireFrame& frame);
-    // Sends the motion unless it is the one already running; speed is the slider's 1..100.
+    // Own speeds above kMaxOwnSpeed go out as kMaxOwnSpeed.
+    void StartMotion(const MotionRequest& request) override;
+    // The motion at the slider's speed 1..100, unless it is the one already running.
     void StartMotion(Motion motion, int speed);
-    // Sends the stop frame and clears the motion state, also when nothing moves.
-    void Stop();
-    // The non-motion actions, with the pause between two frames where there is one.
-    void RunAction(Action action, int argument = 0);
+    void Stop() override;
+    void RunAction(Action action, int argument = 0) override;
     // The same in the given protocol, whatever the settings hold (the configuration dialog
     // sends in the protocol its list shows).
     void RunActionIn(FrameProtocol protocol, Action action, int argument = 0);
@@ -50,4 +52,6 @@ private:
     SerialChannel& serial_;
     NetChannel& net_;
     Sleeper& sleeper_;
+    // The own speeds of the running motion; none when it runs at the slider's speed.
+    std::optional<PanTiltSpeeds> runningSpeeds_;
 };

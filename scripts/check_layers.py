@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Fails when a source file includes across a layer wall the wrong way.
 
-Each layer may include only the layers listed for it (and itself). System headers are
-checked too: POSIX headers only below links/posix/ (and in the Linux-only simulator), Windows
-headers only below links/win/, Qt headers only in the layers built on Qt.
+Each layer may include only the layers listed for it (and itself). The core layers hold no
+operator text: a string with Cyrillic letters belongs in ui/, which decides what is shown.
+System headers are checked too: POSIX headers only below links/linux/ (the Linux back-end) and
+in the Linux-only simulator, Windows headers only below links/win/, Qt headers only in the
+layers built on Qt.
 Usage: check_layers.py <source root>
 """
 import pathlib
@@ -16,21 +18,21 @@ ALLOWED = {
     "platform": set(),
     "protocol": {"model", "platform"},
     "links": {"model", "platform", "protocol"},
-    "links/posix": {"links", "model", "platform", "protocol"},
+    "links/linux": {"links", "model", "platform", "protocol"},
     "links/win": {"links", "model", "platform", "protocol"},
     "app": {"model", "platform"},
     "res": set(),
     "platform/qt": {"platform", "model"},
     "ui": {"model", "platform", "protocol", "app", "res"},
     # The composition root knows every layer.
-    "wiring": {"model", "platform", "protocol", "links", "links/posix", "app"},
+    "wiring": {"model", "platform", "protocol", "links", "links/linux", "app"},
     "main.cpp": {"model", "platform", "protocol", "links", "app", "res", "platform/qt", "ui",
                  "wiring"},
-    "tools/camsim": {"model", "protocol", "links", "links/posix"},
+    "tools/camsim": {"model", "protocol", "links", "links/linux"},
     "tools/layout": {"res"},
 }
 QT_LAYERS = {"platform/qt", "ui", "res", "main.cpp"}
-POSIX_LAYERS = {"links/posix", "tools/camsim"}
+POSIX_LAYERS = {"links/linux", "tools/camsim"}
 POSIX_HEADERS = re.compile(
     r"^(unistd|fcntl|termios|poll|pty|signal|netdb|dirent|dlfcn|pthread|sys/.*|arpa/.*|"
     r"netinet/.*|net/.*)\.h$")
@@ -42,6 +44,16 @@ WINDOWS_HEADERS = re.compile(
     r"^(windows|win[a-z0-9]*|ws2[a-z0-9]*|mswsock|iphlpapi|minwindef|ntdef|ntstatus|"
     r"[a-z]+api|ioapiset|shlobj|objbase|commctrl)\.h$", re.IGNORECASE)
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+# Layers whose files may not hold an operator text (comments may name one).
+TEXT_FREE_LAYERS = ("model", "protocol", "links", "app")
+# A string literal, or a comment (matched so that a quote inside one is not taken as a string).
+LITERAL_OR_COMMENT = re.compile(r'("(?:\\.|[^"\\\n])*")|//[^\n]*|/\*.*?\*/', re.S)
+CYRILLIC = re.compile("[\u0400-\u04ff]")
+
+
+def operator_texts(source: str) -> list[str]:
+    return [m.group(1) for m in LITERAL_OR_COMMENT.finditer(source)
+            if m.group(1) and CYRILLIC.search(m.group(1))]
 
 
 def layer_of(relative: str) -> str | None:
@@ -65,10 +77,14 @@ def check(root: pathlib.Path) -> list[str]:
         layer = layer_of(relative)
         if layer is None:
             continue  # tests, benchmarks, fuzz targets may use any layer
-        for kind, name in INCLUDE.findall(path.read_text(encoding="utf-8")):
+        source = path.read_text(encoding="utf-8")
+        if layer.split("/")[0] in TEXT_FREE_LAYERS:
+            for text in operator_texts(source):
+                faults.append(f"{relative}: operator text {text} outside ui/")
+        for kind, name in INCLUDE.findall(source):
             if kind == "<":
                 if POSIX_HEADERS.match(name) and layer not in POSIX_LAYERS:
-                    faults.append(f"{relative}: POSIX header <{name}> outside links/posix")
+                    faults.append(f"{relative}: POSIX header <{name}> outside links/linux")
                 if WINDOWS_HEADERS.match(name) and layer not in WINDOWS_LAYERS:
                     faults.append(f"{relative}: Windows header <{name}> outside links/win")
                 if name.startswith("Q") and layer not in QT_LAYERS:

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <array>
+#include <tuple>
 
 #include "app/SettingsStore.h"
 #include "model/DeviceIpMap.h"
@@ -26,6 +27,21 @@ void CheckFlag(DataExchange& dx, int id, int32_t& flag) {
     dx.Check(id, flag);
 }
 
+// The live fields the dialog stores into while it is open; the rest of the record is not its own.
+template <class Settings>
+auto FieldsTheDialogChanges(Settings& s) {
+    return std::tie(s.baudClass, s.BaudRate, s.ComPort, s.Protocol, s.FlagLan, s.FlagCom,
+                    s.StringNum);
+}
+
+NetworkEdits EditsOf(const AppSettings& s) {
+    NetworkEdits edits;
+    edits.ipPortEdit = s.IPPort;
+    edits.ipMaskEdit = NetToHost32(s.IPMask);
+    for (int n = 0; n < kEndpointCount; ++n) edits.ipAddressEdit[n] = NetToHost32(s.IPAddress[n]);
+    return edits;
+}
+
 bool IsEnter(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<const QKeyEvent*>(event)->key();
@@ -33,7 +49,11 @@ bool IsEnter(const QEvent* event) {
 }
 }  // namespace
 
-config::config(const ConfigContext& context, QWidget* owner) : QDialog(owner), context_(context) {
+config::config(const ConfigContext& context, QWidget* owner)
+    : QDialog(owner),
+      context_(context),
+      atOpening_(context.settings),
+      edits_(EditsOf(context.settings)) {
     BuildDialog(this, DialogTemplateByNumber(kConfigurationTemplate));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -62,15 +82,16 @@ void config::ConnectControls() {
 
 void config::DoDataExchange(DataExchange& dx) {
     AppSettings& s = context_.settings;
+    NetworkEdits& e = edits_;
     dx.ComboIndex(kRateList, s.baudClass);
     dx.Int(kComPort, s.ComPort);
     dx.ComboIndex(kProtocolList, s.Protocol);
-    dx.Int(kIpPort, s.ipPortEdit);
-    dx.Address(kMask, s.ipMaskEdit);
-    dx.Address(kEndpointFields[0], s.ipAddressEdit[0]);
+    dx.Int(kIpPort, e.ipPortEdit);
+    dx.Address(kMask, e.ipMaskEdit);
+    dx.Address(kEndpointFields[0], e.ipAddressEdit[0]);
     CheckFlag(dx, kUseLan, s.FlagLan);
     CheckFlag(dx, kUseCom, s.FlagCom);
-    for (int n = 1; n < kEndpointCount; ++n) dx.Address(kEndpointFields[n], s.ipAddressEdit[n]);
+    for (int n = 1; n < kEndpointCount; ++n) dx.Address(kEndpointFields[n], e.ipAddressEdit[n]);
     for (int n = 0; n < kEndpointCount; ++n) dx.Text(kGroupFields[n], s.StringNum[n], kGroupChars);
 }
 
@@ -84,9 +105,9 @@ bool config::UpdateData(ExchangeDirection direction) {
 void config::OnSaveClicked() {
     if (!UpdateData(ExchangeDirection::Read)) return;
     AppSettings& s = context_.settings;
-    for (int n = 0; n < kEndpointCount; ++n) s.IPAddress[n] = HostToNet32(s.ipAddressEdit[n]);
-    s.IPMask = HostToNet32(s.ipMaskEdit);
-    s.IPPort = s.ipPortEdit;
+    for (int n = 0; n < kEndpointCount; ++n) s.IPAddress[n] = HostToNet32(edits_.ipAddressEdit[n]);
+    s.IPMask = HostToNet32(edits_.ipMaskEdit);
+    s.IPPort = edits_.ipPortEdit;
     SaveSettings(s, context_.profile, context_.windows);
     BuildDeviceIpMap(context_.map, s);
     if (UpdateData(ExchangeDirection::Read)) accept();
@@ -110,6 +131,11 @@ void config::OnResetClicked() {
                         static_cast<int>(FrameProtocol::PelcoP);
     context_.dispatcher.RunActionIn(pelcoP ? FrameProtocol::PelcoP : FrameProtocol::PelcoD,
                                     Action::Reset);
+}
+
+void config::reject() {
+    FieldsTheDialogChanges(context_.settings) = FieldsTheDialogChanges(atOpening_);
+    QDialog::reject();
 }
 
 bool config::eventFilter(QObject* watched, QEvent* event) {

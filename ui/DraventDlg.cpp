@@ -14,6 +14,7 @@
 #include "ui/Icons.h"
 #include "ui/KeyboardDrive.h"
 #include "ui/MainWindowControls.h"
+#include "ui/MainWindowMenu.h"
 #include "ui/PtzButton.h"
 #include "ui/TemplateWindow.h"
 
@@ -27,7 +28,8 @@ constexpr int kPanelStartLevel = 50;
 CDraventDlg::CDraventDlg(const MainWindowContext& context, ConfigDialogRunner runConfigDialog)
     : CTranslucent(context.settings.Hue),
       context_(context),
-      runConfigDialog_(std::move(runConfigDialog)) {
+      runConfigDialog_(std::move(runConfigDialog)),
+      menu_(new MainWindowMenu(this)) {
     BuildPanelWindow(this, kMainWindowTemplate, context.windows);
     setWindowIcon(IconByNumber(kApplicationIcon));
 }
@@ -64,7 +66,7 @@ void CDraventDlg::OnInitDialog() {
     // Only now: the first exchange fills the controls one by one, and a handler run halfway
     // would read the ones not yet filled.
     ConnectControls();
-    DriveFromKeyboard(this, context_.windows, context_.dispatcher);
+    DriveFromKeyboard(this, context_.windows, context_.input);
     KeyboardDrive::NameKeysOnButtons(this);
     context_.dispatcher.StartLinks();
     DoDataExchange(ExchangeDirection::Write);
@@ -75,7 +77,7 @@ void CDraventDlg::ConnectControls() {
     // The stop belongs to the end of the press, wherever the pointer is by then.
     for (int id : kMotionButtons)
         connect(Control<CPtzButton>(this, id), &CPtzButton::holdEnded, this,
-                [this] { context_.dispatcher.Stop(); });
+                [this] { context_.input.Stop(); });
     connect(Control<QSlider>(this, kSpeedSlider), &QSlider::valueChanged, this,
             &CDraventDlg::OnSpeedSlider);
     connect(Control<QLineEdit>(this, kDeviceNumber), &QLineEdit::textChanged, this,
@@ -111,7 +113,7 @@ intptr_t CDraventDlg::HandleMessage(uint32_t message, uintptr_t wParam, intptr_t
         case WM_PTZ_COMMAND:
             // Buttons without a motion ("About", the panel's preset buttons) send 0.
             if (const Motion motion = MotionForCommandBit(wParam); motion != Motion::None)
-                context_.dispatcher.StartMotion(motion, speed_);
+                context_.input.StartMotion({motion, speed_, std::nullopt});
             break;
         case WM_SERIAL_DATA:
             HandleSerialData(context_.serialRx, context_.settings, context_.dispatcher, replies_);

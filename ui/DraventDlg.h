@@ -15,6 +15,8 @@
 
 struct AppSettings;
 struct ControlSession;
+class CameraInput;
+class MainWindowMenu;
 class ReceiveBuffer;
 class Profile;
 
@@ -25,6 +27,7 @@ struct MainWindowContext {
     ReceiveBuffer& serialRx;
     ReceiveBuffer& netRx;
     Dispatcher& dispatcher;
+    CameraInput& input;  // the operator's motions and their stops
     Profile& profile;
     WindowSystem& windows;
     MessageBoxes& boxes;
@@ -47,6 +50,8 @@ public:
     const ReplyValues& Replies() const { return replies_; }
     // The extended panel while it is open.
     ExtWindowDlg* Panel() const { return panel_; }
+    // The context menu, where the windows beyond the panel's own add their entries.
+    MainWindowMenu& Menu() { return *menu_; }
 
 public slots:
     void done(int result) override;
@@ -74,4 +79,5 @@ private:
     ReplyValues replies_;
     int32_t auxIndex_ = 0;
     QPointer<ExtWindowDlg> panel_;
+    MainWindowMenu* menu_;
 };

@@ -4,6 +4,7 @@
 #include "model/DeviceIpMap.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Messages.h"
+#include "ui/texts/ErrorCaption.h"
 #include "protocol/Dispatcher.h"
 #include "ui/DraventDlg.h"
 

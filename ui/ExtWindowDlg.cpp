@@ -8,6 +8,7 @@
 
 #include "platform/MessageBoxes.h"
 #include "platform/Messages.h"
+#include "ui/texts/ErrorCaption.h"
 #include "platform/WindowSystem.h"
 #include "protocol/Dispatcher.h"
 #include "res/DialogTemplates.h"

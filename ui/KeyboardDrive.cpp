@@ -1,13 +1,8 @@
 #include "ui/KeyboardDrive.h"
 
 #include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -16,8 +11,9 @@
 
 #include "platform/Messages.h"
 #include "platform/WindowSystem.h"
+#include "protocol/CameraInput.h"
 #include "protocol/Commands.h"
-#include "protocol/Dispatcher.h"
+#include "ui/TextField.h"
 
 namespace {
 
@@ -100,19 +96,16 @@ std::optional<int> DriveKeyOf(const QKeyEvent& event) {
     return std::nullopt;
 }
 
-bool IsTextField(const QWidget* widget) {
-    if (widget == nullptr) return false;
-    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->isEditable();
-    return qobject_cast<const QLineEdit*>(widget) ||
-           qobject_cast<const QAbstractSpinBox*>(widget) ||
-           qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
-}
-
 }  // namespace
 
 KeyboardDrive::KeyboardDrive(QWidget* window, std::function<void(uint32_t)> press,
-                             std::function<void()> release)
-    : QObject(window), window_(window), press_(std::move(press)), release_(std::move(release)) {
+                             std::function<void()> release,
+                             std::unique_ptr<KeyReleaseHoldback> holdback)
+    : QObject(window),
+      window_(window),
+      press_(std::move(press)),
+      release_(std::move(release)),
+      holdback_(std::move(holdback)) {
     // The keys must be seen before the focused control takes them (a slider its arrows).
     qApp->installEventFilter(this);
 }
@@ -154,10 +147,11 @@ bool KeyboardDrive::OnKey(const QKeyEvent* key, QWidget* receiver) {
     const std::optional<int> driveKey = DriveKeyOf(*key);
     if (!driveKey) return false;
     if (key->isAutoRepeat()) return true;  // the motion already runs, or has stopped
-    if (key->type() == QEvent::KeyPress) {
-        Press(*driveKey);
-    } else {
-        Release(*driveKey);
+    const int pressed = *driveKey;
+    if (key->type() == QEvent::KeyRelease) {
+        holdback_->Release(pressed, [this, pressed] { Release(pressed); });
+    } else if (!holdback_->PressRepeats(pressed)) {
+        Press(pressed);
     }
     return true;
 }
@@ -178,6 +172,7 @@ void KeyboardDrive::Release(int driveKey) {
 }
 
 void KeyboardDrive::CutShort() {
+    holdback_->Drop();
     if (held_.empty()) return;
     held_.clear();
     release_();
@@ -199,11 +194,11 @@ uint32_t KeyboardDrive::HeldCommand() const {
     return CommandBitForCaption(kDirections[DirectionIndex(pan)][DirectionIndex(tilt)]);
 }
 
-void DriveFromKeyboard(QWidget* window, WindowSystem& windows, Dispatcher& dispatcher) {
+void DriveFromKeyboard(QWidget* window, WindowSystem& windows, CameraInput& input) {
     new KeyboardDrive(
         window,
         [&windows](uint32_t commandBit) {
             windows.Send(kMainCaption, WM_PTZ_COMMAND, commandBit, 0);
         },
-        [&dispatcher] { dispatcher.Stop(); });
+        [&input] { input.Stop(); }, std::make_unique<KeyReleaseHoldback>(windows));
 }

@@ -22,7 +22,11 @@ uint8_t Cut8(int value) { return static_cast<uint8_t>(value & 0xFF); }
 }  // namespace
 
 CPtzButton::CPtzButton(WindowSystem& windows, QWidget* parent)
-    : QPushButton(parent), windows_(windows) {
+    : CPtzButton(windows, std::make_unique<KeyReleaseHoldback>(windows), parent) {}
+
+CPtzButton::CPtzButton(WindowSystem& windows, std::unique_ptr<KeyReleaseHoldback> holdback,
+                       QWidget* parent)
+    : QPushButton(parent), windows_(windows), holdback_(std::move(holdback)) {
     // The parent's pixels show through everywhere the face draws nothing.
     setAutoFillBackground(false);
     setMouseTracking(true);
@@ -89,6 +93,7 @@ void CPtzButton::EndHold() {
 // The press ends without a release reaching the button. A mouse button still held may press
 // it again on the way back, which starts a new hold.
 void CPtzButton::CutHoldShort() {
+    holdback_->Drop();
     spaceHeld_ = false;
     if (isDown()) setDown(false);
     EndHold();
@@ -143,19 +148,36 @@ void CPtzButton::mouseReleaseEvent(QMouseEvent* event) {
 
 void CPtzButton::keyPressEvent(QKeyEvent* event) {
     const bool pressKey = IsPressKey(event);
+    // A press of the key already held, or right behind its release, only repeats the hold.
+    const bool repeats = holdback_->PressRepeats(event->key()) || spaceHeld_;
+    if (pressKey && repeats) {
+        event->accept();
+        return;
+    }
     if (pressKey) spaceHeld_ = true;
     AnnounceBeforePainting(pressKey && !isDown(), [&] { QPushButton::keyPressEvent(event); });
     if (pressKey && !isDown()) spaceHeld_ = false;
 }
 
 void CPtzButton::keyReleaseEvent(QKeyEvent* event) {
+    if (!IsPressKey(event) || !spaceHeld_) {
+        QPushButton::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    // The release may be handled after this event is gone.
+    const std::shared_ptr<QKeyEvent> release(event->clone());
+    holdback_->Release(event->key(), [this, release] { ReleasePressKey(release.get()); });
+}
+
+void CPtzButton::ReleasePressKey(QKeyEvent* event) {
     QPushButton::keyReleaseEvent(event);
-    if (!IsPressKey(event) || !spaceHeld_) return;
     spaceHeld_ = false;
     EndHold();
 }
 
 void CPtzButton::focusOutEvent(QFocusEvent* event) {
+    holdback_->Drop();
     QPushButton::focusOutEvent(event);
     spaceHeld_ = false;
     if (!isDown()) EndHold();

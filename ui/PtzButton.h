@@ -6,6 +6,9 @@
 #include <QSize>
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+#include "ui/KeyReleaseHoldback.h"
 
 class WindowSystem;
 
@@ -14,6 +17,9 @@ class CPtzButton : public QPushButton {
 
 public:
     CPtzButton(WindowSystem& windows, QWidget* parent = nullptr);
+    // holdback: how the release of a repeat of Space is told from Space going up.
+    CPtzButton(WindowSystem& windows, std::unique_ptr<KeyReleaseHoldback> holdback,
+               QWidget* parent);
 
     // Icons by resource number, each at its natural size; the hot icon's size centres both.
     void AssignIcons(int hotIconNumber, int normalIconNumber);
@@ -57,10 +63,12 @@ private:
     void BeginHold();
     void EndHold();
     void CutHoldShort();
+    void ReleasePressKey(QKeyEvent* event);
     void TrackPointer(bool over, bool leftButtonDown);
     void SetHot(bool lit);
 
     WindowSystem& windows_;
+    std::unique_ptr<KeyReleaseHoldback> holdback_;
     bool flat = true;
     bool hot = false;
     QIcon hotIcon;

@@ -3,16 +3,16 @@
 #include "platform/WindowSystem.h"
 
 ProcessState::ProcessState(Profile& profile, WindowSystem& windows, MessageBoxes& boxes,
-                           Sleeper& sleeper, SerialOs& serialOs, Log& log)
+                           LinkFaultSink& faults, Sleeper& sleeper, SerialOs& serialOs, Log& log)
     : Wiring(
           {profile, windows, boxes, sleeper},
-          [&serialOs, &log](Records& records, const PlatformServices& platform) {
+          [&faults, &serialOs, &log](Records& records, const PlatformServices& platform) {
               return SerialLink(records.settings, platform.profile, records.serialRx,
-                                platform.windows, platform.boxes, platform.sleeper, serialOs, log);
+                                platform.windows, faults, platform.sleeper, serialOs, log);
           },
-          [&log](Records& records, const PlatformServices& platform) {
+          [&faults, &log](Records& records, const PlatformServices& platform) {
               return NetLink(records.settings, records.session, records.netRx, platform.windows,
-                             platform.boxes, platform.sleeper, log);
+                             faults, platform.sleeper, log);
           }) {}
 
 ProcessState::~ProcessState() { StopLinks(); }

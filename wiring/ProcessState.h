@@ -5,12 +5,14 @@
 #include "links/SerialLink.h"
 #include "wiring/Wiring.h"
 
+class LinkFaultSink;
 class SerialOs;
 class Log;
 
 struct ProcessState : Wiring<SerialLink, NetLink> {
-    ProcessState(Profile& profile, WindowSystem& windows, MessageBoxes& boxes, Sleeper& sleeper,
-                 SerialOs& serialOs, Log& log);
+    // faults: where the links report what failed (the boxes the operator sees).
+    ProcessState(Profile& profile, WindowSystem& windows, MessageBoxes& boxes,
+                 LinkFaultSink& faults, Sleeper& sleeper, SerialOs& serialOs, Log& log);
     ~ProcessState();
 
     // Releases every reader blocked on the UI thread, then stops and joins both links. Called

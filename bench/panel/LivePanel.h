@@ -18,6 +18,7 @@
 #include "platform/qt/QtProfile.h"
 #include "platform/qt/QtWindowSystem.h"
 #include "ui/DraventDlg.h"
+#include "ui/texts/LinkFaultBoxes.h"
 #include "wiring/ProcessState.h"
 
 class QuietBoxes final : public MessageBoxes {
@@ -50,6 +51,7 @@ struct LivePanel {
     QtProfile profile;
     QtWindowSystem windows;
     QuietBoxes boxes;
+    LinkFaultBoxes faults{boxes};
     RealSleeper sleeper;
     QtLog log;
     std::unique_ptr<SerialOs> serialOs;

@@ -4,6 +4,7 @@
 
 Q_LOGGING_CATEGORY(lcSerial, "dravent.serial")
 Q_LOGGING_CATEGORY(lcNet, "dravent.net")
+Q_LOGGING_CATEGORY(lcInput, "dravent.input", QtInfoMsg)
 
 namespace {
 const QLoggingCategory& CategoryOf(LogArea area) {

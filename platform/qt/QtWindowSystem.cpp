@@ -91,7 +91,8 @@ struct QtWindowSystem::Calls : std::enable_shared_from_this<Calls> {
     }
 };
 
-QtWindowSystem::QtWindowSystem() : calls_(std::make_shared<Calls>()) {}
+QtWindowSystem::QtWindowSystem(KeyRepeat heldKeyRepeat)
+    : calls_(std::make_shared<Calls>()), heldKeyRepeat_(heldKeyRepeat) {}
 
 QtWindowSystem::~QtWindowSystem() { calls_->Cancel(); }
 

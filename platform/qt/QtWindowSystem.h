@@ -8,7 +8,8 @@
 
 class QtWindowSystem final : public WindowSystem {
 public:
-    QtWindowSystem();
+    // heldKeyRepeat: what the session was found to do (Presses where no X server was asked).
+    explicit QtWindowSystem(KeyRepeat heldKeyRepeat = KeyRepeat::Presses);
     ~QtWindowSystem() override;
 
     intptr_t Send(std::string_view caption, uint32_t message, uintptr_t wParam,
@@ -16,6 +17,7 @@ public:
     // Any thread; from another thread it waits for the GUI thread like Send.
     std::optional<ScreenRect> WindowRect(std::string_view caption) override;
     void Shutdown() override;
+    KeyRepeat HeldKeyRepeat() const override { return heldKeyRepeat_; }
 
     // Calls from other threads waiting for the GUI thread to take them up.
     size_t QueuedCalls() const;
@@ -24,4 +26,5 @@ public:
 
 private:
     std::shared_ptr<Calls> calls_;
+    KeyRepeat heldKeyRepeat_;
 };

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "protocol/Commands.h"
+#include "support/HexText.h"
 
 namespace {
 
@@ -177,6 +178,12 @@ uint16_t ListeningPort(Camsim& camsim) {
     return static_cast<uint16_t>(std::stoi(line->substr(prefix.size())));
 }
 
+// Arguments for a run that takes one frame and answers it with 'a' 4660 to the listener.
+std::vector<std::string> OneFrameRepliedTo(const LoopbackSocket& listener) {
+    return {"--udp",   "0",      "--count",    "1",
+            "--reply", "a=4660", "--reply-to", "127.0.0.1:" + std::to_string(listener.port)};
+}
+
 std::string PtyPath(Camsim& camsim) {
     const std::optional<std::string> line = camsim.ReadLine();
     if (!line || !line->starts_with("pty: /dev/")) {
@@ -184,6 +191,34 @@ std::string PtyPath(Camsim& camsim) {
         return {};
     }
     return line->substr(5);
+}
+
+// The 7 bytes of one Pelco D frame from a descriptor that may hand them out in pieces.
+std::vector<uint8_t> ReadFrame(int fd) {
+    std::vector<uint8_t> frame(7);
+    size_t got = 0;
+    while (got < frame.size() && WaitReadable(fd, Clock::now() + kBound)) {
+        const ssize_t n = read(fd, frame.data() + got, frame.size() - got);
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    frame.resize(got);
+    return frame;
+}
+
+// The number after "answer " in a query's line.
+int AnswerInLine(const std::optional<std::string>& line) {
+    const std::string key = ", answer ";
+    const size_t at = line ? line->find(key) : std::string::npos;
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no answer in: " << line.value_or("(none)");
+        return -1;
+    }
+    return std::stoi(line->substr(at + key.size()));
+}
+
+int AnswerValue(const std::vector<uint8_t>& frame) {
+    return frame.size() == 7 ? frame[4] * 256 + frame[5] : -1;
 }
 
 TEST(CamsimProcess, TwoFramesOverUdpGiveTwoLinesAndACleanEnd) {
@@ -213,8 +248,7 @@ TEST(CamsimProcess, RepliesGoToTheGivenAddressInTheOrderGiven) {
 
 TEST(CamsimProcess, APelcoPFrameIsReadAndAnsweredInPelcoP) {
     LoopbackSocket panelListener;
-    Camsim camsim({"--udp", "0", "--count", "1", "--reply", "a=4660", "--reply-to",
-                   "127.0.0.1:" + std::to_string(panelListener.port)});
+    Camsim camsim(OneFrameRepliedTo(panelListener));
     const uint16_t port = ListeningPort(camsim);
     ASSERT_NE(port, 0);
     LoopbackSocket panelSender;
@@ -236,14 +270,65 @@ TEST(CamsimProcess, AFrameWrittenToThePtyIsReadUnchangedAndAnsweredThere) {
     const std::vector<uint8_t> frame = BytesOf(BuildAction(Action::GoToPreset, 1, 10).first);
     EXPECT_EQ(write(fd, frame.data(), frame.size()), 7);
     EXPECT_EQ(camsim.ReadLine(), "addr 1 preset 10 go");
-    std::vector<uint8_t> reply(7);
-    size_t got = 0;
-    while (got < reply.size() && WaitReadable(fd, Clock::now() + kBound)) {
-        const ssize_t n = read(fd, reply.data() + got, reply.size() - got);
-        if (n <= 0) break;
-        got += static_cast<size_t>(n);
-    }
-    EXPECT_EQ(reply, BytesOf(MakeFrame(1, 0, 'a', 0x12, 0x34)));
+    EXPECT_EQ(ReadFrame(fd), BytesOf(MakeFrame(1, 0, 'a', 0x12, 0x34)));
+    ASSERT_EQ(kill(camsim.Pid(), SIGINT), 0);
+    EXPECT_EQ(camsim.Wait(), 0);
+    close(fd);
+}
+
+TEST(CamsimProcess, PositionQueriesOverUdpAreAnsweredToTheSender) {
+    Camsim camsim({"--udp", "0"});
+    const uint16_t port = ListeningPort(camsim);
+    ASSERT_NE(port, 0);
+    LoopbackSocket panel;
+    panel.Send(port, MakeFrame(1, 0, 0x51, 0, 0));
+    panel.Send(port, MakeFrame(1, 0, 0x53, 0, 0));
+    panel.Send(port, MakeFrame(1, 0, 0x55, 0, 0));
+    EXPECT_EQ(panel.Receive(), BytesOf(MakeFrame(1, 0, 0x59, 0, 0)));
+    EXPECT_EQ(panel.Receive(), BytesOf(MakeFrame(1, 0, 0x5B, 0, 0)));
+    EXPECT_EQ(panel.Receive(), HexBytes("FF 01 00 5D 00 00 5E"));
+    EXPECT_EQ(camsim.ReadLine(), "addr 1 query pan position, answer 0 (0.00 deg)");
+    EXPECT_EQ(camsim.ReadLine(),
+              "addr 1 query tilt position, answer 0 (0.00 deg below the horizon)");
+    EXPECT_EQ(camsim.ReadLine(), "addr 1 query zoom position, answer 0");
+
+    // After a real pan the value depends on how long it ran; the line and the answer agree.
+    panel.Send(port, MotionFrame(Motion::PanRight, 1, 100));
+    panel.Send(port, StopFrame(1));
+    panel.Send(port, MakeFrame(1, 0, 0x51, 0, 0));
+    const std::vector<uint8_t> answer = panel.Receive();
+    ASSERT_EQ(answer.size(), 7u);
+    EXPECT_EQ(HexText(answer.data(), 4), "FF 01 00 59");
+    EXPECT_EQ(camsim.ReadLine(), "addr 1 pan right speed 64");
+    EXPECT_EQ(camsim.ReadLine(), "addr 1 stop");
+    EXPECT_EQ(AnswerInLine(camsim.ReadLine()), AnswerValue(answer));
+    ASSERT_EQ(kill(camsim.Pid(), SIGTERM), 0);
+    EXPECT_EQ(camsim.Wait(), 0);
+}
+
+TEST(CamsimProcess, APositionAnswerGoesBeforeTheRepliesAndWhereTheyGo) {
+    LoopbackSocket panelListener;
+    Camsim camsim(OneFrameRepliedTo(panelListener));
+    const uint16_t port = ListeningPort(camsim);
+    ASSERT_NE(port, 0);
+    LoopbackSocket panelSender;
+    panelSender.Send(port, MakeFrame(7, 0, 0x55, 0, 0));
+    EXPECT_EQ(panelListener.Receive(), BytesOf(MakeFrame(7, 0, 0x5D, 0, 0)));
+    EXPECT_EQ(panelListener.Receive(), BytesOf(MakeFrame(7, 0, 'a', 0x12, 0x34)));
+    EXPECT_EQ(camsim.Wait(), 0);
+}
+
+TEST(CamsimProcess, APositionQueryOnThePtyIsAnsweredOnThePty) {
+    Camsim camsim({"--pty"});
+    const std::string path = PtyPath(camsim);
+    ASSERT_FALSE(path.empty());
+    const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const std::vector<uint8_t> query = HexBytes("FF 03 00 53 00 00 56");
+    EXPECT_EQ(write(fd, query.data(), query.size()), 7);
+    EXPECT_EQ(ReadFrame(fd), BytesOf(MakeFrame(3, 0, 0x5B, 0, 0)));
+    EXPECT_EQ(camsim.ReadLine(),
+              "addr 3 query tilt position, answer 0 (0.00 deg below the horizon)");
     ASSERT_EQ(kill(camsim.Pid(), SIGINT), 0);
     EXPECT_EQ(camsim.Wait(), 0);
     close(fd);

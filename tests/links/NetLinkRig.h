@@ -16,6 +16,7 @@
 #include "platform/Messages.h"
 #include "protocol/ReceiveBuffer.h"
 #include "support/Recorders.h"
+#include "ui/texts/LinkFaultBoxes.h"
 
 inline Bytes FrameBytes(uint8_t address) {
     const auto bytes = MakeFrame(address, 0x00, 0x04, 0x20, 0x00).Bytes();
@@ -54,7 +55,8 @@ protected:
     FakeWindowSystem windows;
     BufferWindow window{buffer, WM_NET_DATA};
     RecordingMessageBoxes boxes;
+    LinkFaultBoxes faults{boxes};
     RecordingSleeper sleeper;
     RecordingLog log;
-    NetLink link{settings, session, buffer, windows, boxes, sleeper, log};
+    NetLink link{settings, session, buffer, windows, faults, sleeper, log};
 };

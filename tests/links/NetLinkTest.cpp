@@ -64,7 +64,8 @@ TEST_F(NetLinkTest, SecondInstanceCannotListenButStillSends) {
     ReceiveBuffer secondBuffer;
     RecordingMessageBoxes secondBoxes;
     RecordingLog secondLog;
-    NetLink second(settings, session, secondBuffer, windows, secondBoxes, sleeper, secondLog);
+    LinkFaultBoxes secondFaults(secondBoxes);
+    NetLink second(settings, session, secondBuffer, windows, secondFaults, sleeper, secondLog);
     second.Setup();
     EXPECT_EQ(secondBoxes.Boxes(), std::vector{SetupFailure("Ошибка настройки соединения (4)")});
 
@@ -120,7 +121,7 @@ TEST_F(NetLinkTest, SetupDuringAHeldHandOverLeavesTheOldChainSilent) {
 // says so, and set-up goes on to make the sockets all the same.
 TEST_F(NetLinkTest, SocketLibraryThatDoesNotStartIsReportedAndSetupCarriesOn) {
     int starts = 0;
-    NetLink starting(settings, session, buffer, windows, boxes, sleeper, log, [&] {
+    NetLink starting(settings, session, buffer, windows, faults, sleeper, log, [&] {
         ++starts;
         return SysResult::Failed("WSAStartup", EIO);
     });

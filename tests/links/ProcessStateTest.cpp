@@ -9,6 +9,7 @@
 #include "platform/Messages.h"
 #include "support/MemoryProfile.h"
 #include "support/Recorders.h"
+#include "ui/texts/LinkFaultBoxes.h"
 #include "wiring/ProcessState.h"
 
 namespace {
@@ -19,10 +20,11 @@ TEST(ProcessState, StoppingTheLinksNeverHangsOnAHeldHandOver) {
     MemoryProfile profile;
     FakeWindowSystem windows;
     RecordingMessageBoxes boxes;
+    LinkFaultBoxes faults(boxes);
     RecordingSleeper sleeper;
     RecordingLog log;
     auto serialOs = MakeSystemSerialOs();
-    ProcessState state(profile, windows, boxes, sleeper, *serialOs, log);
+    ProcessState state(profile, windows, boxes, faults, sleeper, *serialOs, log);
 
     LoopbackPeer camera(1);
     state.settings.IPPort = FreeUdpPort();

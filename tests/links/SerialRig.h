@@ -6,6 +6,7 @@
 #include "protocol/ReceiveBuffer.h"
 #include "support/MemoryProfile.h"
 #include "support/Recorders.h"
+#include "ui/texts/LinkFaultBoxes.h"
 
 template <class Os>
 struct SerialRig {
@@ -24,8 +25,9 @@ struct SerialRig {
     ReceiveBuffer buffer;
     FakeWindowSystem windows;
     RecordingMessageBoxes boxes;
+    LinkFaultBoxes faults{boxes};
     RecordingLog log;
     RecordingSleeper sleeper;
     Os os;
-    SerialLink link{settings, profile, buffer, windows, boxes, sleeper, os, log};
+    SerialLink link{settings, profile, buffer, windows, faults, sleeper, os, log};
 };

@@ -79,6 +79,9 @@ public:
                   intptr_t lParam) override;
     std::optional<ScreenRect> WindowRect(std::string_view caption) override;
     void Shutdown() override;
+    KeyRepeat HeldKeyRepeat() const override { return heldKeyRepeat; }
+
+    KeyRepeat heldKeyRepeat = KeyRepeat::Presses;
 
     void AddWindow(std::string caption, MessageTarget* target, ScreenRect rect = {});
     void RemoveWindow(const std::string& caption);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 #include "app/SettingsStore.h"
 #include "support/PanelRig.h"
@@ -26,12 +27,23 @@ const std::string kNotAnInteger = "Введите целое число.";
 
 enum class RateAction { ArrowDown, ListClick, TextTyped };
 enum class Leave { CancelButton, Escape, CloseBox };
+// One edit of each kind of value the dialog holds.
+enum class Edit { RateChosen, ComPortTyped, Protocol, Flags, Address, Group };
+const std::pair<Edit, const char*> kEdits[] = {{Edit::RateChosen, "rate chosen from the list"},
+                                               {Edit::ComPortTyped, "COM port typed"},
+                                               {Edit::Protocol, "protocol"},
+                                               {Edit::Flags, "both flags"},
+                                               {Edit::Address, "an address"},
+                                               {Edit::Group, "a group string"}};
+const std::pair<Leave, const char*> kLeaves[] = {
+    {Leave::CancelButton, "Отмена"}, {Leave::Escape, "Escape"}, {Leave::CloseBox, "close box"}};
 
 uint32_t Host(const char* dotted) { return NetToHost32(InetAddr(dotted)); }
 }  // namespace
 
 Q_DECLARE_METATYPE(RateAction)
 Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(Edit)
 
 class ConfigDialogTest : public QObject {
     Q_OBJECT
@@ -69,6 +81,45 @@ class ConfigDialogTest : public QObject {
         QVERIFY(dialog_->isVisible());
         QCOMPARE(dialog_->result(), int(QDialog::Rejected));  // nothing ended it yet
     }
+    void LeaveBy(Leave leave) {
+        switch (leave) {
+            case Leave::CancelButton: Click(kCancel); break;
+            case Leave::Escape: QTest::keyClick(Get<QLineEdit>(kGroup2), Qt::Key_Escape); break;
+            case Leave::CloseBox: dialog_->close(); break;
+        }
+    }
+    // Changes one value in its control and lets the dialog store it: the rate and the COM port
+    // store themselves, the others are stored by choosing the rate that is shown once more.
+    void MakeEdit(Edit edit) {
+        auto* rates = Get<QComboBox>(kRate);
+        switch (edit) {
+            case Edit::RateChosen: ClickRateItem(3); return;
+            case Edit::ComPortTyped: Type(kComPort, "2"); return;
+            case Edit::Protocol: Get<QComboBox>(kProtocolList)->setCurrentIndex(1); break;
+            case Edit::Flags:
+                Get<QCheckBox>(kUseLan)->click();
+                Get<QCheckBox>(kUseCom)->click();
+                break;
+            case Edit::Address: Get<IpAddressEdit>(kEndpoint3)->Part(3)->setText("33"); break;
+            case Edit::Group: Get<QLineEdit>(kGroup2)->setText("9"); break;
+        }
+        ClickRateItem(rates->currentIndex());
+    }
+    // Every control's value as the operator sees it.
+    QStringList Shown() {
+        QStringList shown{Get<QComboBox>(kRate)->currentText(),
+                          Get<QLineEdit>(kComPort)->text(),
+                          Get<QComboBox>(kProtocolList)->currentText(),
+                          Get<QLineEdit>(kIpPort)->text(),
+                          QString::number(Get<IpAddressEdit>(kMask)->Address()),
+                          QString::number(Get<QCheckBox>(kUseLan)->isChecked()),
+                          QString::number(Get<QCheckBox>(kUseCom)->isChecked())};
+        for (int n = 0; n < kEndpointCount; ++n) {
+            shown << QString::number(Get<IpAddressEdit>(kEndpointFields[n])->Address());
+            shown << Get<QLineEdit>(kGroupFields[n])->text();
+        }
+        return shown;
+    }
 
 private slots:
     void init() { rig_ = std::make_unique<PanelRig>(); }
@@ -81,10 +132,10 @@ private slots:
         AppSettings& s = rig_->settings;
         s.ComPort = 3;
         s.baudClass = 2;
-        s.ipPortEdit = 6100;
-        s.ipMaskEdit = Host("255.255.0.0");
+        s.IPPort = 6100;
+        s.IPMask = InetAddr("255.255.0.0");
         for (int n = 0; n < kEndpointCount; ++n) {
-            s.ipAddressEdit[n] = Host("127.0.0.10") + uint32_t(n);
+            s.IPAddress[n] = HostToNet32(Host("127.0.0.10") + uint32_t(n));
             s.StringNum[n] = "g" + std::to_string(n + 1);
         }
         Open();
@@ -130,6 +181,11 @@ private slots:
         QCOMPARE(Get<QCheckBox>(kUseCom)->isChecked(), checked);
         QCOMPARE(rig_->settings.FlagLan, kept);
         QCOMPARE(rig_->settings.FlagCom, kept);
+
+        // Clearing it was the dialog's change: leaving puts the flag back as it was.
+        Click(kCancel);
+        QCOMPARE(rig_->settings.FlagLan, flag);
+        QCOMPARE(rig_->settings.FlagCom, flag);
     }
 
     // A profile with a short address form, read the way start-up reads it.
@@ -290,7 +346,7 @@ private slots:
 
         Click(kCancel);
         QCOMPARE(dialog_->result(), int(QDialog::Rejected));
-        QCOMPARE(rig_->settings.BaudRate, rate);
+        QCOMPARE(rig_->settings.BaudRate, 19200);
         QVERIFY(rig_->profile.Values().at("Settings/BaudRate") == MemoryProfile::Value(19200));
         QVERIFY(rig_->profile.WriteLog().empty());
     }
@@ -317,47 +373,115 @@ private slots:
 
     void leavingRunsNoExchange_data() {
         QTest::addColumn<Leave>("leave");
-        QTest::newRow("Отмена") << Leave::CancelButton;
-        QTest::newRow("Escape") << Leave::Escape;
-        QTest::newRow("close box") << Leave::CloseBox;
+        for (const auto& [leave, name] : kLeaves) QTest::newRow(name) << leave;
     }
     void leavingRunsNoExchange() {
         QFETCH(Leave, leave);
         Open();
         Get<IpAddressEdit>(kEndpoint3)->Part(3)->setText("33");
         Get<QLineEdit>(kGroup2)->setText("9");
-        switch (leave) {
-            case Leave::CancelButton: Click(kCancel); break;
-            case Leave::Escape: QTest::keyClick(Get<QLineEdit>(kGroup2), Qt::Key_Escape); break;
-            case Leave::CloseBox: dialog_->close(); break;
-        }
+        LeaveBy(leave);
         QCOMPARE(dialog_->result(), int(QDialog::Rejected));
         QVERIFY(!dialog_->isVisible());
         QCOMPARE(rig_->settings.StringNum[1], std::string());
-        QCOMPARE(rig_->settings.ipAddressEdit[2], NetToHost32(LoopbackEndpoint(3)));
+        QCOMPARE(dialog_->Edits().ipAddressEdit[2], NetToHost32(LoopbackEndpoint(3)));
         QVERIFY(rig_->profile.WriteLog().empty());
 
         Open();
         QCOMPARE(Get<IpAddressEdit>(kEndpoint3)->Address(), NetToHost32(LoopbackEndpoint(3)));
     }
 
-    // A COM-port keystroke stores the working copy, which outlives the cancel; the live
-    // address waits for a save.
-    void editedAddressSurvivesCancelInItsWorkingCopy() {
+    // A COM-port keystroke stores the working copy, which goes with the dialog on a cancel;
+    // the live address waits for a save.
+    void aCancelledAddressIsGoneAtTheNextOpening() {
         Open();
         Get<IpAddressEdit>(kEndpoint3)->Part(3)->setText("33");
         Type(kComPort, "2");
+        QCOMPARE(dialog_->Edits().ipAddressEdit[2], NetToHost32(LoopbackEndpoint(33)));
+        QCOMPARE(rig_->settings.ComPort, 12);
         Click(kCancel);
         QCOMPARE(rig_->settings.IPAddress[2], LoopbackEndpoint(3));
-        QCOMPARE(rig_->settings.ipAddressEdit[2], NetToHost32(LoopbackEndpoint(33)));
-        QCOMPARE(rig_->settings.ComPort, 12);
+        QCOMPARE(rig_->settings.ComPort, 1);
 
         Open();
-        QCOMPARE(Get<IpAddressEdit>(kEndpoint3)->Address(), NetToHost32(LoopbackEndpoint(33)));
+        QCOMPARE(Get<IpAddressEdit>(kEndpoint3)->Address(), NetToHost32(LoopbackEndpoint(3)));
+        QCOMPARE(Get<QLineEdit>(kComPort)->text(), QString("1"));
         Click(kSave);
-        QCOMPARE(rig_->settings.IPAddress[2], LoopbackEndpoint(33));
+        QCOMPARE(rig_->settings.IPAddress[2], LoopbackEndpoint(3));
         QVERIFY(rig_->profile.Values().at("Settings/IPAddress3") ==
-                MemoryProfile::Value(std::string("127.0.0.33")));
+                MemoryProfile::Value(std::string("127.0.0.3")));
+    }
+
+    void leavingPutsBackEveryValueTheDialogChanged_data() {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<Leave>("leave");
+        for (const auto& [edit, editName] : kEdits) {
+            for (const auto& [leave, leaveName] : kLeaves)
+                QTest::addRow("%s, %s", editName, leaveName) << edit << leave;
+        }
+    }
+    void leavingPutsBackEveryValueTheDialogChanged() {
+        QFETCH(Edit, edit);
+        QFETCH(Leave, leave);
+        const AppSettings atOpening = rig_->settings;
+        Open();
+        const QStringList shownAtOpening = Shown();
+        const NetworkEdits editsAtOpening = dialog_->Edits();
+        MakeEdit(edit);
+        QVERIFY(rig_->settings != atOpening || dialog_->Edits() != editsAtOpening);
+
+        LeaveBy(leave);
+        QCOMPARE(dialog_->result(), int(QDialog::Rejected));
+        QVERIFY(!dialog_->isVisible());
+        QVERIFY(rig_->settings == atOpening);
+        QVERIFY(rig_->profile.WriteLog().empty());
+
+        Open();
+        QCOMPARE(Shown(), shownAtOpening);
+    }
+
+    // The save keeps the edit: live, in the profile, and at the next opening.
+    void savingKeepsWhatTheDialogChanged_data() {
+        QTest::addColumn<Edit>("edit");
+        for (const auto& [edit, name] : kEdits) QTest::newRow(name) << edit;
+    }
+    void savingKeepsWhatTheDialogChanged() {
+        QFETCH(Edit, edit);
+        const AppSettings atOpening = rig_->settings;
+        Open();
+        const QStringList shownAtOpening = Shown();
+        MakeEdit(edit);
+        const QStringList edited = Shown();
+        QVERIFY(edited != shownAtOpening);
+        Click(kSave);
+
+        QCOMPARE(dialog_->result(), int(QDialog::Accepted));
+        QVERIFY(rig_->settings != atOpening);
+        AppSettings saved;
+        QVERIFY(LoadSettings(saved, rig_->profile));
+        QVERIFY(saved == rig_->settings);
+        Open();
+        QCOMPARE(Shown(), edited);
+    }
+
+    // Reset sends at once and changes no setting, so leaving has nothing of it to undo.
+    void resetIsNoChangeToUndo() {
+        const AppSettings atOpening = rig_->settings;
+        rig_->session.deviceAddress = 5;
+        rig_->session.currentEndpoint = LoopbackEndpoint(5);
+        Open();
+        Get<QComboBox>(kProtocolList)->setCurrentIndex(1);
+        Click(kReset);
+        Click(kCancel);
+        const std::vector<std::string> sent = {"net.send A0 04 00 07 00 5C AF 50 -> 127.0.0.5"};
+        QVERIFY(rig_->log.Events() == sent);
+        QVERIFY(rig_->settings == atOpening);
+        QVERIFY(rig_->profile.WriteLog().empty());
+
+        Open();
+        Click(kReset);
+        QCOMPARE(rig_->log.Events().back(),
+                 std::string("net.send FF 05 00 07 00 5C 68 -> 127.0.0.5"));
     }
 
     void resetGoesToTheCurrentCameraAndTheDialogStays() {

@@ -1,7 +1,9 @@
 // The main control window: motions and their stop, speed, device number, AUX and menu,
-// inbound data, the ways out, opacity keys and reconfiguration.
+// inbound data, the ways out, opacity keys, reconfiguration and the context menu.
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSlider>
 #include <QTest>
 #include <functional>
@@ -12,6 +14,7 @@
 #include "ui/DialogBuilder.h"
 #include "ui/DraventDlg.h"
 #include "ui/MainWindowControls.h"
+#include "ui/MainWindowMenu.h"
 #include "ui/PtzButton.h"
 #include "ui/WindowContexts.h"
 
@@ -94,6 +97,26 @@ const std::string kLeftDownFrame = "FF 01 00 14 1F 1F 53";
 const std::string kRightDownFrame = "FF 01 00 12 1F 1F 51";
 const std::string kPanRightFrame = "FF 01 00 02 1F 00 22";
 const std::string kTiltDownFrame = "FF 01 00 10 00 1F 30";
+
+// A point of the window with no control under it.
+QPoint FreeSpot(QWidget& window) {
+    for (int y = 10; y < window.height(); y += 4)
+        for (int x = 10; x < window.width(); x += 4)
+            if (window.childAt(x, y) == nullptr) return {x, y};
+    return {-1, -1};
+}
+
+// A right click as the desktop delivers it: through the window, which turns it into a request
+// for a context menu to the widget under the pointer.
+void RightClick(MainWindow& main, QPoint windowPosition) {
+    QTest::mouseClick(main.window.windowHandle(), Qt::RightButton, {}, windowPosition);
+}
+
+QStringList Texts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions()) texts.append(action->text());
+    return texts;
+}
 }  // namespace
 
 Q_DECLARE_METATYPE(Gesture)
@@ -537,6 +560,111 @@ private slots:
                  (Events{"serial.release", "dialog", "serial.restart", "net.setup"}));
         QCOMPARE(main.dialogOwner, &main.window);
         QCOMPARE(main.rig.session.currentEndpoint, LoopbackEndpoint(99));
+    }
+
+    void contextMenuOpensOnAFreeSpotAndFromTheKeys_data() {
+        QTest::addColumn<Gesture>("ask");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("right click on a free spot") << Gesture([](MainWindow& main, QWidget*) {
+            const QPoint free = FreeSpot(main.window);
+            QVERIFY(free.x() >= 0);
+            RightClick(main, free);
+        }) << true;
+        QTest::newRow("right click on a pad button") << Gesture([](MainWindow& main, QWidget*) {
+            RightClick(main, main.Get(kLeft)->geometry().center());
+        }) << false;
+        QTest::newRow("right click on the speed slider") << Gesture([](MainWindow& main, QWidget*) {
+            RightClick(main, main.Get(kSpeedSlider)->geometry().center());
+        }) << false;
+        QTest::newRow("Menu key") << Gesture([](MainWindow& main, QWidget*) {
+            QTest::keyClick(main.window.focusWidget(), Qt::Key_Menu);
+        }) << true;
+        QTest::newRow("Shift+F10") << Gesture([](MainWindow& main, QWidget*) {
+            QTest::keyClick(main.window.focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+        }) << true;
+        QTest::newRow("F10 alone") << Gesture([](MainWindow& main, QWidget*) {
+            QTest::keyClick(main.window.focusWidget(), Qt::Key_F10);
+        }) << false;
+        QTest::newRow("Menu key in a text field, which keeps its own")
+            << Gesture([](MainWindow& main, QWidget*) {
+                   main.Get(kDeviceNumber)->setFocus();
+                   QTest::keyClick(main.Get(kDeviceNumber), Qt::Key_Menu);
+               })
+            << false;
+    }
+
+    void contextMenuOpensOnAFreeSpotAndFromTheKeys() {
+        QFETCH(Gesture, ask);
+        QFETCH(bool, opens);
+        MainWindow main;
+        QVERIFY(main.Open());
+        main.window.Menu().Add({QStringLiteral("Монитор линии…"), {}, {}, [] {}});
+        main.window.Menu().Add({QStringLiteral("Джойстик…"), {}, {}, [] {}});
+        ask(main, nullptr);
+        QMenu* menu = main.window.Menu().OpenMenu();
+        QCOMPARE(menu != nullptr && menu->isVisible(), opens);
+        if (menu != nullptr) {
+            QCOMPARE(Texts(*menu), (QStringList{"Монитор линии…", "Джойстик…"}));
+            menu->close();
+        }
+        QCOMPARE(main.Sent(), Frames{});
+    }
+
+    void contextMenuWithoutEntriesShowsNothing() {
+        MainWindow main;
+        QVERIFY(main.Open());
+        RightClick(main, FreeSpot(main.window));
+        QTest::keyClick(main.window.focusWidget(), Qt::Key_Menu);
+        QCOMPARE(main.window.Menu().OpenMenu(), nullptr);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+
+    // An entry runs its action when chosen, or by its shortcut with the menu closed; a
+    // checkable one shows its state as it is when the menu opens.
+    void contextMenuEntriesRunAndShowTheirState() {
+        MainWindow main;
+        QVERIFY(main.Open());
+        QStringList ran;
+        bool shown = false;
+        main.window.Menu().Add({QStringLiteral("Монитор линии…"), {}, {}, [&] {
+                                    ran.append(QStringLiteral("monitor"));
+                                }});
+        main.window.Menu().Add({QStringLiteral("Джойстик…"), QKeySequence(Qt::CTRL | Qt::Key_J),
+                                [&] { return shown; },
+                                [&] { ran.append(QStringLiteral("stick")); }});
+
+        QTest::keyClick(main.window.focusWidget(), Qt::Key_Menu);
+        QMenu* menu = main.window.Menu().OpenMenu();
+        QVERIFY(menu != nullptr);
+        QVERIFY(!menu->actions().at(0)->isCheckable());
+        QVERIFY(menu->actions().at(1)->isCheckable());
+        QVERIFY(!menu->actions().at(1)->isChecked());
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(menu->actions().at(0)).center());
+        QCOMPARE(ran, QStringList{"monitor"});
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);  // chosen, the menu closed
+
+        QTest::keyClick(main.window.focusWidget(), Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(ran, (QStringList{"monitor", "stick"}));
+
+        shown = true;
+        QTest::keyClick(main.window.focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+        menu = main.window.Menu().OpenMenu();
+        QVERIFY(menu != nullptr);
+        QVERIFY(menu->actions().at(1)->isChecked());
+        menu->close();
+    }
+
+    // A held key's repeats as presses without releases move the camera once; the stop leaves
+    // with the release.
+    void aKeyRepeatedAsPressesMovesOnce() {
+        MainWindow main;
+        QVERIFY(main.Open());
+        Play(main.window.focusWidget(), {Down(Qt::Key_Left), Down(Qt::Key_Left)});
+        Play(main.window.focusWidget(), {Down(Qt::Key_Left)});
+        QCOMPARE(main.Sent(), Frames{kPanLeft});
+        Play(main.window.focusWidget(), {Up(Qt::Key_Left)});
+        QCOMPARE(main.Sent(), (Frames{kPanLeft, kStop}));
     }
 
     void lessThanMinimises() {

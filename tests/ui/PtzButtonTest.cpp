@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Messages.h"
+#include "support/ManualTimer.h"
 #include "support/Recorders.h"
 #include "ui/PtzButton.h"
 
@@ -48,10 +49,11 @@ int CountPixels(const QImage& image, const QRect& area, const QColor& colour) {
 }
 
 // A 40x30 button on a plain dialog, next to an ordinary button that can take the focus, with
-// the main window registered under its caption.
+// the main window registered under its caption. Given a holdback, the button uses it.
 struct Host {
-    Host()
-        : button(new CPtzButton(windows, &dialog)),
+    explicit Host(std::unique_ptr<KeyReleaseHoldback> holdback = nullptr)
+        : button(holdback ? new CPtzButton(windows, std::move(holdback), &dialog)
+                          : new CPtzButton(windows, &dialog)),
           other(new QPushButton(QStringLiteral("other"), &dialog)),
           clicks(button, &QAbstractButton::clicked),
           holdEnds(button, &CPtzButton::holdEnded) {
@@ -103,6 +105,25 @@ struct Host {
     QPushButton* other;
     QSignalSpy clicks;
     QSignalSpy holdEnds;
+};
+
+// The button as the desktop repeats a held key, its holdback's wait fired by hand.
+struct HeldSpace {
+    explicit HeldSpace(KeyRepeat repeat)
+        : timer(new ManualTimer),
+          host(std::make_unique<KeyReleaseHoldback>(repeat, std::unique_ptr<OneShotTimer>(timer))) {
+    }
+
+    // Space goes down on the focused button.
+    bool Press() {
+        if (!host.Open()) return false;
+        host.button->setFocus();
+        QTest::keyPress(host.button, Qt::Key_Space);
+        return true;
+    }
+
+    ManualTimer* timer;  // owned by the button's holdback
+    Host host;
 };
 
 // The button's paints, by the look they give it, and the commands in between; a repeat of the
@@ -282,6 +303,51 @@ private slots:
         QTest::keyRelease(host.button, Qt::Key_Space);
         QCOMPARE(host.clicks.count(), 1);
         QCOMPARE(host.holdEnds.count(), 1);
+    }
+
+    // Where the desktop repeats a held key as presses, a press of Space already held repeats.
+    void spaceRepeatedAsPressesKeepsOneHold() {
+        HeldSpace held(KeyRepeat::Presses);
+        QVERIFY(held.Press());
+        for (int i = 0; i < 2; ++i) QTest::keyPress(held.host.button, Qt::Key_Space);
+        QCOMPARE(held.host.commands.size(), size_t(1));
+        QCOMPARE(held.host.holdEnds.count(), 0);
+        QTest::keyRelease(held.host.button, Qt::Key_Space);
+        QCOMPARE(held.host.clicks.count(), 1);
+        QCOMPARE(held.host.holdEnds.count(), 1);
+        QVERIFY(!held.timer->Running());
+    }
+
+    // Where it repeats as release/press pairs, a release is held back for its press; the hold
+    // ends with the release that no press follows, once the holdback is over.
+    void spaceRepeatedAsPairsKeepsOneHold() {
+        HeldSpace held(KeyRepeat::ReleasePressPairs);
+        QVERIFY(held.Press());
+        Host& host = held.host;
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyRelease(host.button, Qt::Key_Space);
+            QTest::keyPress(host.button, Qt::Key_Space);
+        }
+        QTest::keyRelease(host.button, Qt::Key_Space);
+        QVERIFY(host.button->isDown());
+        QCOMPARE(host.holdEnds.count(), 0);
+        held.timer->Fire();
+        QCOMPARE(host.commands.size(), size_t(1));
+        QCOMPARE(host.clicks.count(), 1);
+        QCOMPARE(host.holdEnds.count(), 1);
+        QVERIFY(!host.button->isDown());
+    }
+
+    // The focus leaving with a release held back ends the hold at once, and only once.
+    void spaceReleaseHeldBackEndsWithTheFocus() {
+        HeldSpace held(KeyRepeat::ReleasePressPairs);
+        QVERIFY(held.Press());
+        QTest::keyRelease(held.host.button, Qt::Key_Space);
+        held.host.other->setFocus();
+        QCOMPARE(held.host.holdEnds.count(), 1);
+        held.timer->Fire();
+        QCOMPARE(held.host.holdEnds.count(), 1);
+        QCOMPARE(held.host.clicks.count(), 0);
     }
 
     void holdCutShortEndsOnce_data() {

@@ -41,8 +41,7 @@ using Write = std::pair<std::string, MemoryProfile::Value>;
 // Every field but exitHue, which only the exit writes.
 auto Fields(const AppSettings& s) {
     return std::tie(s.IPMask, s.IPPort, s.IPAddress, s.StringNum, s.BaudRate, s.Protocol, s.ComPort,
-                    s.FlagCom, s.FlagLan, s.Hue, s.Left, s.Top, s.baudClass, s.ipMaskEdit,
-                    s.ipAddressEdit, s.ipPortEdit);
+                    s.FlagCom, s.FlagLan, s.Hue, s.Left, s.Top, s.baudClass);
 }
 
 class Settings : public ::testing::Test {
@@ -109,17 +108,15 @@ TEST_F(Settings, EmptyProfileGetsTheDefaultsAndLoadsThemNextTime) {
     const std::array<uint32_t, kEndpointCount> hostOrder = {0xC0A8005D, 0xC0A8005E, 0xC0A8005F,
                                                             0xC0A80060, 0xC0A80061, 0xC0A80062,
                                                             0xC0A80063, 0xC0A80064};
-    EXPECT_EQ(settings.ipAddressEdit, hostOrder);
     for (size_t n = 0; n < hostOrder.size(); ++n)
         EXPECT_EQ(settings.IPAddress[n], HostToNet32(hostOrder[n])) << n;
-    EXPECT_EQ(settings.ipMaskEdit, 0xFFFFFF00u);
     EXPECT_EQ(settings.IPMask, HostToNet32(0xFFFFFF00u));
     EXPECT_EQ(settings.StringNum,
               (std::array<std::string, kEndpointCount>{"1-64", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(std::tie(settings.IPPort, settings.ipPortEdit, settings.BaudRate, settings.baudClass,
-                       settings.Protocol, settings.ComPort, settings.FlagCom, settings.FlagLan,
-                       settings.Left, settings.Top),
-              std::make_tuple(6000, 6000, 2400, 0, 0, 1, 0, 1, 1, 1));
+    EXPECT_EQ(
+        std::tie(settings.IPPort, settings.BaudRate, settings.baudClass, settings.Protocol,
+                 settings.ComPort, settings.FlagCom, settings.FlagLan, settings.Left, settings.Top),
+        std::make_tuple(6000, 2400, 0, 0, 1, 0, 1, 1, 1));
     EXPECT_EQ(settings.Hue, 220);
     EXPECT_EQ(settings.exitHue, 77);
 
@@ -182,7 +179,6 @@ TEST_F(Settings, ValuesReadBeforeTheMissingOneAreKept) {
     profile.WriteInt(kSettingsSection, "ComPort", 0);
     settings.FlagLan = 33;
     settings.baudClass = 3;
-    settings.ipPortEdit = 12;
 
     EXPECT_FALSE(LoadSettings(settings, profile));
     EXPECT_EQ(settings.IPPort, 7000);
@@ -192,7 +188,6 @@ TEST_F(Settings, ValuesReadBeforeTheMissingOneAreKept) {
     // Nothing after the missing value is read, and nothing is derived.
     EXPECT_EQ(settings.FlagLan, 33);
     EXPECT_EQ(settings.baudClass, 3);
-    EXPECT_EQ(settings.ipPortEdit, 12);
 }
 
 TEST_F(Settings, StoredValuesThatLoad) {
@@ -219,23 +214,17 @@ TEST_F(Settings, StoredValuesThatLoad) {
         {"BaudRate 57600", [S](MemoryProfile& p) { p.WriteInt(S, "BaudRate", 57600); },
          [](const AppSettings& s) { EXPECT_EQ(s.baudClass, 3); }},
         {"IPAddress3 10.1", [S](MemoryProfile& p) { p.WriteText(S, "IPAddress3", "10.1"); },
-         [](const AppSettings& s) {
-             EXPECT_EQ(s.ipAddressEdit[2], 0x0A000001u);
-             EXPECT_EQ(s.IPAddress[2], HostToNet32(0x0A000001u));
-         }},
+         [](const AppSettings& s) { EXPECT_EQ(s.IPAddress[2], HostToNet32(0x0A000001u)); }},
         {"IPAddress3 abc", [S](MemoryProfile& p) { p.WriteText(S, "IPAddress3", "abc"); },
-         [](const AppSettings& s) {
-             EXPECT_EQ(s.IPAddress[2], 0xFFFFFFFFu);
-             EXPECT_EQ(s.ipAddressEdit[2], 0xFFFFFFFFu);
-         }},
-        {"IPMask and IPPort give their working copies",
+         [](const AppSettings& s) { EXPECT_EQ(s.IPAddress[2], 0xFFFFFFFFu); }},
+        {"IPMask 255.255.0.0 and IPPort 7000",
          [S](MemoryProfile& p) {
              p.WriteText(S, "IPMask", "255.255.0.0");
              p.WriteInt(S, "IPPort", 7000);
          },
          [](const AppSettings& s) {
-             EXPECT_EQ(s.ipMaskEdit, 0xFFFF0000u);
-             EXPECT_EQ(s.ipPortEdit, 7000);
+             EXPECT_EQ(s.IPMask, HostToNet32(0xFFFF0000u));
+             EXPECT_EQ(s.IPPort, 7000);
          }},
         {"a negative port number", [S](MemoryProfile& p) { p.WriteInt(S, "ComPort", -3); },
          [](const AppSettings& s) { EXPECT_EQ(s.ComPort, -3); }},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -184,6 +185,76 @@ TEST(Reconfigure, ReleasesRunsTheDialogReselectsAndStartsTheLinksAnew) {
         });
         EXPECT_EQ(rig.log.Events(), row.events);
         EXPECT_EQ(rig.session.currentEndpoint, LoopbackEndpoint(9));
+    }
+}
+
+// An input with its own speeds: data1 is its pan speed when the motion pans, data2 its tilt
+// speed when it tilts, each at most 0x3F; the slider's speed plays no part.
+TEST(OwnSpeeds, FramesCarryTheInputsSpeedsInBothProtocols) {
+    struct Row {
+        Motion motion;
+        PanTiltSpeeds speeds;
+        std::string pelcoD;
+        std::string pelcoP;
+    };
+    const std::vector<Row> rows{
+        {Motion::PanLeft, {0x10, 0x20}, "FF 05 00 04 10 00 19", "A0 04 00 04 10 00 AF 1F"},
+        {Motion::TiltUp, {0x10, 0x20}, "FF 05 00 08 00 20 2D", "A0 04 00 08 00 20 AF 23"},
+        {Motion::RightDown, {0x3F, 0x01}, "FF 05 00 12 3F 01 57", "A0 04 00 12 3F 01 AF 27"},
+        // The slider's LeftDown scale is the slider's own; a stick's speeds go as given.
+        {Motion::LeftDown, {0x05, 0x06}, "FF 05 00 14 05 06 24", "A0 04 00 14 05 06 AF 1C"},
+        {Motion::LeftUp, {0x40, 0xFF}, "FF 05 00 0C 3F 3F 8F", "A0 04 00 0C 3F 3F AF 07"},
+        {Motion::PanRight, {0, 0}, "FF 05 00 02 00 00 07", "A0 04 00 02 00 00 AF 09"},
+        {Motion::ZoomTele, {9, 9}, "FF 05 00 20 00 00 25", "A0 04 00 20 00 00 AF 2B"},
+    };
+    for (const Row& row : rows) {
+        for (const int32_t protocol : {0, 1}) {
+            SCOPED_TRACE(testing::Message()
+                         << "motion " << int(row.motion) << " Protocol " << protocol);
+            DispatchRig rig(1, 0);
+            rig.settings.Protocol = protocol;
+            CameraInput& input = rig.dispatcher;
+            input.StartMotion({row.motion, 100, row.speeds});
+            const std::string& frame = protocol == 1 ? row.pelcoP : row.pelcoD;
+            EXPECT_EQ(rig.log.Events(), Events{"serial.write " + frame});
+            EXPECT_EQ(rig.session.motionState, static_cast<uint8_t>(row.motion));
+        }
+    }
+}
+
+// What a repeat is: the same motion from the slider (whatever its speed now), or the same
+// motion at the same own speeds. A stick moved further in the same direction goes out.
+TEST(OwnSpeeds, RepeatSuppressionKeepsThePadsRuleAndLetsNewSpeedsOut) {
+    using Speeds = std::optional<PanTiltSpeeds>;
+    struct Row {
+        const char* name;
+        std::vector<std::pair<int, Speeds>> requests;  // slider speed, own speeds: pan left
+        Events frames;
+    };
+    const Speeds slow = PanTiltSpeeds{0x10, 0};
+    const Speeds fast = PanTiltSpeeds{0x30, 0};
+    const std::string slowLeft = "FF 05 00 04 10 00 19";
+    const std::string fastLeft = "FF 05 00 04 30 00 39";
+    const std::vector<Row> rows{
+        {"pad: a repeat sends nothing, a new slider speed neither",
+         {{49, {}}, {49, {}}, {100, {}}},
+         {kLeft5}},
+        {"stick: the same speeds send once", {{49, slow}, {49, slow}}, {slowLeft}},
+        {"stick: a new speed of the same direction goes out",
+         {{49, slow}, {49, fast}, {49, fast}, {49, slow}},
+         {slowLeft, fastLeft, slowLeft}},
+        {"from the stick to the pad and back",
+         {{49, slow}, {49, {}}, {49, slow}},
+         {slowLeft, kLeft5, slowLeft}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DispatchRig rig(1, 0);
+        for (const auto& [speed, own] : row.requests)
+            rig.dispatcher.StartMotion({Motion::PanLeft, speed, own});
+        Events expected;
+        for (const std::string& frame : row.frames) expected.push_back("serial.write " + frame);
+        EXPECT_EQ(rig.log.Events(), expected);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "FrameWords.h"
+#include "PositionQuery.h"
 #include "protocol/ReservedPresets.h"
 
 namespace {
@@ -55,6 +56,16 @@ std::string AuxConfirm(const CameraState& cam, FrameKind expected) {
                                                    : " (AUX confirm without an AUX command)";
 }
 
+// A camera sent to a preset it has stored turns there and ends the motion it had.
+std::string GoToStoredPreset(CameraState& cam, int preset) {
+    cam.lastPreset = preset;
+    if (cam.presets[static_cast<size_t>(preset)]) {
+        cam.position = cam.presetPositions[static_cast<size_t>(preset)];
+        cam.motion = {};
+    }
+    return "preset " + std::to_string(preset) + " go";
+}
+
 std::string GoToPreset(CameraState& cam, int preset) {
     std::string go = "preset " + std::to_string(preset) + " go";
     for (const AutoMode& m : kAutoModes) {
@@ -83,7 +94,7 @@ std::string GoToPreset(CameraState& cam, int preset) {
             cam.mode = CameraState::Mode::None;
             return words;
         }
-        default: cam.lastPreset = preset; return go;
+        default: return GoToStoredPreset(cam, preset);
     }
 }
 
@@ -97,10 +108,18 @@ std::string SetPreset(CameraState& cam, int preset) {
         return "right limit";
     }
     cam.presets.set(static_cast<size_t>(preset));
+    cam.presetPositions[static_cast<size_t>(preset)] = cam.position;
     return "preset " + std::to_string(preset) + " set";
 }
 
-std::string Step(CameraState& cam, const PelcoFrame& f) {
+std::string PositionQueryWords(const CameraState& cam, const PelcoFrame& f, bool pelcoP) {
+    const PositionAxis axis = QueriedAxis(f).value_or(PositionAxis::Pan);
+    const std::string words = "query " + AxisName(axis) + " position";
+    if (pelcoP) return words + " (not answered in Pelco P)";
+    return words + ", answer " + PositionValueWords(axis, PositionValue(axis, cam.position));
+}
+
+std::string Step(CameraState& cam, const PelcoFrame& f, bool pelcoP) {
     const int n = f.data2;
     switch (ClassifyFrame(f)) {
         case FrameKind::Stop:
@@ -117,6 +136,8 @@ std::string Step(CameraState& cam, const PelcoFrame& f) {
             cam.auxOn.reset(static_cast<size_t>(n));
             return "AUX " + std::to_string(n) + " off";
         case FrameKind::Reply: return ReplyWords(f);
+        case FrameKind::PositionQuery: return PositionQueryWords(cam, f, pelcoP);
+        case FrameKind::PositionAnswer: return PositionAnswerWords(f);
         case FrameKind::OtherExtended: return OtherExtendedWords(f);
     }
     return {};
@@ -126,7 +147,11 @@ std::string Step(CameraState& cam, const PelcoFrame& f) {
 
 std::string CameraTable::Apply(const PelcoFrame& frame, bool pelcoP) {
     CameraState& cam = cameras_[{pelcoP, frame.address}];
-    const std::string words = Step(cam, frame);
+    // The motion so far has run until now; the frame acts on where it got to.
+    const SimClock::TimePoint now = clock_.Now();
+    cam.position = Moved(cam.position, cam.motion, now - cam.movedAt);
+    cam.movedAt = now;
+    const std::string words = Step(cam, frame, pelcoP);
     cam.previous = frame;
     ++cam.frames;
     return AddressWords(pelcoP, frame.address) + " " + words;
@@ -135,6 +160,13 @@ std::string CameraTable::Apply(const PelcoFrame& frame, bool pelcoP) {
 const CameraState* CameraTable::Find(uint8_t address, bool pelcoP) const {
     const auto it = cameras_.find({pelcoP, address});
     return it == cameras_.end() ? nullptr : &it->second;
+}
+
+std::optional<PelcoFrame> CameraTable::Answer(const PelcoFrame& frame, bool pelcoP) const {
+    const std::optional<PositionAxis> axis = QueriedAxis(frame);
+    const CameraState* cam = Find(frame.address, pelcoP);
+    if (pelcoP || !axis || !cam) return std::nullopt;
+    return PositionAnswer(frame.address, *axis, cam->position);
 }
 
 std::string StateWords(const CameraState& s) {

@@ -2,12 +2,16 @@
 // What each simulated camera is doing, one record per device address (Pelco D and Pelco P
 // addresses apart), and the words for each frame it takes. Some words depend on the frame before
 // (the AUX confirm, the speed of an auto scan), so the reading of a frame goes through the table.
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "CameraPosition.h"
+#include "SimClock.h"
 #include "protocol/PelcoFrame.h"
 
 struct CameraState {
@@ -23,11 +27,17 @@ struct CameraState {
     bool leftLimit = false;
     bool rightLimit = false;
     int frames = 0;
-    PelcoFrame previous{};  // the frame before, for the two-frame actions
+    PelcoFrame previous{};    // the frame before, for the two-frame actions
+    CameraPosition position;  // as of movedAt; the motion has run since
+    SimClock::TimePoint movedAt{};
+    std::array<CameraPosition, 256> presetPositions{};  // valid where presets is set
 };
 
 class CameraTable {
 public:
+    // The cameras move by the clock's time.
+    explicit CameraTable(const SimClock& clock = SteadyClock()) : clock_(clock) {}
+
     // Updates the addressed camera and returns the words for the frame ("addr 1 stop"; a
     // Pelco P frame, given as its Pelco D command, "P addr 0 stop").
     // Only frames with a good checksum belong here.
@@ -35,8 +45,12 @@ public:
     // One line per address seen, Pelco D ones first, in address order.
     std::string Text() const;
     const CameraState* Find(uint8_t address, bool pelcoP = false) const;
+    // The answer to a Pelco D position query just applied, from the position Apply found;
+    // nothing for any other frame and for Pelco P (that dialect has no position query).
+    std::optional<PelcoFrame> Answer(const PelcoFrame& frame, bool pelcoP = false) const;
 
 private:
+    const SimClock& clock_;
     std::map<std::pair<bool, uint8_t>, CameraState> cameras_;  // (Pelco P, address)
 };
 

@@ -2,11 +2,13 @@
 
 #include <string_view>
 
+#include "CommandBits.h"
 #include "Hex.h"
+#include "PositionQuery.h"
 
 namespace {
 
-constexpr uint8_t kExtendedBit = 0x01;  // an odd command2 is an extended command
+using namespace CommandBit;
 
 // Standard command bits and their words, in the order they are printed.
 struct Bit {
@@ -15,10 +17,11 @@ struct Bit {
     std::string_view words;
 };
 constexpr Bit kZoomFocusIris[] = {
-    {false, 0x20, "zoom tele"}, {false, 0x40, "zoom wide"}, {false, 0x80, "focus far"},
-    {true, 0x01, "focus near"}, {true, 0x02, "iris open"},  {true, 0x04, "iris close"},
+    {false, kZoomTele, "zoom tele"}, {false, kZoomWide, "zoom wide"},
+    {false, kFocusFar, "focus far"}, {true, kFocusNear, "focus near"},
+    {true, kIrisOpen, "iris open"},  {true, kIrisClose, "iris close"},
 };
-constexpr uint8_t kKnownCommand1 = 0x07;
+constexpr uint8_t kKnownCommand1 = kFocusNear | kIrisOpen | kIrisClose;
 
 void Append(std::string& text, std::string_view words) {
     if (!text.empty()) text += ' ';
@@ -35,10 +38,9 @@ std::string_view Direction(uint8_t bits, uint8_t first, std::string_view firstWo
 
 PelcoFrame CommandOfPelcoP(const WireFrame& frame) {
     constexpr uint8_t kPFocusFar = 0x01;
-    constexpr uint8_t kDFocusFar = 0x80;
     const uint8_t data1 = frame.bytes[2];
-    const auto command2 = static_cast<uint8_t>((frame.bytes[3] & ~kDFocusFar) |
-                                               ((data1 & kPFocusFar) ? kDFocusFar : 0));
+    const auto command2 = static_cast<uint8_t>((frame.bytes[3] & ~kFocusFar) |
+                                               ((data1 & kPFocusFar) ? kFocusFar : 0));
     return MakeFrame(frame.bytes[1], static_cast<uint8_t>(data1 >> 1), command2, frame.bytes[4],
                      frame.bytes[5]);
 }
@@ -51,8 +53,10 @@ bool IsReplyCode(uint8_t command2) {
 
 FrameKind ClassifyFrame(const PelcoFrame& f) {
     if (f.command1 == 0 && f.command2 == 0 && f.data1 == 0 && f.data2 == 0) return FrameKind::Stop;
-    if (!(f.command2 & kExtendedBit)) return FrameKind::Motion;
+    if (!(f.command2 & kExtended)) return FrameKind::Motion;
     if (IsReplyCode(f.command2)) return FrameKind::Reply;
+    if (QueriedAxis(f)) return FrameKind::PositionQuery;
+    if (AnsweredAxis(f)) return FrameKind::PositionAnswer;
     if (f.command1 != 0 || f.data1 != 0) return FrameKind::OtherExtended;
     switch (f.command2) {
         case 0x03: return FrameKind::SetPreset;
@@ -67,8 +71,8 @@ FrameKind ClassifyFrame(const PelcoFrame& f) {
 std::string MotionWords(const PelcoFrame& f) {
     if (ClassifyFrame(f) == FrameKind::Stop) return "stop";
     std::string text;
-    const std::string_view pan = Direction(f.command2, 0x04, "left", 0x02, "right");
-    const std::string_view tilt = Direction(f.command2, 0x08, "up", 0x10, "down");
+    const std::string_view pan = Direction(f.command2, kPanLeft, "left", kPanRight, "right");
+    const std::string_view tilt = Direction(f.command2, kTiltUp, "up", kTiltDown, "down");
     if (!pan.empty()) Append(text, "pan " + std::string(pan));
     if (!tilt.empty()) Append(text, "tilt " + std::string(tilt));
     if (!pan.empty() && !tilt.empty()) {
@@ -91,6 +95,12 @@ std::string ReplyWords(const PelcoFrame& f) {
     if (f.command2 == kReplyA1) return "reply A1 " + std::to_string(f.data2);
     return std::string("reply '") + static_cast<char>(f.command2) + "' " +
            std::to_string(f.data1 * 256 + f.data2);
+}
+
+std::string PositionAnswerWords(const PelcoFrame& f) {
+    const PositionAxis axis = AnsweredAxis(f).value_or(PositionAxis::Pan);
+    return AxisName(axis) + " position " +
+           PositionValueWords(axis, static_cast<uint16_t>(f.data1 * 256 + f.data2));
 }
 
 std::string OtherExtendedWords(const PelcoFrame& f) {

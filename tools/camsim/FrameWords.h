@@ -9,14 +9,16 @@
 #include "protocol/WireFrame.h"
 
 enum class FrameKind {
-    Stop,         // all four command and data bytes 0
-    Motion,       // a standard command: pan, tilt, zoom, focus, iris bits
-    SetPreset,    // data2 = preset
-    ClearPreset,  // data2 = preset
-    GoToPreset,   // data2 = preset
-    SetAux,       // data2 = auxiliary output
-    ClearAux,     // data2 = auxiliary output
-    Reply,        // a camera's answer: 'e' 'g' 'm' 'o' 'a' 'c' 'i' 'k' or 0xA1
+    Stop,            // all four command and data bytes 0
+    Motion,          // a standard command: pan, tilt, zoom, focus, iris bits
+    SetPreset,       // data2 = preset
+    ClearPreset,     // data2 = preset
+    GoToPreset,      // data2 = preset
+    SetAux,          // data2 = auxiliary output
+    ClearAux,        // data2 = auxiliary output
+    Reply,           // a camera's answer: 'e' 'g' 'm' 'o' 'a' 'c' 'i' 'k' or 0xA1
+    PositionQuery,   // 0x51 pan, 0x53 tilt, 0x55 zoom, the other bytes 0
+    PositionAnswer,  // 0x59 pan, 0x5B tilt, 0x5D zoom: data1 * 256 + data2
     OtherExtended,
 };
 
@@ -31,6 +33,8 @@ PelcoFrame CommandOfPelcoP(const WireFrame& frame);
 std::string MotionWords(const PelcoFrame& frame);
 // "reply 'a' 4660" (data1 * 256 + data2) or "reply A1 5" (data2).
 std::string ReplyWords(const PelcoFrame& frame);
+// "pan position 9000 (90.00 deg)", "tilt position 35500 (5.00 deg above the horizon)".
+std::string PositionAnswerWords(const PelcoFrame& frame);
 // "extended 0x1F data 00 05".
 std::string OtherExtendedWords(const PelcoFrame& frame);
 

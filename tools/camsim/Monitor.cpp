@@ -47,6 +47,7 @@ Outcome Monitor::Describe(const std::string& sender, const SplitItem& item) {
             if (style_.raw) outcome.line += " [" + hex + "]";
             outcome.isFrame = true;
             outcome.replyAddress = ReplyTarget{frame.address, item.PelcoP()};
+            outcome.answer = table_.Answer(frame, item.PelcoP());
             break;
         }
         case SplitItem::Kind::BadChecksum:

@@ -22,11 +22,13 @@ struct Outcome {
     std::string line;
     bool isFrame = false;                     // counts towards --count (bad checksums too)
     std::optional<ReplyTarget> replyAddress;  // a good frame: replies answer it
+    std::optional<PelcoFrame> answer;         // a position query's answer, sent before replies
 };
 
 class Monitor {
 public:
-    explicit Monitor(OutputStyle style) : style_(style) {}
+    explicit Monitor(OutputStyle style, const SimClock& clock = SteadyClock())
+        : style_(style), table_(clock) {}
 
     void Push(const std::string& sender, std::span<const uint8_t> bytes);
     // The next outcome of the bytes pushed for this sender, or nothing until more come.

@@ -210,7 +210,18 @@ Replies:
                       (a=4660 sends FF 01 00 61 12 34 A8); A1 carries VALUE 0..255 in data2.
                       May be given several times; the replies go out in that order.
                       A Pelco P frame is answered in Pelco P (A0 00 00 61 12 34 AF 48).
-  --reply-to IPV4:PORT  send replies to this UDP address instead of back to the sender.
+  --reply-to IPV4:PORT  send replies and position answers to this UDP address instead of
+                      back to the sender.
+
+Position (every address keeps where its camera points; the guide camsim.md says more):
+  A query FF addr 00 51|53|55 00 00 (pan, tilt, zoom) is answered at once, before any
+  --reply, with FF addr 00 59|5B|5D hi lo: value = hi * 256 + lo. Pan is hundredths of a
+  degree 0..35999 (right adds, wrapping at 360); tilt hundredths below the horizon
+  0..9000, above it 36000 - v (up to 5 degrees); zoom 0..65535. All start at 0.
+  Pan and tilt move at speed byte + 1 degrees a second (0x00..0x3F: 1..64), 100 in
+  turbo (0x40 and above); zoom tele/wide runs the range in 5 s (13107 a second).
+  A stop or the next standard command ends a motion where it got. "preset N set" stores
+  the position; "preset N go" to a stored preset returns there at once and stops.
 
 Ending:
   --count N           end after N frames (a frame with a bad checksum counts).
@@ -235,6 +246,8 @@ Lines (addr = the frame's address byte; a Pelco P frame's line starts "P addr"):
   addr 1 left limit | right limit        set preset 92 / 93
   addr 1 reset                           go to preset 92
   addr 1 reply 'a' 4660 | reply A1 5     a camera reply
+  addr 1 query pan position, answer 9000 (90.00 deg)    a position query and its answer
+  addr 1 pan position 9000 (90.00 deg)   a position answer (tilt and zoom alike)
   addr 1 extended 0x1F data 00 05        any other extended command
   P addr 0 pan left speed 31             a Pelco P frame (address = device number - 1)
   bad checksum: FF 01 00 04 1F 00 25 (expected 24)

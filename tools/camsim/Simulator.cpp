@@ -16,7 +16,7 @@
 #include "Monitor.h"
 #include "Ports.h"
 #include "SignalPipe.h"
-#include "links/posix/SysCalls.h"
+#include "links/linux/SysCalls.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void Warn(const std::string& message) {
 class Simulator {
 public:
     explicit Simulator(const Options& options)
-        : options_(options), monitor_({options.raw, options.from}) {}
+        : options_(options), monitor_({options.raw, options.from}, SteadyClock()) {}
 
     int Run() {
         if (!Open()) return kExitFailure;
@@ -170,7 +170,7 @@ private:
             const std::optional<Outcome> outcome = monitor_.Next(source.name);
             if (!outcome) break;
             PrintLine(outcome->line);
-            if (outcome->replyAddress) Reply(source, *outcome->replyAddress);
+            if (outcome->replyAddress) Reply(source, *outcome);
             if (outcome->isFrame && options_.count && ++frames_ >= options_.count) {
                 status_ = kExitOk;
                 countReached_ = true;
@@ -178,22 +178,25 @@ private:
         }
     }
 
-    void Reply(const Source& source, ReplyTarget target) {
+    // The position answer first, as a camera answers the query itself, then the canned replies.
+    void Reply(const Source& source, const Outcome& outcome) {
+        if (outcome.answer) Send(source, outcome.answer->Bytes());
         for (const CannedReply& reply : options_.replies) {
-            const WireFrame frame = BuildReply(reply, target);
-            const auto bytes = frame.Bytes();
-            const sockaddr_in* to = replyTo_ ? &*replyTo_ : source.udpPeer;
-            const ssize_t sent = RetryOnInterrupt([&] {
-                return to ? sendto(ReplyFd(), bytes.data(), bytes.size(), 0,
-                                   reinterpret_cast<const sockaddr*>(to), sizeof *to)
-                          : write(SerialFd(), bytes.data(), bytes.size());
-            });
-            if (sent != static_cast<ssize_t>(bytes.size())) {
-                const std::string where = to ? EndpointText(*to) : kSerialSender;
-                Warn("reply " + HexBytes(bytes) + " to " + where + " not sent" +
-                     (sent < 0 ? ": " + LastError(to ? "sendto" : "write").Reason()
-                               : std::string()));
-            }
+            Send(source, BuildReply(reply, *outcome.replyAddress).Bytes());
+        }
+    }
+
+    void Send(const Source& source, std::span<const uint8_t> bytes) {
+        const sockaddr_in* to = replyTo_ ? &*replyTo_ : source.udpPeer;
+        const ssize_t sent = RetryOnInterrupt([&] {
+            return to ? sendto(ReplyFd(), bytes.data(), bytes.size(), 0,
+                               reinterpret_cast<const sockaddr*>(to), sizeof *to)
+                      : write(SerialFd(), bytes.data(), bytes.size());
+        });
+        if (sent != static_cast<ssize_t>(bytes.size())) {
+            const std::string where = to ? EndpointText(*to) : kSerialSender;
+            Warn("reply " + HexBytes(bytes) + " to " + where + " not sent" +
+                 (sent < 0 ? ": " + LastError(to ? "sendto" : "write").Reason() : std::string()));
         }
     }
 

@@ -4,10 +4,8 @@
 
 PanelRig::PanelRig() : RecordingWiring(Services(), log) {
     WriteDefaultSettings(settings, profile);
-    for (int n = 0; n < kEndpointCount; ++n) {
+    for (int n = 0; n < kEndpointCount; ++n)
         settings.IPAddress[n] = LoopbackEndpoint(static_cast<uint8_t>(n + 1));
-        settings.ipAddressEdit[n] = NetToHost32(settings.IPAddress[n]);
-    }
     for (int address = 0; address <= kMaxDeviceAddress; ++address) {
         map.entries[address] = LoopbackEndpoint(static_cast<uint8_t>(address));
     }

@@ -1,0 +1,5 @@
+#include "links/linux/UniqueFd.h"
+
+#include <unistd.h>
+
+void FdTraits::Close(int fd) { static_cast<void>(::close(fd)); }

@@ -1,5 +1,0 @@
-#include "links/posix/UniqueFd.h"
-
-#include <unistd.h>
-
-void FdTraits::Close(int fd) { static_cast<void>(::close(fd)); }

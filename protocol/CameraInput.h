@@ -1,0 +1,36 @@
+#pragma once
+// Operator input to the selected camera, whatever it comes from: a pad button's or a key's
+// window message, or an input whose speeds a window message cannot carry (a proportional
+// stick). The dispatcher implements it; the frames are built when a call arrives.
+#include <cstdint>
+#include <optional>
+
+#include "protocol/Commands.h"
+
+// The pan and tilt speed bytes of an input that has its own, 0..kMaxOwnSpeed each.
+struct PanTiltSpeeds {
+    uint8_t pan = 0;
+    uint8_t tilt = 0;
+    bool operator==(const PanTiltSpeeds&) const = default;
+};
+inline constexpr uint8_t kMaxOwnSpeed = 0x3F;
+
+struct MotionRequest {
+    Motion motion = Motion::None;
+    // The speed slider's 1..100, for an input without speeds of its own.
+    int speed = 0;
+    // Set by an input with its own speeds; the slider's speed is then not used.
+    std::optional<PanTiltSpeeds> ownSpeeds;
+};
+
+class CameraInput {
+public:
+    virtual ~CameraInput() = default;
+    // Sends the motion unless the same one runs already: the same motion from the slider's
+    // speed, or the same motion at the same own speeds (a new speed of a stick goes out).
+    virtual void StartMotion(const MotionRequest& request) = 0;
+    // Sends the stop frame and clears the motion state, also when nothing moves.
+    virtual void Stop() = 0;
+    // The non-motion actions, with the pause between two frames where there is one.
+    virtual void RunAction(Action action, int argument) = 0;
+};

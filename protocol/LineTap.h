@@ -1,0 +1,95 @@
+#pragma once
+// Where the reader threads and the send path leave the line monitor's rows, and where the UI
+// collects them.
+//
+// A push never blocks and never waits for the UI: it claims a slot of a fixed ring with one
+// compare-and-swap, or, with the ring full, counts the row as dropped and returns. It takes no
+// lock, so it cannot hold up a reader's hand-over turn. While the monitor is closed the tap is
+// off and a push is one relaxed atomic load and nothing else: no clock read, no copy.
+//
+// Threads: Push and PushSystemDropped from any thread; SetEnabled and Drain from one thread
+// (the UI's), which is the ring's only consumer.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "protocol/LineEvent.h"
+
+// What a drain hands out: the rows in the order their slots were claimed, and how many rows
+// found the ring full since the last drain.
+struct LineTapBatch {
+    std::vector<LineEvent> events;
+    uint64_t dropped = 0;
+};
+
+class LineTap {
+public:
+    using Clock = LineEvent::Time (*)();
+    // At 20 drains a second the default takes some 80,000 rows a second; its slots take
+    // capacity × sizeof(LineEvent) plus a counter each, about 300 KiB.
+    static constexpr size_t kDefaultCapacity = 4096;
+
+    // capacity is rounded up to a power of two (at least 2); clock stamps each row.
+    explicit LineTap(size_t capacity = kDefaultCapacity, Clock clock = &SystemNow);
+    LineTap(const LineTap&) = delete;
+    LineTap& operator=(const LineTap&) = delete;
+    ~LineTap();
+
+    static LineEvent::Time SystemNow();
+
+    size_t Capacity() const { return mask_ + 1; }
+    bool Enabled() const { return enabled_.load(std::memory_order_relaxed); }
+
+    // Off: rows pushed from now on are not queued, and what the ring holds is thrown away. On:
+    // the ring starts empty, with no dropped rows counted. A push that read "on" just before
+    // the switch may still land; the next switch on throws it away.
+    void SetEnabled(bool on);
+
+    // A row of bytes; relayedTo only for LineDirection::ReceivedRelayed.
+    void Push(LineDirection direction, FrameProtocol protocol, const LineLink& link,
+              std::span<const uint8_t> bytes, LineVerdict verdict = LineVerdict::Frame,
+              const LineLink& relayedTo = {}) {
+        if (!Enabled()) return;
+        LineEvent event;
+        event.direction = direction;
+        event.protocol = protocol;
+        event.link = link;
+        event.relayedTo = relayedTo;
+        event.verdict = verdict;
+        event.SetBytes(bytes);
+        Enqueue(event);
+    }
+    // count datagrams the system dropped on link's socket since the last report.
+    void PushSystemDropped(FrameProtocol protocol, const LineLink& link, uint32_t count) {
+        if (!Enabled()) return;
+        LineEvent event;
+        event.direction = LineDirection::Received;
+        event.protocol = protocol;
+        event.link = link;
+        event.verdict = LineVerdict::SystemDropped;
+        event.systemDropped = count;
+        Enqueue(event);
+    }
+
+    // Takes out every row queued so far (at most Capacity(), so pushers cannot keep it going)
+    // and the count of rows dropped since the last drain.
+    LineTapBatch Drain();
+
+private:
+    struct Slot;
+
+    // Stamps the row and queues it, or counts it dropped when the ring is full.
+    void Enqueue(LineEvent& event);
+    void Discard();
+
+    Clock clock_;
+    size_t mask_;
+    std::unique_ptr<Slot[]> slots_;
+    std::atomic<bool> enabled_{false};
+    std::atomic<size_t> tail_{0};  // next slot to claim, by any pusher
+    size_t head_ = 0;              // next slot to take, by the drainer alone
+    std::atomic<uint64_t> dropped_{0};
+};

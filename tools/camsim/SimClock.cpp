@@ -1,0 +1,6 @@
+#include "SimClock.h"
+
+const SimClock& SteadyClock() {
+    static const SteadySimClock clock;
+    return clock;
+}

@@ -1,0 +1,83 @@
+#include "ui/MainWindowMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QWidget>
+
+#include "ui/TextField.h"
+
+namespace {
+
+bool OpensMenu(const QKeyEvent& key) {
+    if (key.isAutoRepeat()) return false;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+           (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
+}  // namespace
+
+MainWindowMenu::MainWindowMenu(QWidget* window) : QObject(window), window_(window) {
+    // Events a control leaves alone reach the window, and its filter, after the control.
+    window->installEventFilter(this);
+}
+
+void MainWindowMenu::Add(MainWindowMenuEntry entry) {
+    auto* action = new QAction(entry.text, window_);
+    action->setShortcut(entry.shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setCheckable(static_cast<bool>(entry.checked));
+    connect(action, &QAction::triggered, this, [run = std::move(entry.action)] { run(); });
+    window_->addAction(action);
+    entries_.push_back({action, std::move(entry.checked)});
+}
+
+QMenu* MainWindowMenu::OpenMenu() const { return menu_; }
+
+bool MainWindowMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window_) return false;
+    switch (event->type()) {
+        case QEvent::ContextMenu: {
+            const auto* request = static_cast<QContextMenuEvent*>(event);
+            // The keys open the menu themselves; a platform that also turns them into a
+            // request (X does for the Menu key) must not open it twice.
+            if (request->reason() != QContextMenuEvent::Mouse) return true;
+            if (OnFreeSpot(request->pos())) OpenAt(request->globalPos());
+            return true;
+        }
+        case QEvent::KeyPress: return OnKeyPress(*static_cast<QKeyEvent*>(event));
+        default: return false;
+    }
+}
+
+// Nothing there but the window itself, a caption or a group's frame.
+bool MainWindowMenu::OnFreeSpot(QPoint windowPosition) const {
+    const QWidget* under = window_->childAt(windowPosition);
+    return under == nullptr || qobject_cast<const QLabel*>(under) != nullptr ||
+           qobject_cast<const QGroupBox*>(under) != nullptr;
+}
+
+bool MainWindowMenu::OnKeyPress(const QKeyEvent& key) {
+    if (!OpensMenu(key)) return false;
+    const QWidget* focused = window_->focusWidget();
+    if (IsTextField(focused)) return false;
+    const QWidget* anchor = focused != nullptr ? focused : window_;
+    OpenAt(anchor->mapToGlobal(anchor->rect().center()));
+    return true;
+}
+
+void MainWindowMenu::OpenAt(QPoint globalPosition) {
+    if (entries_.empty() || menu_) return;
+    menu_ = new QMenu(window_);
+    menu_->setAttribute(Qt::WA_DeleteOnClose);
+    for (const Entry& entry : entries_) {
+        if (entry.checked) entry.action->setChecked(entry.checked());
+        menu_->addAction(entry.action);
+    }
+    menu_->popup(globalPosition);
+}

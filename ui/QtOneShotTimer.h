@@ -1,0 +1,17 @@
+#pragma once
+// OneShotTimer on a single-shot QTimer of the calling thread's event loop.
+#include <QTimer>
+
+#include "platform/OneShotTimer.h"
+
+class QtOneShotTimer final : public OneShotTimer {
+public:
+    QtOneShotTimer();
+
+    void Start(std::chrono::milliseconds wait, std::function<void()> expired) override;
+    void Stop() override;
+
+private:
+    QTimer timer_;
+    std::function<void()> expired_;
+};

@@ -1,0 +1,57 @@
+#include "ui/monitor/LineColumns.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include "model/InetText.h"
+
+namespace {
+
+QString EndText(const LineLink& end) {
+    switch (end.kind) {
+        case LineLink::Kind::None: return {};
+        case LineLink::Kind::Serial: return QStringLiteral("COM%1").arg(end.comPort);
+        case LineLink::Kind::Endpoint:
+        case LineLink::Kind::DatagramSender:
+            return QStringLiteral("%1:%2")
+                .arg(QString::fromStdString(InetNtoa(end.address)))
+                .arg(end.port);
+    }
+    return {};
+}
+
+}  // namespace
+
+QString TimeText(LineEvent::Time time, const QTimeZone& zone) {
+    return QDateTime::fromMSecsSinceEpoch(time.time_since_epoch().count(), zone)
+        .toString(QStringLiteral("hh:mm:ss.zzz"));
+}
+
+QString DirectionText(LineDirection direction) {
+    switch (direction) {
+        case LineDirection::Sent: return QStringLiteral("отправлено");
+        case LineDirection::Received: return QStringLiteral("получено");
+        case LineDirection::ReceivedRelayed: return QStringLiteral("получено и переслано");
+    }
+    return {};
+}
+
+QString LinkText(const LineEvent& event) {
+    if (event.relayedTo.kind == LineLink::Kind::None) return EndText(event.link);
+    return QStringLiteral("%1 → %2").arg(EndText(event.link), EndText(event.relayedTo));
+}
+
+QString ProtocolText(FrameProtocol protocol) {
+    return protocol == FrameProtocol::PelcoP ? QStringLiteral("P") : QStringLiteral("D");
+}
+
+QString BytesHex(std::span<const uint8_t> bytes) {
+    QStringList parts;
+    for (uint8_t byte : bytes) parts << QStringLiteral("%1").arg(byte, 2, 16, QChar('0')).toUpper();
+    return parts.join(' ');
+}
+
+QString RowBytesText(const LineEvent& event) {
+    const QString held = BytesHex(event.Bytes());
+    return event.length > event.size ? held + QStringLiteral(" …") : held;
+}
