@@ -93,6 +93,14 @@ PelcoFrame MotionFrameAt(Motion motion, uint8_t address, uint8_t panSpeed, uint8
 
 PelcoFrame StopFrame(uint8_t address) { return MakeFrame(address, 0, 0, 0, 0); }
 
+std::array<PelcoFrame, 3> PositionQueries(uint8_t address) {
+    constexpr uint8_t kQueryPan = 0x51;
+    constexpr uint8_t kQueryTilt = 0x53;
+    constexpr uint8_t kQueryZoom = 0x55;
+    return {MakeFrame(address, 0, kQueryPan, 0, 0), MakeFrame(address, 0, kQueryTilt, 0, 0),
+            MakeFrame(address, 0, kQueryZoom, 0, 0)};
+}
+
 ActionFrames BuildAction(Action action, uint8_t address, int argument) {
     using namespace ReservedPreset;
     auto go = [address](int preset) { return Extended(address, kGoToPreset, preset); };

@@ -1,5 +1,6 @@
 #pragma once
 // The operator's actions and the frames each one produces.
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <string_view>
@@ -37,6 +38,8 @@ PelcoFrame MotionFrame(Motion motion, uint8_t address, int speed);
 // when it tilts; a byte the motion does not use stays 0.
 PelcoFrame MotionFrameAt(Motion motion, uint8_t address, uint8_t panSpeed, uint8_t tiltSpeed);
 PelcoFrame StopFrame(uint8_t address);
+// The Pelco D queries of the pan, tilt and zoom position, in that order (0x51, 0x53, 0x55).
+std::array<PelcoFrame, 3> PositionQueries(uint8_t address);
 
 // Actions that are not motions; none of them touches the motion state.
 enum class Action {

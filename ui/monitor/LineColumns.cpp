@@ -55,3 +55,8 @@ QString RowBytesText(const LineEvent& event) {
     const QString held = BytesHex(event.Bytes());
     return event.length > event.size ? held + QStringLiteral(" …") : held;
 }
+
+QStringList ColumnTitles() {
+    return {QStringLiteral("Время"),    QStringLiteral("Направление"), QStringLiteral("Линия"),
+            QStringLiteral("Протокол"), QStringLiteral("Байты"),       QStringLiteral("Значение")};
+}
