@@ -31,7 +31,11 @@ lines = open(path, encoding="utf-8").read().splitlines()
 assert lines[0].split("\t") == ["Время", "Направление", "Линия", "Протокол", "Байты", "Значение"], lines[0]
 rows = [l.split("\t") for l in lines[1:]]
 sent = [r[4] for r in rows if r[1] == "отправлено"]
-got = [r[4] for r in rows if r[1] == "получено"]
+received = [r for r in rows if r[1] == "получено"]
+# Besides the answers only the simulator's 'a' replies (the network needs one for --reply-to).
+others = {r[5] for r in received if r[4].split()[3] not in ("59", "5B", "5D")}
+assert others <= {"Камера 1: ответ 'a': 4660"}, f"other received rows: {others}"
+got = [r[4] for r in received if r[4].split()[3] in ("59", "5B", "5D")]
 assert sent == sent_want, f"sent rows {sent}"
 assert len(answers) == 3 and got == answers, f"received rows {got}, simulator answered {answers}"
 order = [r[4] for r in rows]
@@ -55,6 +59,8 @@ round() {
     keys_to "$MAIN_WIN" ctrl+m
     local monitor
     monitor=$(window_wait "Монитор линии" 10) || die "$name: the monitor did not open"
+    # No window manager places it: off the main window, so the pad stays under the pointer.
+    xdotool windowmove --sync "$monitor" 0 420
 
     press "$MAIN_WIN" Vostrel 1033
     cam_wait_frames "$cam" 1 || fail "$name: no frame while Left is held"
@@ -85,7 +91,7 @@ round() {
 
 note "network"
 write_profile
-cam_start cam "$CAM1_ADDR" --reply-to "$PANEL_ADDR:$PORT"
+cam_start cam "$CAM1_ADDR" --reply a=4660 --reply-to "$PANEL_ADDR:$PORT"
 round network cam
 
 note "serial line on a pty"

@@ -110,6 +110,7 @@ QWidget* LineMonitorWindow::BuildControls() {
     cameraFilter_->setSpecialValueText(QStringLiteral("все"));
     row->addWidget(cameraFilter_);
 
+    row->addWidget(new QLabel(QStringLiteral("Направление:"), bar));
     directionFilter_ = new QComboBox(bar);
     directionFilter_->setObjectName(QStringLiteral("directionFilter"));
     directionFilter_->addItem(QStringLiteral("Все"), int(DirectionFilter::All));
