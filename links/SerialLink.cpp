@@ -18,6 +18,7 @@
 #include "platform/Messages.h"
 #include "platform/Sleeper.h"
 #include "platform/WindowSystem.h"
+#include "protocol/Commands.h"
 #include "protocol/LinkFaults.h"
 #include "protocol/ReceiveBuffer.h"
 
@@ -109,17 +110,18 @@ void SerialLink::Release() { ClosePort(); }
 void SerialLink::WriteFrame(const WireFrame& frame) {
     if (!port_) return;
     const int fd = port_->fd;
-    const std::optional<NotSent> notSent = SendFrame(fd, frame);
+    std::optional<SysResult> restored;
+    const std::optional<NotSent> notSent = SendFrame(fd, frame, restored);
     // A dropped frame must not trail out once the converter is back in receive; if even the
     // discard fails there is nothing more to do than report the port.
     if (notSent) static_cast<void>(os_.DiscardOutput(fd));
     // Back to receive on every path, so the converter is never left transmitting.
-    const SysResult restored = RtsHandled(os_.SetRts(fd));
+    if (!restored) restored = RtsHandled(os_.SetRts(fd));
     if (notSent) {
         ReportWriteFault("frame not sent on " + port_->name + ": " + notSent->text, notSent->cause);
-    } else if (!restored.Ok()) {
-        ReportWriteFault("cannot return " + port_->name + " to receive: " + restored.Text(),
-                         restored);
+    } else if (!restored->Ok()) {
+        ReportWriteFault("cannot return " + port_->name + " to receive: " + restored->Text(),
+                         *restored);
     }
 }
 
@@ -140,7 +142,8 @@ std::size_t SerialLink::ActiveReaders() const {
 }
 
 // RTS cleared, the frame written and drained, then the pacing pause.
-std::optional<SerialLink::NotSent> SerialLink::SendFrame(int fd, const WireFrame& frame) {
+std::optional<SerialLink::NotSent> SerialLink::SendFrame(int fd, const WireFrame& frame,
+                                                         std::optional<SysResult>& restored) {
     if (const SysResult cleared = RtsHandled(os_.ClearRts(fd)); !cleared.Ok())
         return NotSent{cleared, cleared.Text()};
     const auto bytes = frame.Bytes();
@@ -154,6 +157,8 @@ std::optional<SerialLink::NotSent> SerialLink::SendFrame(int fd, const WireFrame
     }
     if (const SysResult drained = os_.Drain(fd, drainBound_); !drained.Ok())
         return NotSent{drained, drained.Text()};
+    // A camera answers a position query at once: the pause after it is spent listening.
+    if (IsPositionQuery(frame)) restored = RtsHandled(os_.SetRts(fd));
     sleeper_.Sleep(pacingDelay_);
     return std::nullopt;
 }

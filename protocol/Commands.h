@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "protocol/PelcoFrame.h"
+#include "protocol/WireFrame.h"
 
 // Motion codes, also the value kept in ControlSession::motionState (0 = stopped).
 enum class Motion : uint8_t {
@@ -40,6 +41,8 @@ PelcoFrame MotionFrameAt(Motion motion, uint8_t address, uint8_t panSpeed, uint8
 PelcoFrame StopFrame(uint8_t address);
 // The Pelco D queries of the pan, tilt and zoom position, in that order (0x51, 0x53, 0x55).
 std::array<PelcoFrame, 3> PositionQueries(uint8_t address);
+// True for one of those queries to any address.
+bool IsPositionQuery(const WireFrame& frame);
 
 // Actions that are not motions; none of them touches the motion state.
 enum class Action {
