@@ -1,12 +1,16 @@
 #include "links/NetLink.h"
 
+#include <cerrno>
 #include <string>
 #include <utility>
 
+#include "links/DatagramInput.h"
+#include "links/Reader.h"
 #include "model/AppSettings.h"
 #include "model/ControlSession.h"
 #include "model/InetText.h"
 #include "platform/Log.h"
+#include "platform/Messages.h"
 
 NetLink::NetLink(const AppSettings& settings, const ControlSession& session, ReceiveBuffer& buffer,
                  WindowSystem& windows, LinkFaultSink& faults, Sleeper& sleeper, Log& log,
@@ -23,19 +27,21 @@ NetLink::NetLink(const AppSettings& settings, const ControlSession& session, Rec
 NetLink::~NetLink() { Shutdown(); }
 
 // No pause between the steps: the platform frees a closed UDP socket and its port at once, and
-// the old chain has closed its listener before the new one binds.
+// the old listener is closed before the new one binds.
 void NetLink::Setup() {
     StartLibrary();
     ReplaceSender();
-    StopChain();
-    UniqueSocket listener = OpenListener();
-    if (listener.Valid()) StartChain(std::move(listener));
+    StopListening();
+    listener_ = OpenListener();
+    if (listener_) StartReader();
 }
 
 void NetLink::Send(const WireFrame& frame) {
     const auto bytes = frame.Bytes();
+    // Without a sending socket the frame fails as a send on a closed one would.
     const SysResult sent =
-        SendDatagram(sender_.Get(), bytes.data(), bytes.size(), session_.currentEndpoint, Port());
+        sender_ ? sender_->Send(bytes.data(), bytes.size(), session_.currentEndpoint, Port())
+                : SysResult::Failed("sendto", EBADF);
     if (sent.Ok()) return;
     ReportFault(LinkFault::Send, sent,
                 "cannot send to " + InetNtoa(session_.currentEndpoint) + ":" +
@@ -43,8 +49,8 @@ void NetLink::Send(const WireFrame& frame) {
 }
 
 void NetLink::Shutdown() {
-    StopChain();
-    chains_.clear();  // joins
+    StopListening();
+    readers_.clear();  // joins
 }
 
 // Started at every set-up and never shut down: the system counts the starts, and sockets made
@@ -57,8 +63,8 @@ void NetLink::StartLibrary() {
 }
 
 void NetLink::ReplaceSender() {
-    sender_.Reset();
-    SysValue<UniqueSocket> opened = OpenUdpSocket();
+    sender_.reset();
+    SysValue<std::unique_ptr<UdpSocket>> opened = OpenUdpSocket();
     if (!opened.Ok()) {
         ReportFault(LinkFault::SenderSocket, opened.Error(),
                     "cannot open the sending socket: " + opened.Error().Text());
@@ -67,37 +73,44 @@ void NetLink::ReplaceSender() {
     sender_ = std::move(*opened);
 }
 
-// Closes the current chain's listening socket too; its thread is left to end by itself.
-void NetLink::StopChain() {
-    if (current_) current_->Stop();
-    current_ = nullptr;
-    std::erase_if(chains_, [](const auto& chain) { return chain->Finished(); });
+// The reader has let go of the listener once stopped, so it is closed at once and its port is
+// free; the reader's thread is left to end by itself.
+void NetLink::StopListening() {
+    if (reader_) reader_->Stop();
+    reader_ = nullptr;
+    listener_.reset();
+    std::erase_if(readers_, [](const auto& reader) { return reader->Finished(); });
 }
 
-UniqueSocket NetLink::OpenListener() {
-    SysValue<UniqueSocket> opened = OpenUdpSocket();
+std::unique_ptr<UdpSocket> NetLink::OpenListener() {
+    SysValue<std::unique_ptr<UdpSocket>> opened = OpenUdpSocket();
     SysResult failure = opened.Error();
     if (!opened.Ok()) {
         ReportFault(LinkFault::ListenerSocket, failure,
                     "cannot open the listening socket: " + failure.Text());
     } else {
         // No address reuse: a second instance on this host must fail here.
-        failure = BindAnyAddress(opened->Get(), Port());
+        failure = (*opened)->BindAnyAddress(Port());
         if (failure.Ok()) return std::move(*opened);
-        opened->Reset();
+        opened->reset();
     }
     ReportFault(LinkFault::ListenerBind, failure,
                 "cannot listen on UDP port " + std::to_string(Port()) + ": " + failure.Text());
     return {};
 }
 
-void NetLink::StartChain(UniqueSocket listener) {
-    // The chain keeps its own copy: the UI thread may change the settings while it runs.
-    auto chain = ReceiveChain::Start(std::move(listener), settings_.IPAddress,
-                                     HandOver{buffer_, windows_, handOverTurn_});
-    if (!chain) return;
-    current_ = chain.get();
-    chains_.push_back(std::move(chain));
+// The accepted senders are the endpoints as configured now. Without a reader nobody would hear
+// the listener: it is closed.
+void NetLink::StartReader() {
+    auto reader =
+        std::make_unique<Reader>(std::make_unique<DatagramInput>(*listener_, settings_.IPAddress),
+                                 HandOver{buffer_, windows_, handOverTurn_}, WM_NET_DATA);
+    if (!reader->Made().Ok() || !reader->Start().Ok()) {
+        listener_.reset();
+        return;
+    }
+    reader_ = reader.get();
+    readers_.push_back(std::move(reader));
 }
 
 void NetLink::ReportFault(LinkFault fault, const SysResult& cause, const std::string& reason) {

@@ -1,21 +1,22 @@
 #pragma once
 // The network link: every frame as one UDP datagram to the current endpoint at "IPPort", and
 // a listening socket on "IPPort" of every local address whose datagrams from the configured
-// endpoints go to the network receive buffer, each announced to the main window.
+// endpoints go to the network receive buffer, each announced to the main window by the
+// listener's reader (links/Reader.h).
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
-#include "links/ReceiveChain.h"
-#include "links/UdpIo.h"
+#include "links/UdpSocket.h"
 #include "protocol/Channels.h"
 #include "protocol/LinkFaults.h"
 
 struct AppSettings;
 struct ControlSession;
 class ReceiveBuffer;
+class Reader;
 class WindowSystem;
 class LinkFaultSink;
 class Sleeper;
@@ -35,22 +36,22 @@ public:
     NetLink& operator=(const NetLink&) = delete;
 
     // Starts the socket library (a failure is reported and set-up carries on), replaces both
-    // sockets and starts a new receive chain on the new listening socket; the accepted senders
+    // sockets and starts a new reader on the new listening socket; the accepted senders
     // are the eight endpoints as configured now. Never pauses: the operator's keystroke or press
     // that caused it is not held up.
     void Setup() override;
     void Send(const WireFrame& frame) override;
-    // Stops the current chain and joins every receiver thread. Call it once the window
-    // system has been shut down, so no receiver is left waiting for the UI thread.
+    // Stops the current reader and joins every reader. Call it once the window system has
+    // been shut down, so no reader is left waiting for the UI thread.
     void Shutdown();
 
 private:
     void StartLibrary();
     void ReplaceSender();
-    void StopChain();
+    void StopListening();
     // The bound listening socket, or none after reporting why.
-    UniqueSocket OpenListener();
-    void StartChain(UniqueSocket listener);
+    std::unique_ptr<UdpSocket> OpenListener();
+    void StartReader();
     // The reason goes to the log, the fault to the sink.
     void ReportFault(LinkFault fault, const SysResult& cause, const std::string& reason);
     uint16_t Port() const;
@@ -65,9 +66,11 @@ private:
     Log& log_;
     const LibraryStart startLibrary_;
 
-    UniqueSocket sender_;
-    std::mutex handOverTurn_;  // outlives every chain
-    // Every chain whose thread may still run; the last one is current unless stopped.
-    std::vector<std::unique_ptr<ReceiveChain>> chains_;
-    ReceiveChain* current_ = nullptr;
+    std::unique_ptr<UdpSocket> sender_;
+    std::mutex handOverTurn_;  // outlives every reader
+    // The listening socket and its reader, none when set-up could not make them.
+    std::unique_ptr<UdpSocket> listener_;
+    Reader* reader_ = nullptr;
+    // Every reader whose thread may still run; the last one may be the current one.
+    std::vector<std::unique_ptr<Reader>> readers_;
 };

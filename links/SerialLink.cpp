@@ -1,18 +1,14 @@
 #include "links/SerialLink.h"
 
-#include <array>
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <thread>
 
 #include "links/SerialDevicePath.h"
+#include "links/SerialInput.h"
 #include "links/SerialOs.h"
 #include "links/SerialTiming.h"
-#include "links/WakeUp.h"
 #include "model/AppSettings.h"
 #include "platform/Log.h"
 #include "platform/Messages.h"
@@ -22,27 +18,9 @@
 #include "protocol/LinkFaults.h"
 #include "protocol/ReceiveBuffer.h"
 
-// One opening of the port. The UI thread stops it and closes its descriptor; its reader
-// uses the descriptor only while holding io and after seeing stop still clear, so it never
-// touches a closed descriptor, nor a reused one that happens to carry the same number.
-struct SerialOpening {
-    SerialOpening(std::string portName, int portFd) : name(std::move(portName)), fd(portFd) {}
-
-    const std::string name;  // "/dev/ttyUSB0 (COM5)", for the log
-    const int fd;
-    WakeUp wake;
-    std::atomic<bool> stop{false};
-    std::atomic<bool> ended{false};
-    // The framing of the bytes read, as chosen when the port was opened.
-    FrameProtocol protocol = FrameProtocol::PelcoD;
-    std::mutex io;
-    std::thread reader;
-};
-
 namespace {
 
 constexpr std::chrono::milliseconds kSettleDelay{100};
-constexpr std::size_t kReadChunk = 256;
 
 // A port without modem lines (a pty, some adapters) refuses RTS; its bytes still go out.
 SysResult RtsHandled(const SysResult& result) {
@@ -72,19 +50,16 @@ bool SerialLink::OpenPort() {
     drainBound_ = DrainBound(settings_.BaudRate);
     const std::string device = SerialDeviceFor(settings_.ComPort, profile_);
     const std::string name = device + " (COM" + std::to_string(settings_.ComPort) + ")";
-    int fd = -1;
-    if (const SysResult opened = os_.Open(device, fd); !opened.Ok())
-        return StartFailed("cannot open " + name + ": " + opened.Reason(), opened);
-    port_ = std::make_shared<SerialOpening>(name, fd);
-    port_->protocol = ProtocolOf(settings_);
-    if (const SysResult configured = os_.Configure(fd, settings_.BaudRate); !configured.Ok()) {
+    SysValue<std::unique_ptr<SerialPort>> opened = os_.Open(device);
+    if (!opened.Ok())
+        return StartFailed("cannot open " + name + ": " + opened.Error().Reason(), opened.Error());
+    port_ = std::move(*opened);
+    portName_ = name;
+    if (const SysResult configured = port_->Configure(settings_.BaudRate); !configured.Ok()) {
         return StartFailed("cannot configure " + name + " for " +
                                std::to_string(settings_.BaudRate) + " bit/s: " + configured.Text(),
                            configured);
     }
-    if (!port_->wake.Made().Ok())
-        return StartFailed("cannot wait on " + name + ": " + port_->wake.Made().Text(),
-                           port_->wake.Made());
     return true;
 }
 
@@ -109,93 +84,83 @@ void SerialLink::Release() { ClosePort(); }
 
 void SerialLink::WriteFrame(const WireFrame& frame) {
     if (!port_) return;
-    const int fd = port_->fd;
+    SerialPort& port = *port_;
     std::optional<SysResult> restored;
-    const std::optional<NotSent> notSent = SendFrame(fd, frame, restored);
+    const std::optional<NotSent> notSent = SendFrame(port, frame, restored);
     // A dropped frame must not trail out once the converter is back in receive; if even the
     // discard fails there is nothing more to do than report the port.
-    if (notSent) static_cast<void>(os_.DiscardOutput(fd));
+    if (notSent) static_cast<void>(port.DiscardOutput());
     // Back to receive on every path, so the converter is never left transmitting.
-    if (!restored) restored = RtsHandled(os_.SetRts(fd));
+    if (!restored) restored = RtsHandled(port.SetRts());
     if (notSent) {
-        ReportWriteFault("frame not sent on " + port_->name + ": " + notSent->text, notSent->cause);
+        ReportWriteFault("frame not sent on " + portName_ + ": " + notSent->text, notSent->cause);
     } else if (!restored->Ok()) {
-        ReportWriteFault("cannot return " + port_->name + " to receive: " + restored->Text(),
+        ReportWriteFault("cannot return " + portName_ + " to receive: " + restored->Text(),
                          *restored);
     }
 }
 
 void SerialLink::Shutdown() {
     ClosePort();
-    for (const auto& opening : readers_) {
-        if (opening->reader.joinable()) opening->reader.join();
-    }
-    readers_.clear();
+    readers_.clear();  // joins
 }
 
 std::size_t SerialLink::ActiveReaders() const {
-    std::size_t active = 0;
-    for (const auto& opening : readers_) {
-        if (!opening->ended) ++active;
-    }
-    return active;
+    return static_cast<std::size_t>(std::count_if(
+        readers_.begin(), readers_.end(), [](const auto& reader) { return !reader->Finished(); }));
 }
 
 // RTS cleared, the frame written and drained, then the pacing pause.
-std::optional<SerialLink::NotSent> SerialLink::SendFrame(int fd, const WireFrame& frame,
+std::optional<SerialLink::NotSent> SerialLink::SendFrame(SerialPort& port, const WireFrame& frame,
                                                          std::optional<SysResult>& restored) {
-    if (const SysResult cleared = RtsHandled(os_.ClearRts(fd)); !cleared.Ok())
+    if (const SysResult cleared = RtsHandled(port.ClearRts()); !cleared.Ok())
         return NotSent{cleared, cleared.Text()};
     const auto bytes = frame.Bytes();
     size_t written = 0;
-    if (const SysResult wrote = os_.Write(fd, bytes.data(), bytes.size(), written); !wrote.Ok())
+    if (const SysResult wrote = port.Write(bytes.data(), bytes.size(), written); !wrote.Ok())
         return NotSent{wrote, wrote.Text()};
     if (written != bytes.size()) {
         return NotSent{SysResult::Failed("write", EIO), "write: " + std::to_string(written) +
                                                             " of " + std::to_string(bytes.size()) +
                                                             " bytes taken"};
     }
-    if (const SysResult drained = os_.Drain(fd, drainBound_); !drained.Ok())
+    if (const SysResult drained = port.Drain(drainBound_); !drained.Ok())
         return NotSent{drained, drained.Text()};
     // A camera answers a position query at once: the pause after it is spent listening.
-    if (IsPositionQuery(frame)) restored = RtsHandled(os_.SetRts(fd));
+    if (IsPositionQuery(frame)) restored = RtsHandled(port.SetRts());
     sleeper_.Sleep(pacingDelay_);
     return std::nullopt;
 }
 
+// The reader has let go of the port once stopped, so it is closed at once. Nothing is reported
+// on release: a close that fails still gives the port up.
 void SerialLink::ClosePort() {
+    if (reader_) reader_->Stop();
+    reader_ = nullptr;
     if (!port_) return;
-    const std::shared_ptr<SerialOpening> opening = std::move(port_);  // leaves no port
-    opening->stop = true;
-    opening->wake.Signal();
-    std::lock_guard lock(opening->io);
-    // Nothing is reported on release: a close that fails still gives up the descriptor.
-    static_cast<void>(os_.Close(opening->fd));
+    static_cast<void>(port_->Close());
+    port_.reset();
 }
 
+// The reader frames the bytes by the protocol chosen as the port was opened.
 bool SerialLink::StartReader() {
     ReapEndedReaders();
-    const std::shared_ptr<SerialOpening> opening = port_;
-    try {
-        opening->reader = std::thread([this, opening] {
-            ReadUntilStopped(*opening);
-            opening->ended = true;
-        });
-    } catch (const std::system_error& failure) {
-        const SysResult notStarted = SysResult::Failed("std::thread", failure.code().value());
-        return StartFailed("cannot start the reader of " + opening->name + ": " + notStarted.Text(),
-                           notStarted);
-    }
-    readers_.push_back(opening);
+    auto reader =
+        std::make_unique<Reader>(std::make_unique<SerialInput>(*port_, ProtocolOf(settings_)),
+                                 HandOver{buffer_, windows_, handOverTurn_}, WM_SERIAL_DATA);
+    if (!reader->Made().Ok())
+        return StartFailed("cannot wait on " + portName_ + ": " + reader->Made().Text(),
+                           reader->Made());
+    if (const SysResult started = reader->Start(); !started.Ok())
+        return StartFailed("cannot start the reader of " + portName_ + ": " + started.Text(),
+                           started);
+    reader_ = reader.get();
+    readers_.push_back(std::move(reader));
     return true;
 }
 
 void SerialLink::ReapEndedReaders() {
-    std::erase_if(readers_, [](const std::shared_ptr<SerialOpening>& opening) {
-        if (!opening->ended) return false;
-        opening->reader.join();  // it has finished its work and is only returning
-        return true;
-    });
+    std::erase_if(readers_, [](const auto& reader) { return reader->Finished(); });
 }
 
 bool SerialLink::StartFailed(const std::string& line, const SysResult& cause) {
@@ -207,38 +172,4 @@ bool SerialLink::StartFailed(const std::string& line, const SysResult& cause) {
 void SerialLink::ReportWriteFault(const std::string& line, const SysResult& cause) {
     log_.Warn(LogArea::Serial, line);
     faults_.Report(LinkFault::PortWrite, cause);
-}
-
-// The reader waits on its port and its wake-up without a time limit, so an idle port costs no
-// wake-ups; ClosePort's signal ends the wait, and cannot be lost (links/WakeUp.h).
-void SerialLink::ReadUntilStopped(SerialOpening& opening) {
-    std::array<uint8_t, kReadChunk> bytes;
-    for (;;) {
-        size_t got = 0;
-        {
-            std::lock_guard lock(opening.io);
-            if (opening.stop) return;
-            SerialOs::Ready ready = SerialOs::Ready::Idle;
-            if (!os_.WaitInput(opening.fd, opening.wake, SerialOs::kNoTimeLimit, ready).Ok())
-                return;
-            if (opening.stop || ready == SerialOs::Ready::Woken) return;
-            // A device that vanished (unplugged adapter) ends its reader; the port stays
-            // open until the next Restart or Release closes it.
-            if (ready == SerialOs::Ready::Hangup) return;
-            if (ready == SerialOs::Ready::Input &&
-                !os_.Read(opening.fd, bytes.data(), bytes.size(), got).Ok()) {
-                return;
-            }
-        }
-        if (got > 0) HandOverBytes(opening, bytes.data(), got);
-    }
-}
-
-// The hand-over rule of links/HandOver.h. The window's handler empties the buffer while this
-// thread waits in the synchronous send.
-void SerialLink::HandOverBytes(const SerialOpening& opening, const uint8_t* bytes, std::size_t n) {
-    std::lock_guard turn(handOverTurn_);
-    if (opening.stop) return;
-    buffer_.Append(bytes, n);
-    if (buffer_.AlignFrame(opening.protocol)) windows_.Send(kMainCaption, WM_SERIAL_DATA, 0, 0);
 }

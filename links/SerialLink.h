@@ -1,7 +1,7 @@
 #pragma once
 // The RS-485 serial link: frames out on the COM port with RTS as the converter's direction
-// line, and one reader thread per opening of the port that fills the serial receive buffer
-// and tells the main window with WM_SERIAL_DATA, by the hand-over rule of links/HandOver.h.
+// line, and one reader (links/Reader.h) per opening of the port that fills the serial receive
+// buffer and tells the main window with WM_SERIAL_DATA.
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -17,11 +17,12 @@ struct AppSettings;
 class LinkFaultSink;
 class Profile;
 class ReceiveBuffer;
+class Reader;
 class SerialOs;
+class SerialPort;
 class Sleeper;
 class WindowSystem;
 class Log;
-struct SerialOpening;
 
 class SerialLink : public SerialChannel {
 public:
@@ -57,7 +58,7 @@ private:
     };
     // Why the frame did not go out, nothing when it did.
     // restored: set when the converter went back to receive before the pacing pause.
-    std::optional<NotSent> SendFrame(int fd, const WireFrame& frame,
+    std::optional<NotSent> SendFrame(SerialPort& port, const WireFrame& frame,
                                      std::optional<SysResult>& restored);
     void ClosePort();
     bool StartReader();
@@ -65,8 +66,6 @@ private:
     // Logs the line and keeps the cause for the start's fault; false, for the caller to return.
     bool StartFailed(const std::string& line, const SysResult& cause);
     void ReportWriteFault(const std::string& line, const SysResult& cause);
-    void ReadUntilStopped(SerialOpening& opening);
-    void HandOverBytes(const SerialOpening& opening, const uint8_t* bytes, std::size_t n);
 
     const AppSettings& settings_;
     Profile& profile_;
@@ -77,12 +76,15 @@ private:
     SerialOs& os_;
     Log& log_;
 
-    // The current opening; none before the first start and after a release.
-    std::shared_ptr<SerialOpening> port_;
-    // Openings whose reader thread has not been joined yet.
-    std::vector<std::shared_ptr<SerialOpening>> readers_;
+    std::mutex handOverTurn_;  // outlives every reader: they are joined before it goes
+    // The current opening: its port, none before the first start and after a release, and its
+    // reader, none until it has started.
+    std::unique_ptr<SerialPort> port_;
+    std::string portName_;  // "/dev/ttyUSB0 (COM5)", for the log
+    Reader* reader_ = nullptr;
+    // Readers whose thread has not been joined yet; the last one may be the current one.
+    std::vector<std::unique_ptr<Reader>> readers_;
     std::chrono::milliseconds pacingDelay_{0};
     std::chrono::milliseconds drainBound_{0};
-    SysResult startFailure_;   // why the last OpenPort or StartReader failed
-    std::mutex handOverTurn_;  // outlives every reader: they are joined before it goes
+    SysResult startFailure_;  // why the last OpenPort or StartReader failed
 };

@@ -2,9 +2,10 @@
 """Fails when a source file includes across a layer wall the wrong way.
 
 Each layer may include only the layers listed for it (and itself). The core layers hold no
-operator text: a string with Cyrillic letters belongs in ui/, which decides what is shown. System headers are
-checked too: POSIX headers only below links/posix/ (and in the Linux-only simulator), Windows
-headers only below links/win/, Qt headers only in the layers built on Qt.
+operator text: a string with Cyrillic letters belongs in ui/, which decides what is shown.
+System headers are checked too: POSIX headers only below links/linux/ (the Linux back-end) and
+in the Linux-only simulator, Windows headers only below links/win/, Qt headers only in the
+layers built on Qt.
 Usage: check_layers.py <source root>
 """
 import pathlib
@@ -17,20 +18,20 @@ ALLOWED = {
     "platform": set(),
     "protocol": {"model", "platform"},
     "links": {"model", "platform", "protocol"},
-    "links/posix": {"links", "model", "platform", "protocol"},
+    "links/linux": {"links", "model", "platform", "protocol"},
     "links/win": {"links", "model", "platform", "protocol"},
     "app": {"model", "platform"},
     "res": set(),
     "platform/qt": {"platform", "model"},
     "ui": {"model", "platform", "protocol", "app", "res"},
     # The composition root knows every layer.
-    "wiring": {"model", "platform", "protocol", "links", "links/posix", "app"},
+    "wiring": {"model", "platform", "protocol", "links", "links/linux", "app"},
     "main.cpp": {"model", "platform", "protocol", "links", "app", "res", "platform/qt", "ui",
                  "wiring"},
-    "tools/camsim": {"model", "protocol", "links", "links/posix"},
+    "tools/camsim": {"model", "protocol", "links", "links/linux"},
 }
 QT_LAYERS = {"platform/qt", "ui", "res", "main.cpp"}
-POSIX_LAYERS = {"links/posix", "tools/camsim"}
+POSIX_LAYERS = {"links/linux", "tools/camsim"}
 POSIX_HEADERS = re.compile(
     r"^(unistd|fcntl|termios|poll|pty|signal|netdb|dirent|dlfcn|pthread|sys/.*|arpa/.*|"
     r"netinet/.*|net/.*)\.h$")
@@ -82,7 +83,7 @@ def check(root: pathlib.Path) -> list[str]:
         for kind, name in INCLUDE.findall(source):
             if kind == "<":
                 if POSIX_HEADERS.match(name) and layer not in POSIX_LAYERS:
-                    faults.append(f"{relative}: POSIX header <{name}> outside links/posix")
+                    faults.append(f"{relative}: POSIX header <{name}> outside links/linux")
                 if WINDOWS_HEADERS.match(name) and layer not in WINDOWS_LAYERS:
                     faults.append(f"{relative}: Windows header <{name}> outside links/win")
                 if name.startswith("Q") and layer not in QT_LAYERS:

@@ -86,7 +86,7 @@ case $? in
 esac
 
 step fuzz "$top/scripts/fuzz.sh" 15
-step lint "$top/scripts/lint.sh" "$top/build"
+step lint "$top/scripts/lint.sh" "$top/build" "$top/build-win-core"
 
 if [ ${#failures[@]} -ne 0 ]; then
   echo "failed: ${failures[*]}"

@@ -12,15 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-sockaddr_in Address(uint32_t address, uint16_t port) {
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = address;
-    addr.sin_port = htons(port);
-    return addr;
-}
+#include "links/Ipv4Address.h"
 
+namespace {
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "bench: %s: %s\n", what, std::strerror(errno));
     std::exit(2);
@@ -30,7 +24,7 @@ sockaddr_in Address(uint32_t address, uint16_t port) {
 uint32_t LoopbackAddress(int last) { return htonl(0x7F000000u | static_cast<uint32_t>(last)); }
 
 uint16_t FreeUdpPort() {
-    UdpSocket probe(1);
+    LoopbackSocket probe(1);
     return probe.Port();
 }
 
@@ -40,36 +34,36 @@ int64_t WallNs() {
     return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-UdpSocket::UdpSocket(int last, uint16_t port)
+LoopbackSocket::LoopbackSocket(int last, uint16_t port)
     : fd_(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
     if (fd_ < 0) Fail("socket");
-    sockaddr_in addr = Address(LoopbackAddress(last), port);
+    sockaddr_in addr = Ipv4Address(LoopbackAddress(last), port);
     if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) < 0) Fail("bind");
     socklen_t length = sizeof addr;
     if (::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &length) < 0) Fail("getsockname");
     port_ = ntohs(addr.sin_port);
 }
 
-UdpSocket::~UdpSocket() { ::close(fd_); }
+LoopbackSocket::~LoopbackSocket() { ::close(fd_); }
 
-void UdpSocket::StampArrivals() {
+void LoopbackSocket::StampArrivals() {
     const int on = 1;
     if (::setsockopt(fd_, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on) < 0) Fail("SO_TIMESTAMPNS");
 }
 
-void UdpSocket::SetReceiveBuffer(int bytes) {
+void LoopbackSocket::SetReceiveBuffer(int bytes) {
     // Root may go past the system's limit; anyone else gets what the limit allows.
     if (::setsockopt(fd_, SOL_SOCKET, SO_RCVBUFFORCE, &bytes, sizeof bytes) == 0) return;
     if (::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes) < 0) Fail("SO_RCVBUF");
 }
 
-bool UdpSocket::SendTo(const uint8_t* bytes, size_t n, uint32_t address, uint16_t port) {
-    const sockaddr_in to = Address(address, port);
+bool LoopbackSocket::SendTo(const uint8_t* bytes, size_t n, uint32_t address, uint16_t port) {
+    const sockaddr_in to = Ipv4Address(address, port);
     return ::sendto(fd_, bytes, n, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) ==
            static_cast<ssize_t>(n);
 }
 
-std::optional<Arrival> UdpSocket::Receive(int timeoutMs) {
+std::optional<Arrival> LoopbackSocket::Receive(int timeoutMs) {
     pollfd readable{fd_, POLLIN, 0};
     if (::poll(&readable, 1, timeoutMs) != 1) return std::nullopt;
     Arrival arrival;
@@ -94,7 +88,7 @@ std::optional<Arrival> UdpSocket::Receive(int timeoutMs) {
     return arrival;
 }
 
-long UdpSocket::DrainPending(long& datagrams) {
+long LoopbackSocket::DrainPending(long& datagrams) {
     long bytes = 0;
     uint8_t buffer[65536];
     for (;;) {

@@ -17,13 +17,13 @@ struct Arrival {
     int64_t stampNs = 0;  // when the datagram reached the socket
 };
 
-class UdpSocket {
+class LoopbackSocket {
 public:
     // Bound to 127.0.0.<last> at port (0: any free one); aborts when it cannot bind.
-    UdpSocket(int last, uint16_t port = 0);
-    ~UdpSocket();
-    UdpSocket(const UdpSocket&) = delete;
-    UdpSocket& operator=(const UdpSocket&) = delete;
+    LoopbackSocket(int last, uint16_t port = 0);
+    ~LoopbackSocket();
+    LoopbackSocket(const LoopbackSocket&) = delete;
+    LoopbackSocket& operator=(const LoopbackSocket&) = delete;
 
     uint16_t Port() const { return port_; }
     int Fd() const { return fd_; }

@@ -24,7 +24,7 @@ constexpr const char* kBench = "button to wire";
 
 [[noreturn]] void Fail(const char* what) { BenchFail(kBench, what); }
 
-Arrival Expect(UdpSocket& camera, uint8_t command2, const char* what) {
+Arrival Expect(LoopbackSocket& camera, uint8_t command2, const char* what) {
     return ExpectFrame(camera, command2, kBench, what);
 }
 
@@ -32,7 +32,7 @@ Arrival Expect(UdpSocket& camera, uint8_t command2, const char* what) {
 struct PlainButton {
     QDialog dialog;
     QPushButton* button = new QPushButton(QStringLiteral("Left"), &dialog);
-    UdpSocket socket{1};
+    LoopbackSocket socket{1};
 
     PlainButton(uint32_t address, uint16_t port) {
         const auto frame = MotionFrame(Motion::PanLeft, 1, 50).Bytes();
@@ -48,13 +48,13 @@ void BenchButtonToWire(int presses) {
     const uint16_t port = FreeUdpPort();
     // The camera holds IPPort on its own address before the panel starts, so the panel's
     // listener on every address cannot bind there; sending does not need it.
-    UdpSocket camera(kCameraEndpoint, port);
+    LoopbackSocket camera(kCameraEndpoint, port);
     camera.StampArrivals();
     LivePanel panel(BenchProfile{kCameraEndpoint, port, false, {}});
     auto* left = Control<CPtzButton>(panel.window.get(), MainWindowControl::kLeft);
     if (!left) Fail("no left button");
 
-    UdpSocket bare(1);
+    LoopbackSocket bare(1);
     PlainButton plainButton(LoopbackAddress(kCameraEndpoint), port);
     const auto stop = StopFrame(1).Bytes();
     std::vector<double> ours;

@@ -39,7 +39,7 @@ struct Receiver {
     uint16_t port;
 };
 
-void Send(UdpSocket& sender, const Receiver& to, long n) {
+void Send(LoopbackSocket& sender, const Receiver& to, long n) {
     const auto frame = Numbered(n);
     while (!sender.SendTo(frame.data(), frame.size(), to.address, to.port)) {
         std::this_thread::yield();  // the sender's own buffer is full for a moment
@@ -60,7 +60,7 @@ long Settle(const Receiver& to, long total) {
 }
 
 // As fast as the receiver takes them, never more than kWindow ahead: datagrams per second.
-double Throughput(UdpSocket& sender, const Receiver& to, long total) {
+double Throughput(LoopbackSocket& sender, const Receiver& to, long total) {
     const long first = to.handled.load();
     const auto start = std::chrono::steady_clock::now();
     for (long n = 0; n < total; ++n) {
@@ -77,7 +77,7 @@ double Throughput(UdpSocket& sender, const Receiver& to, long total) {
 }
 
 // Open loop at rate per second on an absolute schedule: the datagrams not handled.
-long Paced(UdpSocket& sender, const Receiver& to, int rate, int seconds) {
+long Paced(LoopbackSocket& sender, const Receiver& to, int rate, int seconds) {
     const long first = to.handled.load();
     const long total = static_cast<long>(rate) * seconds;
     timespec start{};
@@ -102,7 +102,7 @@ struct NetFigures {
 };
 
 NetFigures Drive(const Receiver& to, long total, int rate, int seconds) {
-    UdpSocket sender(kPanelEndpoint);  // an accepted endpoint of the panel
+    LoopbackSocket sender(kPanelEndpoint);  // an accepted endpoint of the panel
     NetFigures figures;
     figures.perSecond = Throughput(sender, to, total);
     figures.pacedLost = Paced(sender, to, rate, seconds);
@@ -119,7 +119,7 @@ NetFigures PanelFigures(long total, int rate, int seconds) {
 }
 
 NetFigures BareFigures(long total, int rate, int seconds) {
-    UdpSocket socket(kBareEndpoint);
+    LoopbackSocket socket(kBareEndpoint);
     std::atomic<long> handled{0};
     std::atomic<bool> done{false};
     std::thread loop([&] {

@@ -16,7 +16,7 @@ std::array<uint8_t, 7> Numbered(int n) {
     return MakeFrame(1, 0x00, 0x04, static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n)).Bytes();
 }
 
-Summary MeasureLatency(int writeFd, UdpSocket& camera, int frames, long& lost) {
+Summary MeasureLatency(int writeFd, LoopbackSocket& camera, int frames, long& lost) {
     std::vector<double> latencies;
     for (int i = 0; i < kWarmUp + frames; ++i) {
         const auto frame = Numbered(i);
@@ -33,7 +33,7 @@ Summary MeasureLatency(int writeFd, UdpSocket& camera, int frames, long& lost) {
     return Summarise(latencies);
 }
 
-double MeasureThroughput(int writeFd, UdpSocket& camera, const RelayLoad& load, long& lost) {
+double MeasureThroughput(int writeFd, LoopbackSocket& camera, const RelayLoad& load, long& lost) {
     const long wanted = 7L * load.throughputFrames;
     long written = 0;
     long arrived = 0;
@@ -65,7 +65,7 @@ double MeasureThroughput(int writeFd, UdpSocket& camera, const RelayLoad& load, 
 }
 }  // namespace
 
-RelayFigures DriveRelay(int writeFd, UdpSocket& camera, const RelayLoad& load) {
+RelayFigures DriveRelay(int writeFd, LoopbackSocket& camera, const RelayLoad& load) {
     RelayFigures figures;
     figures.latencyUs = MeasureLatency(writeFd, camera, load.latencyFrames, figures.lostFrames);
     figures.framesPerSecond = MeasureThroughput(writeFd, camera, load, figures.lostFrames);

@@ -19,4 +19,4 @@ struct RelayLoad {
 };
 
 // writeFd: the pty end the relay does not read. Frames carry device address 1.
-RelayFigures DriveRelay(int writeFd, UdpSocket& camera, const RelayLoad& load);
+RelayFigures DriveRelay(int writeFd, LoopbackSocket& camera, const RelayLoad& load);

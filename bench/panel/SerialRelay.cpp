@@ -35,7 +35,7 @@ constexpr int kSocatEndpoint = 29;
 
 RelayFigures PanelRelay(const RelayLoad& load) {
     const uint16_t port = FreeUdpPort();
-    UdpSocket camera(kPanelEndpoint, port);
+    LoopbackSocket camera(kPanelEndpoint, port);
     camera.StampArrivals();
     Pty line = OpenRawPty();
     RelayFigures figures;
@@ -52,7 +52,7 @@ RelayFigures PanelRelay(const RelayLoad& load) {
 // whatever one read returns as one datagram; with a block size it reads at most that much.
 RelayFigures SocatRelay(const RelayLoad& load, const char* blockSize = nullptr) {
     const uint16_t port = FreeUdpPort();
-    UdpSocket camera(kSocatEndpoint, port);
+    LoopbackSocket camera(kSocatEndpoint, port);
     camera.StampArrivals();
     QTemporaryDir dir;
     const std::string link = dir.filePath(QStringLiteral("tty")).toStdString();

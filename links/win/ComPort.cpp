@@ -84,6 +84,10 @@ SysResult ComPort::Escape(DWORD function) {
                                                      : LastWinError("EscapeCommFunction");
 }
 
+SysResult ComPort::ClearRts() { return Escape(CLRRTS); }
+
+SysResult ComPort::SetRts() { return Escape(SETRTS); }
+
 // The count an overlapped write reports cannot be trusted alone (Wine reports none for bytes
 // that did go out); a write the driver took is taken whole, and Drain finds out whether it
 // finished.
@@ -147,7 +151,7 @@ SysResult ComPort::DiscardOutput() {
 }
 
 // A read that cannot even begin means the device has failed or gone: a hang-up, as on POSIX.
-SysResult ComPort::WaitInput(const WakeUp& wake, std::chrono::milliseconds bound, WaitEnd& end) {
+SysResult ComPort::WaitInput(const WakeUp& wake, std::chrono::milliseconds bound, Ready& end) {
     if (receivedTaken_ < receivedCount_) {
         end = WaitEnd::Input;
         return {};

@@ -8,7 +8,10 @@
 SysResult WaitOrWake(HANDLE object, const WakeUp& wake, std::chrono::milliseconds bound,
                      WaitEnd& end) {
     // The lower index wins when both are signalled.
-    const HANDLE objects[2] = {reinterpret_cast<HANDLE>(wake.Handle()), object};
+    // The wake-up's event, kept as an integer by the portable header.
+    const HANDLE wakeEvent =
+        reinterpret_cast<HANDLE>(wake.Handle());  // NOLINT(performance-no-int-to-ptr)
+    const HANDLE objects[2] = {wakeEvent, object};
     const DWORD timeout = bound.count() < 0
                               ? INFINITE
                               : static_cast<DWORD>(std::min<int64_t>(bound.count(), INFINITE - 1));

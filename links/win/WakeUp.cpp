@@ -5,7 +5,11 @@
 #include "links/win/WinError.h"
 
 namespace {
-HANDLE EventOf(intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+// The portable header keeps the event as an integer; a HANDLE is opaque, so the cast costs
+// nothing the check is about.
+HANDLE EventOf(intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);  // NOLINT(performance-no-int-to-ptr)
+}
 }  // namespace
 
 // A manual-reset event: signalled from its first signal on, since nobody ever resets it.

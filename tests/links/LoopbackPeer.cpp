@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "links/UdpIo.h"
+#include "links/UdpSocket.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "FakeSerialPort.h"
+#include "FakeSerialOs.h"
 #include "SerialRig.h"
 #include "links/SerialDevicePath.h"
 #include "protocol/Commands.h"
@@ -30,7 +30,7 @@ std::vector<LoggedLine> SerialLines(std::vector<std::string> lines) {
     return logged;
 }
 
-class SerialLinkFakePortTest : public testing::Test, protected SerialRig<FakeSerialPort> {
+class SerialLinkFakePortTest : public testing::Test, protected SerialRig<FakeSerialOs> {
 protected:
     SerialLinkFakePortTest() : SerialRig(3, 9600) {
         sleeper.onSleep = [this](std::chrono::milliseconds d) {

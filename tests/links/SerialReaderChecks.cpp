@@ -12,7 +12,7 @@ void CheckReleaseEndsTheWaitingReader(SerialLink& link, WatchedOs& os) {
     ASSERT_EQ(link.ActiveReaders(), 1u);
     link.Release();
     EXPECT_TRUE(Eventually([&] { return link.ActiveReaders() == 0; }));
-    EXPECT_EQ(os.LastReady(), SerialOs::Ready::Woken);
+    EXPECT_EQ(os.LastReady(), WatchedOs::Ready::Woken);
     EXPECT_EQ(os.TimedWaits(), 0);  // an idle port wakes nobody until it is released
 }
 

@@ -2,45 +2,50 @@
 
 #include <thread>
 
+// Passes every call to the system's port, telling the watcher of the reader's.
+class WatchedOs::Port final : public SerialPort {
+public:
+    Port(WatchedOs& watcher, std::unique_ptr<SerialPort> system)
+        : watcher_(watcher), system_(std::move(system)) {}
+
+    SysResult Configure(int32_t baudRate) override { return system_->Configure(baudRate); }
+    SysResult ClearRts() override { return system_->ClearRts(); }
+    SysResult SetRts() override { return system_->SetRts(); }
+    SysResult Write(const uint8_t* bytes, size_t n, size_t& written) override {
+        return system_->Write(bytes, n, written);
+    }
+    SysResult Drain(std::chrono::milliseconds bound) override { return system_->Drain(bound); }
+    SysResult DiscardOutput() override { return system_->DiscardOutput(); }
+    SysResult Close() override { return system_->Close(); }
+
+    SysResult WaitInput(const WakeUp& wake, std::chrono::milliseconds bound,
+                        Ready& ready) override {
+        watcher_.Update([&] {
+            ++watcher_.waits_;
+            if (bound != kNoTimeLimit) ++watcher_.timedWaits_;
+        });
+        const SysResult result = system_->WaitInput(wake, bound, ready);
+        watcher_.Update([&] { watcher_.lastReady_ = ready; });
+        return result;
+    }
+
+    SysResult Read(uint8_t* bytes, size_t capacity, size_t& got) override {
+        const SysResult result = system_->Read(bytes, capacity, got);
+        watcher_.Update([&] { watcher_.bytesRead_ += got; });
+        return result;
+    }
+
+private:
+    WatchedOs& watcher_;
+    const std::unique_ptr<SerialPort> system_;
+};
+
 WatchedOs::WatchedOs() : system_(MakeSystemSerialOs()) {}
 
-SysResult WatchedOs::Open(const std::string& path, int& fd) { return system_->Open(path, fd); }
-
-SysResult WatchedOs::Configure(int fd, int32_t baudRate) {
-    return system_->Configure(fd, baudRate);
-}
-
-SysResult WatchedOs::ClearRts(int fd) { return system_->ClearRts(fd); }
-
-SysResult WatchedOs::SetRts(int fd) { return system_->SetRts(fd); }
-
-SysResult WatchedOs::Write(int fd, const uint8_t* bytes, size_t n, size_t& written) {
-    return system_->Write(fd, bytes, n, written);
-}
-
-SysResult WatchedOs::Drain(int fd, std::chrono::milliseconds bound) {
-    return system_->Drain(fd, bound);
-}
-
-SysResult WatchedOs::DiscardOutput(int fd) { return system_->DiscardOutput(fd); }
-
-SysResult WatchedOs::Close(int fd) { return system_->Close(fd); }
-
-SysResult WatchedOs::WaitInput(int fd, const WakeUp& wake, std::chrono::milliseconds bound,
-                               Ready& ready) {
-    Update([&] {
-        ++waits_;
-        if (bound != kNoTimeLimit) ++timedWaits_;
-    });
-    const SysResult result = system_->WaitInput(fd, wake, bound, ready);
-    Update([&] { lastReady_ = ready; });
-    return result;
-}
-
-SysResult WatchedOs::Read(int fd, uint8_t* bytes, size_t capacity, size_t& got) {
-    const SysResult result = system_->Read(fd, bytes, capacity, got);
-    Update([&] { bytesRead_ += got; });
-    return result;
+SysValue<std::unique_ptr<SerialPort>> WatchedOs::Open(const std::string& path) {
+    SysValue<std::unique_ptr<SerialPort>> opened = system_->Open(path);
+    if (!opened.Ok()) return opened;
+    return std::unique_ptr<SerialPort>(std::make_unique<Port>(*this, std::move(*opened)));
 }
 
 bool WatchedOs::WaitForBytesRead(size_t n) {
@@ -51,7 +56,7 @@ bool WatchedOs::WaitForReaderWaiting() {
     return WaitFor([&] { return waits_ > 0; });
 }
 
-std::optional<SerialOs::Ready> WatchedOs::LastReady() {
+std::optional<WatchedOs::Ready> WatchedOs::LastReady() {
     std::lock_guard lock(mutex_);
     return lastReady_;
 }

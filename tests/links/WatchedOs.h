@@ -11,19 +11,12 @@
 
 class WatchedOs : public SerialOs {
 public:
+    using Ready = SerialPort::Ready;
+
     WatchedOs();
 
-    SysResult Open(const std::string& path, int& fd) override;
-    SysResult Configure(int fd, int32_t baudRate) override;
-    SysResult ClearRts(int fd) override;
-    SysResult SetRts(int fd) override;
-    SysResult Write(int fd, const uint8_t* bytes, size_t n, size_t& written) override;
-    SysResult Drain(int fd, std::chrono::milliseconds bound) override;
-    SysResult DiscardOutput(int fd) override;
-    SysResult Close(int fd) override;
-    SysResult WaitInput(int fd, const WakeUp& wake, std::chrono::milliseconds bound,
-                        Ready& ready) override;
-    SysResult Read(int fd, uint8_t* bytes, size_t capacity, size_t& got) override;
+    // The system's port, watched.
+    SysValue<std::unique_ptr<SerialPort>> Open(const std::string& path) override;
 
     // Up to 5 s for n bytes read in all.
     bool WaitForBytesRead(size_t n);
@@ -34,6 +27,7 @@ public:
     int TimedWaits();
 
 private:
+    class Port;
     void Update(const std::function<void()>& change);
     bool WaitFor(const std::function<bool()>& ready);
 

@@ -1,7 +1,7 @@
 #include "Ports.h"
 
-#include "links/posix/PosixSerialOs.h"
-#include "links/posix/SysCalls.h"
+#include "links/linux/SerialSpeed.h"
+#include "links/linux/SysCalls.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "links/SysResult.h"
-#include "links/posix/UniqueFd.h"
+#include "links/linux/UniqueFd.h"
 
 // Why an opener failed.
 struct OpenFailure {

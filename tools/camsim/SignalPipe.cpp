@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "links/posix/SysCalls.h"
+#include "links/linux/SysCalls.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "Monitor.h"
 #include "Ports.h"
 #include "SignalPipe.h"
-#include "links/posix/SysCalls.h"
+#include "links/linux/SysCalls.h"
 
 namespace {
 

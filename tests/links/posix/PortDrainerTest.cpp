@@ -10,7 +10,7 @@
 #include <mutex>
 
 #include "PtyDevice.h"
-#include "links/posix/PortDrainer.h"
+#include "links/linux/PortDrainer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "links/SerialDevicePath.h"
-#include "links/posix/PosixSerialOs.h"
+#include "links/linux/SerialSpeed.h"
 #include "support/MemoryProfile.h"
 
 TEST(SerialDevicePathTest, ConfiguredDeviceWinsElseTheTraditionalName) {

@@ -6,7 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "links/posix/Ipv4Address.h"
+#include "links/Ipv4Address.h"
 
 using PeerSocket = int;
 inline constexpr PeerSocket kNoPeerSocket = -1;

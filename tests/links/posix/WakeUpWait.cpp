@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "links/posix/WaitOrWake.h"
+#include "links/linux/WaitOrWake.h"
 
 // poll passes over a negative descriptor, so only the wake-up is watched.
 WaitEnd WaitForWakeUp(const WakeUp& wake, std::chrono::milliseconds bound) {

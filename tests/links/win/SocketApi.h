@@ -3,7 +3,7 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
-#include "links/win/Ipv4Address.h"
+#include "links/Ipv4Address.h"
 
 using PeerSocket = SOCKET;
 inline constexpr PeerSocket kNoPeerSocket = INVALID_SOCKET;

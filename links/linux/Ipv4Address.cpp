@@ -1,11 +1,9 @@
-#pragma once
-// An IPv4 socket address from an address in network byte order and a port in host order.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
-#include <cstdint>
+#include "links/Ipv4Address.h"
 
-inline sockaddr_in Ipv4Address(uint32_t address, uint16_t port) {
+sockaddr_in Ipv4Address(uint32_t address, uint16_t port) {
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = address;

@@ -1,4 +1,4 @@
-#include "links/posix/UniqueFd.h"
+#include "links/linux/UniqueFd.h"
 
 #include <unistd.h>
 

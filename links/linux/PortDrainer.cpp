@@ -1,4 +1,4 @@
-#include "links/posix/PortDrainer.h"
+#include "links/linux/PortDrainer.h"
 
 #include <fcntl.h>
 #include <termios.h>
@@ -7,8 +7,8 @@
 #include <mutex>
 #include <system_error>
 
-#include "links/posix/SysCalls.h"
-#include "links/posix/UniqueFd.h"
+#include "links/linux/SysCalls.h"
+#include "links/linux/UniqueFd.h"
 
 namespace {
 // How long a drain released by discarding the output may still take to return.

@@ -1,14 +1,12 @@
 #include "links/WakeUp.h"
 
-#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <cstdint>
 
-#include "links/posix/SysCalls.h"
-#include "links/posix/UniqueFd.h"
-#include "links/posix/WaitOrWake.h"
+#include "links/linux/SysCalls.h"
+#include "links/linux/UniqueFd.h"
 
 namespace {
 int Fd(intptr_t handle) { return static_cast<int>(handle); }
@@ -35,21 +33,4 @@ void WakeUp::Signal() {
     // add to, which leaves it readable already: the signal cannot be lost, so nothing is left
     // to report.
     static_cast<void>(RetryOnInterrupt([&] { return ::write(Fd(handle_), &one, sizeof one); }));
-}
-
-SysResult WaitOrWake(int fd, const WakeUp& wake, std::chrono::milliseconds bound, WaitEnd& end) {
-    pollfd fds[2] = {{fd, POLLIN, 0}, {Fd(wake.Handle()), POLLIN, 0}};
-    const int timeout = bound.count() < 0 ? -1 : static_cast<int>(bound.count());
-    const int result = ::poll(fds, 2, timeout);
-    if (result < 0 && errno != EINTR) return LastError("poll");
-    if (result <= 0) {
-        end = WaitEnd::Idle;
-    } else if (fds[1].revents != 0) {
-        end = WaitEnd::Woken;
-    } else if (fds[0].revents & POLLIN) {
-        end = WaitEnd::Input;
-    } else {
-        end = WaitEnd::Hangup;  // POLLHUP, POLLERR or POLLNVAL without input
-    }
-    return {};
 }

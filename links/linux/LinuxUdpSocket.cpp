@@ -1,0 +1,73 @@
+// The UDP socket of Linux: a descriptor; the receive learns a datagram's whole length from
+// MSG_TRUNC without taking more than its head.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "links/Ipv4Address.h"
+#include "links/UdpSocket.h"
+#include "links/linux/SysCalls.h"
+#include "links/linux/UniqueFd.h"
+#include "links/linux/WaitOrWake.h"
+
+namespace {
+
+class LinuxUdpSocket final : public UdpSocket {
+public:
+    explicit LinuxUdpSocket(UniqueFd fd) : fd_(std::move(fd)) {}
+
+    SysResult BindAnyAddress(uint16_t port) override {
+        const sockaddr_in addr = Ipv4Address(htonl(INADDR_ANY), port);
+        return Checked(::bind(fd_.Get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr),
+                       "bind");
+    }
+
+    SysResult Send(const uint8_t* bytes, size_t n, uint32_t address, uint16_t port) override {
+        const sockaddr_in addr = Ipv4Address(address, port);
+        const ssize_t sent = RetryOnInterrupt([&] {
+            return ::sendto(fd_.Get(), bytes, n, MSG_NOSIGNAL,
+                            reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+        });
+        if (sent < 0) return LastError("sendto");
+        // A datagram goes out whole or not at all; a shorter count means it was cut.
+        return sent == static_cast<ssize_t>(n) ? SysResult{}
+                                               : SysResult::Failed("sendto", EMSGSIZE);
+    }
+
+    SysResult WaitForDatagram(const WakeUp& wakeUp, WaitEnd& end) override {
+        const SysResult waited = WaitOrWake(fd_.Get(), wakeUp, std::chrono::milliseconds(-1), end);
+        if (end == WaitEnd::Hangup) end = WaitEnd::Input;  // an error pending: the receive says
+        return waited;
+    }
+
+    ReceiveResult ReceiveHead(DatagramHead& head) override {
+        sockaddr_in from{};
+        socklen_t fromLength = sizeof from;
+        // MSG_TRUNC: the result is the datagram's whole length, however little of it is kept.
+        const ssize_t length =
+            ::recvfrom(fd_.Get(), head.bytes.data(), head.bytes.size(), MSG_DONTWAIT | MSG_TRUNC,
+                       reinterpret_cast<sockaddr*>(&from), &fromLength);
+        if (length < 0) {
+            const bool transient = errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+            return transient ? ReceiveResult::NothingPending : ReceiveResult::Failed;
+        }
+        head.length = static_cast<size_t>(length);
+        head.source = from.sin_addr.s_addr;
+        return ReceiveResult::Received;
+    }
+
+private:
+    UniqueFd fd_;
+};
+
+}  // namespace
+
+// The sockets are part of the system: nothing to start.
+SysResult StartSocketLibrary() { return {}; }
+
+SysValue<std::unique_ptr<UdpSocket>> OpenUdpSocket() {
+    UniqueFd fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    if (!fd.Valid()) return LastError("socket");
+    return std::unique_ptr<UdpSocket>(std::make_unique<LinuxUdpSocket>(std::move(fd)));
+}

@@ -1,0 +1,12 @@
+#include <winsock2.h>
+
+#include "links/Ipv4Address.h"
+
+// As on Linux, over Winsock's sockaddr_in.
+sockaddr_in Ipv4Address(uint32_t address, uint16_t port) {
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = address;
+    addr.sin_port = htons(port);
+    return addr;
+}
