@@ -12,10 +12,11 @@ QString EndText(const LineLink& end) {
         case LineLink::Kind::None: return {};
         case LineLink::Kind::Serial: return QStringLiteral("COM%1").arg(end.comPort);
         case LineLink::Kind::Endpoint:
-        case LineLink::Kind::DatagramSender:
-            return QStringLiteral("%1:%2")
-                .arg(QString::fromStdString(InetNtoa(end.address)))
-                .arg(end.port);
+        case LineLink::Kind::DatagramSender: {
+            const QString address = QString::fromStdString(InetNtoa(end.address));
+            // The network reader knows a sender's address only.
+            return end.port == 0 ? address : QStringLiteral("%1:%2").arg(address).arg(end.port);
+        }
     }
     return {};
 }
