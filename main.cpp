@@ -14,6 +14,7 @@
 #include "ui/ConfigDialog.h"
 #include "ui/DraventDlg.h"
 #include "ui/WindowContexts.h"
+#include "ui/monitor/LineMonitorEntry.h"
 #include "ui/texts/LinkFaultBoxes.h"
 #include "wiring/ProcessState.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
             config dialog(ConfigContextOf(state), owner);
             dialog.exec();
         });
+        AddLineMonitorEntry(window, LineMonitorContextOf(state, window.Replies()));
         const int result = window.exec();
         // The readers may be waiting for this thread: release them before the window goes.
         state.StopLinks();

@@ -14,6 +14,7 @@
 #include "fuzz/ByteReader.h"
 #include "fuzz/FuzzCheck.h"
 #include "protocol/Inbound.h"
+#include "protocol/LineTap.h"
 #include "protocol/ReceiveBuffer.h"
 
 namespace {
@@ -115,7 +116,8 @@ void TakeAsNetHandler(ReceiveBuffer& buffer, Model& model, ReplyValues& replies)
         const std::array<uint8_t, kFrameSize> bytes = PopModelFrame(model);
         DecodeReply(PelcoFrame::FromBytes(bytes.data()), expected);
     }
-    HandleNetData(buffer, replies);
+    static LineTap tap;  // off: the handler's decode is under test, not the monitor
+    HandleNetData(buffer, replies, tap);
     FUZZ_CHECK(replies == expected);
     CheckSame(buffer, model);
 }

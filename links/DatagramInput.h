@@ -8,6 +8,8 @@
 #include "links/UdpSocket.h"
 #include "model/AppSettings.h"
 
+class LineTap;
+
 // IPv4 addresses (network byte order) whose datagrams are accepted.
 using EndpointList = std::array<uint32_t, kEndpointCount>;
 
@@ -15,8 +17,10 @@ class DatagramInput final : public Reader::Source {
 public:
     // socket stays the link's; the reader uses it until stopped. The endpoints are a copy: the
     // UI thread may change the settings while the reader runs.
-    DatagramInput(UdpSocket& socket, const EndpointList& endpoints)
-        : socket_(socket), endpoints_(endpoints) {}
+    // tap: where the line monitor hears of datagrams dropped or cut short, and of bytes
+    // skipped before a frame; none, nothing is told.
+    DatagramInput(UdpSocket& socket, const EndpointList& endpoints, LineTap* tap = nullptr)
+        : socket_(socket), endpoints_(endpoints), tap_(tap) {}
 
     SysResult Wait(const WakeUp& wake, WaitEnd& end) override;
     // A datagram from elsewhere is taken and dropped.
@@ -29,5 +33,6 @@ private:
 
     UdpSocket& socket_;
     const EndpointList endpoints_;
+    LineTap* tap_;
     DatagramHead head_;
 };

@@ -102,9 +102,9 @@ std::unique_ptr<UdpSocket> NetLink::OpenListener() {
 // The accepted senders are the endpoints as configured now. Without a reader nobody would hear
 // the listener: it is closed.
 void NetLink::StartReader() {
-    auto reader =
-        std::make_unique<Reader>(std::make_unique<DatagramInput>(*listener_, settings_.IPAddress),
-                                 HandOver{buffer_, windows_, handOverTurn_}, WM_NET_DATA);
+    auto reader = std::make_unique<Reader>(
+        std::make_unique<DatagramInput>(*listener_, settings_.IPAddress, tap_),
+        HandOver{buffer_, windows_, handOverTurn_}, WM_NET_DATA);
     if (!reader->Made().Ok() || !reader->Start().Ok()) {
         listener_.reset();
         return;

@@ -22,6 +22,8 @@ class LinkFaultSink;
 class Sleeper;
 class Log;
 
+class LineTap;
+
 class NetLink final : public NetChannel {
 public:
     // How the link starts the socket library: StartSocketLibrary, unless a test gives its own.
@@ -40,6 +42,8 @@ public:
     // are the eight endpoints as configured now. Never pauses: the operator's keystroke or press
     // that caused it is not held up.
     void Setup() override;
+    // Readers started from now on tell the line monitor what they drop.
+    void TapInto(LineTap& tap) { tap_ = &tap; }
     void Send(const WireFrame& frame) override;
     // Stops the current reader and joins every reader. Call it once the window system has
     // been shut down, so no reader is left waiting for the UI thread.
@@ -73,4 +77,5 @@ private:
     Reader* reader_ = nullptr;
     // Every reader whose thread may still run; the last one may be the current one.
     std::vector<std::unique_ptr<Reader>> readers_;
+    LineTap* tap_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "platform/Messages.h"
 #include "platform/Sleeper.h"
 #include "platform/WindowSystem.h"
+#include "protocol/Commands.h"
 #include "protocol/LinkFaults.h"
 #include "protocol/ReceiveBuffer.h"
 
@@ -84,17 +85,18 @@ void SerialLink::Release() { ClosePort(); }
 void SerialLink::WriteFrame(const WireFrame& frame) {
     if (!port_) return;
     SerialPort& port = *port_;
-    const std::optional<NotSent> notSent = SendFrame(port, frame);
+    std::optional<SysResult> restored;
+    const std::optional<NotSent> notSent = SendFrame(port, frame, restored);
     // A dropped frame must not trail out once the converter is back in receive; if even the
     // discard fails there is nothing more to do than report the port.
     if (notSent) static_cast<void>(port.DiscardOutput());
     // Back to receive on every path, so the converter is never left transmitting.
-    const SysResult restored = RtsHandled(port.SetRts());
+    if (!restored) restored = RtsHandled(port.SetRts());
     if (notSent) {
         ReportWriteFault("frame not sent on " + portName_ + ": " + notSent->text, notSent->cause);
-    } else if (!restored.Ok()) {
-        ReportWriteFault("cannot return " + portName_ + " to receive: " + restored.Text(),
-                         restored);
+    } else if (!restored->Ok()) {
+        ReportWriteFault("cannot return " + portName_ + " to receive: " + restored->Text(),
+                         *restored);
     }
 }
 
@@ -109,7 +111,8 @@ std::size_t SerialLink::ActiveReaders() const {
 }
 
 // RTS cleared, the frame written and drained, then the pacing pause.
-std::optional<SerialLink::NotSent> SerialLink::SendFrame(SerialPort& port, const WireFrame& frame) {
+std::optional<SerialLink::NotSent> SerialLink::SendFrame(SerialPort& port, const WireFrame& frame,
+                                                         std::optional<SysResult>& restored) {
     if (const SysResult cleared = RtsHandled(port.ClearRts()); !cleared.Ok())
         return NotSent{cleared, cleared.Text()};
     const auto bytes = frame.Bytes();
@@ -123,6 +126,8 @@ std::optional<SerialLink::NotSent> SerialLink::SendFrame(SerialPort& port, const
     }
     if (const SysResult drained = port.Drain(drainBound_); !drained.Ok())
         return NotSent{drained, drained.Text()};
+    // A camera answers a position query at once: the pause after it is spent listening.
+    if (IsPositionQuery(frame)) restored = RtsHandled(port.SetRts());
     sleeper_.Sleep(pacingDelay_);
     return std::nullopt;
 }

@@ -57,7 +57,9 @@ private:
         std::string text;
     };
     // Why the frame did not go out, nothing when it did.
-    std::optional<NotSent> SendFrame(SerialPort& port, const WireFrame& frame);
+    // restored: set when the converter went back to receive before the pacing pause.
+    std::optional<NotSent> SendFrame(SerialPort& port, const WireFrame& frame,
+                                     std::optional<SysResult>& restored);
     void ClosePort();
     bool StartReader();
     void ReapEndedReaders();

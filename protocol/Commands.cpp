@@ -1,5 +1,6 @@
 #include "protocol/Commands.h"
 
+#include <algorithm>
 #include <array>
 
 #include "protocol/ReservedPresets.h"
@@ -92,6 +93,24 @@ PelcoFrame MotionFrameAt(Motion motion, uint8_t address, uint8_t panSpeed, uint8
 }
 
 PelcoFrame StopFrame(uint8_t address) { return MakeFrame(address, 0, 0, 0, 0); }
+
+namespace {
+constexpr uint8_t kQueryPan = 0x51;
+constexpr uint8_t kQueryTilt = 0x53;
+constexpr uint8_t kQueryZoom = 0x55;
+}  // namespace
+
+std::array<PelcoFrame, 3> PositionQueries(uint8_t address) {
+    return {MakeFrame(address, 0, kQueryPan, 0, 0), MakeFrame(address, 0, kQueryTilt, 0, 0),
+            MakeFrame(address, 0, kQueryZoom, 0, 0)};
+}
+
+bool IsPositionQuery(const WireFrame& frame) {
+    if (frame.size != sizeof(PelcoFrame)) return false;
+    const PelcoFrame fields = PelcoFrame::FromBytes(frame.bytes.data());
+    const std::array<PelcoFrame, 3> queries = PositionQueries(fields.address);
+    return std::ranges::find(queries, fields) != queries.end();
+}
 
 ActionFrames BuildAction(Action action, uint8_t address, int argument) {
     using namespace ReservedPreset;

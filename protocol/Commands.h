@@ -1,10 +1,12 @@
 #pragma once
 // The operator's actions and the frames each one produces.
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <string_view>
 
 #include "protocol/PelcoFrame.h"
+#include "protocol/WireFrame.h"
 
 // Motion codes, also the value kept in ControlSession::motionState (0 = stopped).
 enum class Motion : uint8_t {
@@ -37,6 +39,10 @@ PelcoFrame MotionFrame(Motion motion, uint8_t address, int speed);
 // when it tilts; a byte the motion does not use stays 0.
 PelcoFrame MotionFrameAt(Motion motion, uint8_t address, uint8_t panSpeed, uint8_t tiltSpeed);
 PelcoFrame StopFrame(uint8_t address);
+// The Pelco D queries of the pan, tilt and zoom position, in that order (0x51, 0x53, 0x55).
+std::array<PelcoFrame, 3> PositionQueries(uint8_t address);
+// True for one of those queries to any address.
+bool IsPositionQuery(const WireFrame& frame);
 
 // Actions that are not motions; none of them touches the motion state.
 enum class Action {

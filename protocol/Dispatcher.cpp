@@ -6,6 +6,7 @@
 #include "model/DeviceIpMap.h"
 #include "platform/Sleeper.h"
 #include "protocol/Channels.h"
+#include "protocol/LineTap.h"
 #include "protocol/PelcoP.h"
 
 bool SerialIsChosen(const AppSettings& settings) {
@@ -13,18 +14,31 @@ bool SerialIsChosen(const AppSettings& settings) {
 }
 
 Dispatcher::Dispatcher(AppSettings& settings, DeviceIpMap& map, ControlSession& session,
-                       SerialChannel& serial, NetChannel& net, Sleeper& sleeper)
+                       SerialChannel& serial, NetChannel& net, Sleeper& sleeper, LineTap& tap)
     : settings_(settings),
       map_(map),
       session_(session),
       serial_(serial),
       net_(net),
-      sleeper_(sleeper) {}
+      sleeper_(sleeper),
+      tap_(tap) {}
 
 void Dispatcher::SendFrame(const WireFrame& frame) {
+    const LineLink link = SendUntapped(frame);
+    tap_.Push(LineDirection::Sent, ProtocolOf(frame), link, frame.Bytes());
+}
+
+LineLink Dispatcher::RelayFrame(const WireFrame& frame) { return SendUntapped(frame); }
+
+LineLink Dispatcher::ChosenLink() const {
+    if (SerialIsChosen(settings_)) return LineLink::Serial(settings_.ComPort);
+    return LineLink::Endpoint(session_.currentEndpoint, static_cast<uint16_t>(settings_.IPPort));
+}
+
+LineLink Dispatcher::SendUntapped(const WireFrame& frame) {
     if (SerialIsChosen(settings_)) {
         serial_.WriteFrame(frame);
-        return;
+        return ChosenLink();
     }
     // Devices above 64 (only relayed frames name them) keep the current endpoint.
     if (const int device = DeviceNumberOf(frame); device <= kMaxDeviceAddress) {
@@ -35,6 +49,12 @@ void Dispatcher::SendFrame(const WireFrame& frame) {
         }
     }
     net_.Send(frame);
+    return ChosenLink();
+}
+
+void Dispatcher::QueryPosition() {
+    if (ProtocolOf(settings_) != FrameProtocol::PelcoD) return;
+    for (const PelcoFrame& query : PositionQueries(session_.deviceAddress)) SendFrame(query);
 }
 
 namespace {
@@ -75,6 +95,8 @@ void Dispatcher::RunActionIn(FrameProtocol protocol, Action action, int argument
     const ActionFrames frames = BuildAction(action, session_.deviceAddress, argument);
     SendFrame(InProtocol(protocol, frames.first));
     if (frames.count < 2) return;
+    // The pause blocks the UI thread, so no timer of the panel (the monitor's repeated
+    // position query among them) can send between the two frames of a pair.
     if (frames.pause.count() != 0) sleeper_.Sleep(frames.pause);
     SendFrame(InProtocol(protocol, frames.second));
 }

@@ -6,6 +6,7 @@
 #include "model/ControlSession.h"
 #include "protocol/CameraInput.h"
 #include "protocol/Commands.h"
+#include "protocol/LineEvent.h"
 #include "protocol/WireFrame.h"
 
 struct AppSettings;
@@ -13,6 +14,7 @@ struct DeviceIpMap;
 class SerialChannel;
 class NetChannel;
 class Sleeper;
+class LineTap;
 
 // True when frames go to the serial link: FlagCom set and FlagLan clear.
 bool SerialIsChosen(const AppSettings& settings);
@@ -20,12 +22,22 @@ bool SerialIsChosen(const AppSettings& settings);
 class Dispatcher final : public CameraInput {
 public:
     Dispatcher(AppSettings& settings, DeviceIpMap& map, ControlSession& session,
-               SerialChannel& serial, NetChannel& net, Sleeper& sleeper);
+               SerialChannel& serial, NetChannel& net, Sleeper& sleeper, LineTap& tap);
 
     // Serial link when chosen; otherwise the network, switching the endpoint (and setting the
     // network link up again) when the frame's device number 0..64 maps to another endpoint.
     // The frame goes out as given, in whichever protocol it is.
+    // Each frame is shown in the line monitor as sent (while the monitor is open).
     void SendFrame(const WireFrame& frame);
+    // The same for a frame received on the serial line and sent on: no row of its own, the
+    // receiving side shows one row with both ends. Returns where the frame went.
+    LineLink RelayFrame(const WireFrame& frame);
+    // The Pelco D queries of pan, tilt and zoom position to the current device, on the chosen
+    // link; nothing with Pelco P chosen, which has no such query.
+    void QueryPosition();
+    // The link frames go out on now: the serial port, or the current endpoint.
+    LineLink ChosenLink() const;
+    LineTap& Tap() { return tap_; }
     // Own speeds above kMaxOwnSpeed go out as kMaxOwnSpeed.
     void StartMotion(const MotionRequest& request) override;
     // The motion at the slider's speed 1..100, unless it is the one already running.
@@ -46,12 +58,15 @@ public:
     void FollowDeviceAddress();
 
 private:
+    LineLink SendUntapped(const WireFrame& frame);
+
     AppSettings& settings_;
     DeviceIpMap& map_;
     ControlSession& session_;
     SerialChannel& serial_;
     NetChannel& net_;
     Sleeper& sleeper_;
+    LineTap& tap_;
     // The own speeds of the running motion; none when it runs at the slider's speed.
     std::optional<PanTiltSpeeds> runningSpeeds_;
 };

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "model/AppSettings.h"
 #include "protocol/Dispatcher.h"
+#include "protocol/LineTap.h"
 #include "protocol/PelcoP.h"
 #include "protocol/ReceiveBuffer.h"
 
@@ -31,13 +33,26 @@ void DecodeReply(const PelcoFrame& frame, ReplyValues& replies) {
 
 namespace {
 
+// A Pelco D frame with a wrong check byte is handled like any other; the monitor says so.
+// Pelco P frames are only taken whole and checked.
+LineVerdict VerdictOf(const WireFrame& frame, const PelcoFrame& fields) {
+    const bool doubtful = ProtocolOf(frame) == FrameProtocol::PelcoD && !ChecksumIsRight(fields);
+    return doubtful ? LineVerdict::BadChecksum : LineVerdict::Frame;
+}
+
 // With the network in use the serial line is a bridge: its frames go out as received.
 void DecodeOrRelay(const WireFrame& frame, const PelcoFrame& fields, const AppSettings& settings,
                    Dispatcher& dispatcher, ReplyValues& replies) {
+    const LineLink port = LineLink::Serial(settings.ComPort);
+    const LineVerdict verdict = VerdictOf(frame, fields);
     if (SerialIsChosen(settings)) {
         DecodeReply(fields, replies);
+        dispatcher.Tap().Push(LineDirection::Received, ProtocolOf(frame), port, frame.Bytes(),
+                              verdict);
     } else {
-        dispatcher.SendFrame(frame);
+        const LineLink endpoint = dispatcher.RelayFrame(frame);
+        dispatcher.Tap().Push(LineDirection::ReceivedRelayed, ProtocolOf(frame), port,
+                              frame.Bytes(), verdict, endpoint);
     }
 }
 
@@ -58,7 +73,13 @@ void HandleSerialData(ReceiveBuffer& buffer, const AppSettings& settings, Dispat
     }
 }
 
-void HandleNetData(ReceiveBuffer& buffer, ReplyValues& replies) {
+// The sender is not known here: the receive chain took the datagram from one of the endpoints.
+void HandleNetData(ReceiveBuffer& buffer, ReplyValues& replies, LineTap& tap) {
     const size_t frames = buffer.Count() / kFrameSize;
-    for (size_t i = 0; i < frames; ++i) DecodeReply(buffer.TakeFrame(), replies);
+    for (size_t i = 0; i < frames; ++i) {
+        const PelcoFrame frame = buffer.TakeFrame();
+        DecodeReply(frame, replies);
+        tap.Push(LineDirection::Received, FrameProtocol::PelcoD, {}, WireFrame(frame).Bytes(),
+                 VerdictOf(frame, frame));
+    }
 }

@@ -8,6 +8,7 @@
 struct AppSettings;
 class ReceiveBuffer;
 class Dispatcher;
+class LineTap;
 
 // Values carried by camera replies; stored only, cleared when the device number changes.
 // (No member may be called "slots": Qt code includes this header.)
@@ -23,9 +24,10 @@ struct ReplyValues {
 void DecodeReply(const PelcoFrame& frame, ReplyValues& replies);
 
 // Serial data: every whole frame is decoded when the serial link is chosen, else relayed
-// unchanged through the send path. Frames are 7-byte Pelco D ones, or with Pelco P chosen
-// whole checked 8-byte Pelco P ones (a reply's code and value sit in the same places).
+// unchanged through the send path. Each frame is one row of the line monitor (a relayed one
+// with both ends), through the dispatcher's tap. Frames are 7-byte Pelco D ones, or with Pelco P
+// chosen whole checked 8-byte Pelco P ones (a reply's code and value sit in the same places).
 void HandleSerialData(ReceiveBuffer& buffer, const AppSettings& settings, Dispatcher& dispatcher,
                       ReplyValues& replies);
-// Network data: floor(count / 7) frames, always decoded, never relayed.
-void HandleNetData(ReceiveBuffer& buffer, ReplyValues& replies);
+// Network data: floor(count / 7) frames, always decoded, never relayed; each a row in tap.
+void HandleNetData(ReceiveBuffer& buffer, ReplyValues& replies, LineTap& tap);

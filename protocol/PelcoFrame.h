@@ -25,3 +25,6 @@ static_assert(sizeof(PelcoFrame) == 7);
 // sync 0xFF, the given bytes, checksum = (address + command1 + command2 + data1 + data2) mod 256.
 PelcoFrame MakeFrame(uint8_t address, uint8_t command1, uint8_t command2, uint8_t data1,
                      uint8_t data2);
+
+// True when the frame's checksum is the one MakeFrame would give it.
+bool ChecksumIsRight(const PelcoFrame& frame);

@@ -17,3 +17,7 @@ WireFrame WireFrame::Of(std::span<const uint8_t> from) {
     std::copy_n(from.begin(), frame.size, frame.bytes.begin());
     return frame;
 }
+
+FrameProtocol ProtocolOf(const WireFrame& frame) {
+    return frame.size == WireFrame::kMaxSize ? FrameProtocol::PelcoP : FrameProtocol::PelcoD;
+}

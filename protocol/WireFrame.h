@@ -32,3 +32,6 @@ struct WireFrame {
     std::span<const uint8_t> Bytes() const { return {bytes.data(), size}; }
     bool operator==(const WireFrame&) const = default;
 };
+
+// The dialect of a frame by its size: 8 bytes are Pelco P, anything else Pelco D.
+FrameProtocol ProtocolOf(const WireFrame& frame);

@@ -118,7 +118,7 @@ intptr_t CDraventDlg::HandleMessage(uint32_t message, uintptr_t wParam, intptr_t
         case WM_SERIAL_DATA:
             HandleSerialData(context_.serialRx, context_.settings, context_.dispatcher, replies_);
             break;
-        case WM_NET_DATA: HandleNetData(context_.netRx, replies_); break;
+        case WM_NET_DATA: HandleNetData(context_.netRx, replies_, context_.dispatcher.Tap()); break;
         default: return 0;
     }
     DoDataExchange(ExchangeDirection::Write);

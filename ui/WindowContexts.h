@@ -4,6 +4,7 @@
 #include "ui/ConfigDialog.h"
 #include "ui/DraventDlg.h"
 #include "ui/ExtWindowDlg.h"
+#include "ui/monitor/LineMonitorWindow.h"
 
 template <class Wiring>
 ExtWindowContext ExtWindowContextOf(Wiring& wiring) {
@@ -25,4 +26,10 @@ ConfigContext ConfigContextOf(Wiring& wiring) {
     return {wiring.settings,         wiring.map,
             wiring.dispatcher,       wiring.platform.profile,
             wiring.platform.windows, wiring.platform.boxes};
+}
+
+// replies: the main window's stored answers (CDraventDlg::Replies()).
+template <class Wiring>
+LineMonitorContext LineMonitorContextOf(Wiring& wiring, const ReplyValues& replies) {
+    return {wiring.lineTap, wiring.dispatcher, wiring.settings, wiring.session, replies, {}, {}};
 }

@@ -13,7 +13,9 @@ ProcessState::ProcessState(Profile& profile, WindowSystem& windows, MessageBoxes
           [&faults, &log](Records& records, const PlatformServices& platform) {
               return NetLink(records.settings, records.session, records.netRx, platform.windows,
                              faults, platform.sleeper, log);
-          }) {}
+          }) {
+    net.TapInto(lineTap);
+}
 
 ProcessState::~ProcessState() { StopLinks(); }
 

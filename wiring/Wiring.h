@@ -6,6 +6,7 @@
 #include "model/ControlSession.h"
 #include "model/DeviceIpMap.h"
 #include "protocol/Dispatcher.h"
+#include "protocol/LineTap.h"
 #include "protocol/ReceiveBuffer.h"
 
 class Profile;
@@ -31,6 +32,8 @@ struct Records {
     ReceiveBuffer netRx;
     int presetNumber = 1;  // 1..255, kept between openings of the extended panel
     bool panelShown = false;
+    // The line monitor's rows: off, and taking nothing, while the monitor is closed.
+    LineTap lineTap;
 };
 
 // Serial and Net are the two link types. Each maker is called once with the records and the
@@ -42,7 +45,7 @@ struct Wiring : Records {
         : platform(platform),
           serial(makeSerial(static_cast<Records&>(*this), platform)),
           net(makeNet(static_cast<Records&>(*this), platform)),
-          dispatcher(settings, map, session, serial, net, platform.sleeper) {}
+          dispatcher(settings, map, session, serial, net, platform.sleeper, lineTap) {}
     Wiring(const Wiring&) = delete;
     Wiring& operator=(const Wiring&) = delete;
 

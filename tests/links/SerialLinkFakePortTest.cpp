@@ -7,6 +7,8 @@
 #include "FakeSerialOs.h"
 #include "SerialRig.h"
 #include "links/SerialDevicePath.h"
+#include "protocol/Commands.h"
+#include "support/HexText.h"
 
 namespace {
 
@@ -68,6 +70,24 @@ TEST_P(SerialWriteOrderTest, RtsClearedWhileTheFrameGoesOutThenSetAfterPacing) {
 INSTANTIATE_TEST_SUITE_P(Rates, SerialWriteOrderTest,
                          testing::Values(std::pair<int32_t, const char*>{9600, "sleep 10"},
                                          std::pair<int32_t, const char*>{2400, "sleep 30"}));
+
+// A position query's answer comes at once: the converter listens through the pacing pause. A
+// frame that only looks like one (a data byte set) keeps the usual order.
+TEST_F(SerialLinkFakePortTest, APositionQueryListensThroughThePacingPause) {
+    StartLink();
+    for (const PelcoFrame& query : PositionQueries(5)) {
+        os.log.clear();
+        link.WriteFrame(query);
+        const std::string write = "write " + HexText(query);
+        EXPECT_EQ(os.log, (Log{"clear-rts", write, "drain", "set-rts", "sleep 10"}));
+    }
+    os.log.clear();
+    const PelcoFrame notAQuery = MakeFrame(5, 0x00, 0x51, 0x00, 0x01);
+    link.WriteFrame(notAQuery);
+    EXPECT_EQ(os.log,
+              (Log{"clear-rts", "write " + HexText(notAQuery), "drain", "sleep 10", "set-rts"}));
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
 
 struct WriteFailure {
     const char* name;

@@ -5,6 +5,7 @@
 
 #include "DispatchRig.h"
 #include "protocol/Inbound.h"
+#include "protocol/LineTap.h"
 #include "protocol/ReceiveBuffer.h"
 #include "support/HexText.h"
 
@@ -147,7 +148,8 @@ TEST(NetData, WholeFramesAreDecoded) {
         ReceiveBuffer buffer;
         buffer.Append(row.input.data(), row.input.size());
         ReplyValues values;
-        HandleNetData(buffer, values);
+        LineTap tap;
+        HandleNetData(buffer, values, tap);
         EXPECT_EQ(values, row.stored);
         EXPECT_EQ(buffer.Count(), row.left);
     }

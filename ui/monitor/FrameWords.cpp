@@ -119,20 +119,6 @@ QString SetPresetWords(int preset) {
     }
 }
 
-QString TiltWords(int raw) {
-    if (raw == 0) return QStringLiteral("положение: наклон 0,00° (горизонт)");
-    if (raw > kTiltBelowMost) {
-        return QStringLiteral("положение: наклон %1° (выше горизонта)")
-            .arg(Hundredths(raw - kFullTurn));
-    }
-    return QStringLiteral("положение: наклон %1° (ниже горизонта)").arg(Hundredths(raw));
-}
-
-QString ZoomWords(int raw) {
-    const int tenths = (raw * 1000 + kZoomFull / 2) / kZoomFull;
-    return QStringLiteral("положение: зум %1,%2 %").arg(tenths / 10).arg(tenths % 10);
-}
-
 QString ReplyWords(const FrameFields& f) {
     if (f.command2 == kReplyA1Code) return QStringLiteral("ответ 0xA1: %1").arg(f.data2);
     return QStringLiteral("ответ '%1': %2")
@@ -161,9 +147,9 @@ QString ExtendedWords(const FrameFields& f) {
         case kQueryPan: return QStringLiteral("запрос положения: панорама");
         case kQueryTilt: return QStringLiteral("запрос положения: наклон");
         case kQueryZoom: return QStringLiteral("запрос положения: зум");
-        case kAnswerPan: return QStringLiteral("положение: панорама %1°").arg(Hundredths(value));
-        case kAnswerTilt: return TiltWords(value);
-        case kAnswerZoom: return ZoomWords(value);
+        case kAnswerPan: return QStringLiteral("положение: панорама ") + PanValueText(value);
+        case kAnswerTilt: return QStringLiteral("положение: наклон ") + TiltValueText(value);
+        case kAnswerZoom: return QStringLiteral("положение: зум ") + ZoomValueText(value);
         default: break;
     }
     const bool reply = f.command2 == kReplyA1Code ||
@@ -187,6 +173,20 @@ QString DoubtWords(FrameDoubt doubt) {
 }
 
 }  // namespace
+
+QString PanValueText(int raw) { return Hundredths(raw) + QStringLiteral("°"); }
+
+QString TiltValueText(int raw) {
+    if (raw == 0) return QStringLiteral("0,00° (горизонт)");
+    if (raw > kTiltBelowMost)
+        return QStringLiteral("%1° (выше горизонта)").arg(Hundredths(raw - kFullTurn));
+    return QStringLiteral("%1° (ниже горизонта)").arg(Hundredths(raw));
+}
+
+QString ZoomValueText(int raw) {
+    const int tenths = (raw * 1000 + kZoomFull / 2) / kZoomFull;
+    return QStringLiteral("%1,%2 %").arg(tenths / 10).arg(tenths % 10);
+}
 
 QString FrameWords(std::span<const uint8_t> bytes) {
     const std::optional<FrameFields> fields = ReadFrameFields(bytes);

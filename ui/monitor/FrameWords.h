@@ -13,3 +13,10 @@ QString FrameWords(std::span<const uint8_t> bytes);
 QString RowMeaning(const LineEvent& event);
 // The device number a row is about; 0 when its bytes are no frame.
 int RowCamera(const LineEvent& event);
+
+// A position answer's value (data1 * 256 + data2, hundredths of a degree) in words: pan
+// "123,45°"; tilt "10,00° (ниже горизонта)", counted back from 360° above 180° ("-5,00° (выше
+// горизонта)"); zoom as a share of 0..65535, "50,0 %".
+QString PanValueText(int raw);
+QString TiltValueText(int raw);
+QString ZoomValueText(int raw);

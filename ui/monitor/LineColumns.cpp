@@ -12,10 +12,11 @@ QString EndText(const LineLink& end) {
         case LineLink::Kind::None: return {};
         case LineLink::Kind::Serial: return QStringLiteral("COM%1").arg(end.comPort);
         case LineLink::Kind::Endpoint:
-        case LineLink::Kind::DatagramSender:
-            return QStringLiteral("%1:%2")
-                .arg(QString::fromStdString(InetNtoa(end.address)))
-                .arg(end.port);
+        case LineLink::Kind::DatagramSender: {
+            const QString address = QString::fromStdString(InetNtoa(end.address));
+            // The network reader knows a sender's address only.
+            return end.port == 0 ? address : QStringLiteral("%1:%2").arg(address).arg(end.port);
+        }
     }
     return {};
 }
@@ -54,4 +55,9 @@ QString BytesHex(std::span<const uint8_t> bytes) {
 QString RowBytesText(const LineEvent& event) {
     const QString held = BytesHex(event.Bytes());
     return event.length > event.size ? held + QStringLiteral(" …") : held;
+}
+
+QStringList ColumnTitles() {
+    return {QStringLiteral("Время"),    QStringLiteral("Направление"), QStringLiteral("Линия"),
+            QStringLiteral("Протокол"), QStringLiteral("Байты"),       QStringLiteral("Значение")};
 }

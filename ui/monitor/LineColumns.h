@@ -2,6 +2,7 @@
 // The line monitor's columns other than the meaning, as text: time, direction, link, protocol
 // and the bytes.
 #include <QString>
+#include <QStringList>
 #include <QTimeZone>
 #include <span>
 
@@ -18,3 +19,6 @@ QString ProtocolText(FrameProtocol protocol);
 QString BytesHex(std::span<const uint8_t> bytes);
 // The bytes a row holds, with "…" where the line carried more.
 QString RowBytesText(const LineEvent& event);
+
+// The titles of the six columns, meaning last: the table's header and the saved file's.
+QStringList ColumnTitles();

@@ -117,7 +117,7 @@ QString MonitorRows::RowsText(std::span<const size_t> shownRows) const {
 }
 
 QString MonitorRows::SaveText() const {
-    QString text = QStringLiteral("Время\tНаправление\tЛиния\tПротокол\tБайты\tЗначение\n");
+    QString text = ColumnTitles().join(QChar('\t')) + QChar('\n');
     for (size_t i = 0; i < shown_.size(); ++i) text += RowText(Shown(i)) + '\n';
     return text;
 }

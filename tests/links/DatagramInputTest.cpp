@@ -1,0 +1,106 @@
+// What the network reader tells the line monitor: a datagram from a host that is no endpoint
+// (dropped), a short one and the bytes a resync skips (both taken as before).
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "links/DatagramInput.h"
+#include "protocol/LineTap.h"
+#include "protocol/ReceiveBuffer.h"
+
+namespace {
+
+constexpr uint32_t kEndpoint = 0x0100007F;  // 127.0.0.1, network byte order
+constexpr uint32_t kStranger = 0x0900007F;
+
+// Hands out the datagrams it was given, one a receive.
+class QueuedSocket final : public UdpSocket {
+public:
+    SysResult BindAnyAddress(uint16_t) override { return {}; }
+    SysResult Send(const uint8_t*, size_t, uint32_t, uint16_t) override { return {}; }
+    SysResult WaitForDatagram(const WakeUp&, WaitEnd&) override { return {}; }
+    ReceiveResult ReceiveHead(DatagramHead& head) override {
+        if (datagrams.empty()) return ReceiveResult::NothingPending;
+        head = datagrams.front();
+        datagrams.pop_front();
+        return ReceiveResult::Received;
+    }
+
+    void Add(uint32_t source, std::vector<uint8_t> bytes) {
+        DatagramHead head;
+        head.source = source;
+        head.length = bytes.size();
+        std::copy_n(bytes.begin(), std::min(bytes.size(), DatagramHead::kKept), head.bytes.begin());
+        datagrams.push_back(head);
+    }
+
+    std::deque<DatagramHead> datagrams;
+};
+
+struct Row {
+    LineVerdict verdict;
+    std::vector<uint8_t> bytes;
+    uint32_t sender;
+};
+
+struct Case {
+    const char* name;
+    uint32_t source;
+    std::vector<uint8_t> datagram;
+    bool taken;  // into the buffer
+    std::vector<Row> rows;
+};
+
+class DatagramInputTest : public testing::TestWithParam<Case> {};
+
+TEST_P(DatagramInputTest, TellsTheMonitorWhatItDropsAndTakesAsBefore) {
+    const Case& c = GetParam();
+    QueuedSocket socket;
+    EndpointList endpoints{};
+    endpoints[0] = kEndpoint;
+    LineTap tap;
+    tap.SetEnabled(true);
+    DatagramInput input(socket, endpoints, &tap);
+    ReceiveBuffer buffer;
+
+    socket.Add(c.source, c.datagram);
+    const Reader::Taken taken = input.Take();
+    EXPECT_EQ(taken, c.taken ? Reader::Taken::Input : Reader::Taken::Nothing);
+    if (taken == Reader::Taken::Input) input.Append(buffer);
+
+    const LineTapBatch batch = tap.Drain();
+    ASSERT_EQ(batch.events.size(), c.rows.size());
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+        const LineEvent& event = batch.events[i];
+        EXPECT_EQ(event.verdict, c.rows[i].verdict);
+        EXPECT_EQ(event.direction, LineDirection::Received);
+        EXPECT_EQ(event.link.kind, LineLink::Kind::DatagramSender);
+        EXPECT_EQ(event.link.address, c.rows[i].sender);
+        EXPECT_EQ(std::vector<uint8_t>(event.Bytes().begin(), event.Bytes().end()),
+                  c.rows[i].bytes);
+    }
+}
+
+const std::vector<uint8_t> kStop{0xFF, 0x01, 0x00, 0x00, 0x00, 0x00, 0x01};
+
+INSTANTIATE_TEST_SUITE_P(
+    Datagrams, DatagramInputTest,
+    testing::Values(Case{"AFrameFromAnEndpoint", kEndpoint, kStop, true, {}},
+                    Case{"FromAStrangerDropped",
+                         kStranger,
+                         kStop,
+                         false,
+                         {{LineVerdict::NotFromEndpoint, kStop, kStranger}}},
+                    Case{"ShortStillTaken",
+                         kEndpoint,
+                         {0xFF, 0x01},
+                         true,
+                         {{LineVerdict::ShortDatagram, {0xFF, 0x01}, kEndpoint}}},
+                    Case{"StrayBytesBeforeASync",
+                         kEndpoint,
+                         {0x12, 0x34, 0xFF, 0x01, 0x00, 0x00, 0x00},
+                         true,
+                         {{LineVerdict::StrayBytes, {0x12, 0x34}, kEndpoint}}}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace

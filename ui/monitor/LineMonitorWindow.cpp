@@ -1,0 +1,283 @@
+#include "ui/monitor/LineMonitorWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "model/AppSettings.h"
+#include "model/ControlSession.h"
+#include "platform/OneShotTimer.h"
+#include "protocol/Dispatcher.h"
+#include "protocol/Inbound.h"
+#include "protocol/LineTap.h"
+#include "ui/monitor/MonitorTableModel.h"
+
+namespace {
+
+constexpr int kMaxDeviceNumber = 255;
+
+bool PelcoPChosen(const AppSettings& settings) {
+    return ProtocolOf(settings) == FrameProtocol::PelcoP;
+}
+
+}  // namespace
+
+LineMonitorWindow::LineMonitorWindow(const LineMonitorContext& context, QWidget* owner)
+    : QDialog(owner, Qt::Window),
+      context_(context),
+      drainTimer_(context.makeTimer()),
+      watchTimer_(context.makeTimer()),
+      answerTimer_(context.makeTimer()),
+      model_(new MonitorTableModel(rows_, QTimeZone::systemTimeZone(), this)) {
+    setWindowTitle(QStringLiteral("Монитор линии"));
+    setModal(false);
+
+    repliesLabel_ = new QLabel(this);
+    repliesLabel_->setObjectName(QStringLiteral("replies"));
+    repliesLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    positionLabel_ = new QLabel(this);
+    positionLabel_->setObjectName(QStringLiteral("position"));
+    positionLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("rows"));
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setWordWrap(false);
+    const QFontMetrics metrics = table_->fontMetrics();
+    const auto fit = [&](int column, const QString& sample) {
+        table_->setColumnWidth(column, metrics.horizontalAdvance(sample) + 16);
+    };
+    fit(MonitorTableModel::Time, QStringLiteral("00:00:00.000"));
+    fit(MonitorTableModel::Direction, QStringLiteral("принято и передано"));
+    fit(MonitorTableModel::Link, QStringLiteral("COM10 → 255.255.255.255:65535"));
+    fit(MonitorTableModel::Protocol, QStringLiteral("Протокол"));
+    fit(MonitorTableModel::Bytes, QStringLiteral("FF FF FF FF FF FF FF FF"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(repliesLabel_);
+    layout->addWidget(positionLabel_);
+    layout->addWidget(BuildControls());
+    layout->addWidget(table_, 1);
+    countsLabel_ = new QLabel(this);
+    countsLabel_->setObjectName(QStringLiteral("counts"));
+    layout->addWidget(countsLabel_);
+
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, &LineMonitorWindow::OnCopy);
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, this, &LineMonitorWindow::OnSave);
+    // Not the button's own shortcut: that clicks only after its 100 ms press animation.
+    auto* query = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(query, &QShortcut::activated, this, [this] {
+        if (position_button_->isEnabled()) OnPosition();
+    });
+
+    resize(metrics.horizontalAdvance(QLatin1Char('x')) * 150, metrics.height() * 30);
+    UpdateHeader();
+    UpdatePositionAvailability();
+}
+
+LineMonitorWindow::~LineMonitorWindow() { context_.tap.SetEnabled(false); }
+
+QWidget* LineMonitorWindow::BuildControls() {
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    row->addWidget(new QLabel(QStringLiteral("Камера:"), bar));
+    cameraFilter_ = new QSpinBox(bar);
+    cameraFilter_->setObjectName(QStringLiteral("cameraFilter"));
+    cameraFilter_->setRange(0, kMaxDeviceNumber);
+    cameraFilter_->setSpecialValueText(QStringLiteral("все"));
+    row->addWidget(cameraFilter_);
+
+    row->addWidget(new QLabel(QStringLiteral("Направление:"), bar));
+    directionFilter_ = new QComboBox(bar);
+    directionFilter_->setObjectName(QStringLiteral("directionFilter"));
+    directionFilter_->addItem(QStringLiteral("Все"), int(DirectionFilter::All));
+    directionFilter_->addItem(QStringLiteral("Отправленные"), int(DirectionFilter::Sent));
+    directionFilter_->addItem(QStringLiteral("Принятые"), int(DirectionFilter::Received));
+    row->addWidget(directionFilter_);
+    connect(cameraFilter_, &QSpinBox::valueChanged, this, &LineMonitorWindow::OnFilterChanged);
+    connect(directionFilter_, &QComboBox::currentIndexChanged, this,
+            &LineMonitorWindow::OnFilterChanged);
+
+    pause_ = new QPushButton(QStringLiteral("Пауза"), bar);
+    pause_->setObjectName(QStringLiteral("pause"));
+    pause_->setCheckable(true);
+    connect(pause_, &QPushButton::toggled, this, &LineMonitorWindow::OnPause);
+    row->addWidget(pause_);
+
+    auto* clear = new QPushButton(QStringLiteral("Очистить"), bar);
+    clear->setObjectName(QStringLiteral("clear"));
+    connect(clear, &QPushButton::clicked, this, &LineMonitorWindow::OnClear);
+    row->addWidget(clear);
+    row->addStretch(1);
+
+    position_button_ = new QPushButton(QStringLiteral("Положение"), bar);
+    position_button_->setObjectName(QStringLiteral("positionQuery"));
+    connect(position_button_, &QPushButton::clicked, this, &LineMonitorWindow::OnPosition);
+    row->addWidget(position_button_);
+
+    watch_ = new QCheckBox(QStringLiteral("Следить"), bar);
+    watch_->setObjectName(QStringLiteral("watch"));
+    connect(watch_, &QCheckBox::toggled, this, &LineMonitorWindow::OnWatch);
+    row->addWidget(watch_);
+
+    // The window's own buttons must not take Enter, nor look like its default.
+    for (QPushButton* button : bar->findChildren<QPushButton*>()) button->setAutoDefault(false);
+    return bar;
+}
+
+void LineMonitorWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Rows from before this opening were not queued; the table keeps what it had.
+    context_.tap.SetEnabled(true);
+    UpdatePositionAvailability();
+    ScheduleDrain();
+    if (watch_->isChecked()) ScheduleWatch();
+}
+
+void LineMonitorWindow::hideEvent(QHideEvent* event) {
+    context_.tap.SetEnabled(false);
+    drainTimer_->Stop();
+    watchTimer_->Stop();
+    answerTimer_->Stop();
+    position_.WaitOver();
+    QDialog::hideEvent(event);
+}
+
+void LineMonitorWindow::ScheduleDrain() {
+    drainTimer_->Start(kDrainEvery, [this] {
+        Drain();
+        ScheduleDrain();
+    });
+}
+
+void LineMonitorWindow::Drain() {
+    const LineTapBatch batch = context_.tap.Drain();
+    bool answered = false;
+    for (const LineEvent& event : batch.events) answered |= position_.Take(event);
+    if (answered) positionLabel_->setText(position_.Text());
+    if (!batch.events.empty() || batch.dropped != 0) ShowChange(rows_.Add(batch));
+    UpdateHeader();
+    UpdatePositionAvailability();
+}
+
+void LineMonitorWindow::ShowChange(const ShownChange& change) {
+    QScrollBar* bar = table_->verticalScrollBar();
+    // Follow the newest row only while the operator looks at the bottom.
+    const bool atBottom = bar->value() == bar->maximum();
+    model_->Apply(change);
+    if (atBottom && change.addedAtBottom > 0) table_->scrollToBottom();
+    countsLabel_->setText(
+        QStringLiteral("Строк: %1   отброшено: %2%3")
+            .arg(rows_.Counted())
+            .arg(rows_.Dropped())
+            .arg(rows_.Paused() ? QStringLiteral("   задержано паузой: %1").arg(rows_.HeldBack())
+                                : QString()));
+}
+
+void LineMonitorWindow::UpdateHeader() {
+    header_.SetDeviceNumber(context_.session.deviceAddress);
+    header_.Update(context_.replies);
+    const QString text = QStringLiteral("Ответы камеры: ") + header_.Text();
+    if (repliesLabel_->text() != text) repliesLabel_->setText(text);
+}
+
+void LineMonitorWindow::UpdatePositionAvailability() {
+    const bool pelcoP = PelcoPChosen(context_.settings);
+    if (position_button_->isEnabled() != pelcoP) return;
+    const QString why = pelcoP ? QStringLiteral("в Pelco P нет стандартного запроса положения")
+                               : QStringLiteral("Запросить панораму, наклон и зум камеры (F5)");
+    position_button_->setEnabled(!pelcoP);
+    watch_->setEnabled(!pelcoP);
+    position_button_->setToolTip(why);
+    watch_->setToolTip(why);
+}
+
+void LineMonitorWindow::OnFilterChanged() {
+    rows_.SetFilter({cameraFilter_->value(),
+                     static_cast<DirectionFilter>(directionFilter_->currentData().toInt())});
+    model_->Reset();
+    table_->scrollToBottom();
+}
+
+void LineMonitorWindow::OnPause(bool paused) { ShowChange(rows_.SetPaused(paused)); }
+
+void LineMonitorWindow::OnClear() {
+    rows_.Clear();
+    model_->Reset();
+    ShowChange({});
+}
+
+void LineMonitorWindow::OnCopy() {
+    std::vector<size_t> selected;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows())
+        selected.push_back(static_cast<size_t>(index.row()));
+    if (selected.empty()) return;
+    std::ranges::sort(selected);
+    QApplication::clipboard()->setText(rows_.RowsText(selected));
+}
+
+void LineMonitorWindow::OnSave() {
+    const QString path = context_.askSavePath(this);
+    if (path.isEmpty()) return;
+    QString error;
+    if (!rows_.Save(path, error))
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Не удалось сохранить %1: %2").arg(path, error));
+}
+
+void LineMonitorWindow::OnPosition() {
+    if (PelcoPChosen(context_.settings)) return;
+    // Repeated queries do not put the end of a running wait off.
+    const bool waiting = position_.Waiting();
+    position_.Asked(context_.session.deviceAddress);
+    context_.dispatcher.QueryPosition();
+    if (waiting) return;
+    answerTimer_->Start(kAnswerWait, [this] {
+        // Whatever came before the wait ended is still in the tap.
+        Drain();
+        position_.WaitOver();
+        positionLabel_->setText(position_.Text());
+    });
+}
+
+void LineMonitorWindow::OnWatch(bool on) {
+    if (on && isVisible()) {
+        ScheduleWatch();
+    } else {
+        watchTimer_->Stop();
+    }
+}
+
+// A pair's pause runs synchronously on the UI thread (the dispatcher's sleeper), so this timer
+// cannot fire between the two frames of a pair.
+void LineMonitorWindow::ScheduleWatch() {
+    const auto every = SerialIsChosen(context_.settings) ? kWatchSerial : kWatchNetwork;
+    watchTimer_->Start(every, [this] {
+        // A held motion is left alone: its frames matter more than where it has got to.
+        if (context_.session.motionState == 0 && !PelcoPChosen(context_.settings)) OnPosition();
+        ScheduleWatch();
+    });
+}

@@ -1,0 +1,96 @@
+#pragma once
+// "Монитор линии": every frame the panel sends and receives, newest at the bottom, the
+// camera's stored answers and where it points. A top-level window owned by the main window,
+// never modal.
+//
+// While it is shown the tap is on and drained at most every 50 ms; hidden, the tap is off and
+// no timer runs, so a closed monitor costs nothing and wakes nobody.
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "ui/monitor/MonitorRows.h"
+#include "ui/monitor/PositionReading.h"
+#include "ui/monitor/ReplyHeader.h"
+
+struct AppSettings;
+struct ControlSession;
+struct ReplyValues;
+class Dispatcher;
+class LineTap;
+class MonitorTableModel;
+class OneShotTimer;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+
+// What the monitor uses.
+struct LineMonitorContext {
+    LineTap& tap;
+    Dispatcher& dispatcher;  // the position queries go out through the one send path
+    const AppSettings& settings;
+    const ControlSession& session;
+    const ReplyValues& replies;  // the main window's stored answers
+    // Each of the window's waits; the program's run on Qt timers, tests fire them by hand.
+    std::function<std::unique_ptr<OneShotTimer>()> makeTimer;
+    // Where Ctrl+S saves; empty: not saved.
+    std::function<QString(QWidget* owner)> askSavePath;
+};
+
+class LineMonitorWindow final : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds kDrainEvery{50};
+    static constexpr std::chrono::milliseconds kWatchNetwork{500};
+    static constexpr std::chrono::milliseconds kWatchSerial{2000};
+    static constexpr std::chrono::milliseconds kAnswerWait{1000};
+
+    LineMonitorWindow(const LineMonitorContext& context, QWidget* owner);
+    ~LineMonitorWindow() override;
+
+    const MonitorRows& Rows() const { return rows_; }
+    // Takes what the tap holds into the table and the header now.
+    void Drain();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QWidget* BuildControls();
+    void ScheduleDrain();
+    void OnFilterChanged();
+    void OnPause(bool paused);
+    void OnClear();
+    void OnCopy();
+    void OnSave();
+    void OnPosition();
+    void OnWatch(bool on);
+    void ScheduleWatch();
+    void ShowChange(const ShownChange& change);
+    void UpdateHeader();
+    void UpdatePositionAvailability();
+
+    LineMonitorContext context_;
+    MonitorRows rows_;
+    ReplyHeader header_;
+    PositionReading position_;
+    std::unique_ptr<OneShotTimer> drainTimer_;
+    std::unique_ptr<OneShotTimer> watchTimer_;
+    std::unique_ptr<OneShotTimer> answerTimer_;
+    MonitorTableModel* model_;
+    QLabel* repliesLabel_;
+    QLabel* positionLabel_;
+    QLabel* countsLabel_;
+    QSpinBox* cameraFilter_;
+    QComboBox* directionFilter_;
+    QPushButton* pause_;
+    QPushButton* position_button_;
+    QCheckBox* watch_;
+    QTableView* table_;
+};

@@ -1,0 +1,54 @@
+#include "ui/monitor/PositionReading.h"
+
+#include "protocol/LineEvent.h"
+#include "ui/monitor/FrameFields.h"
+#include "ui/monitor/FrameWords.h"
+
+namespace {
+
+constexpr uint8_t kAnswerPan = 0x59;
+constexpr uint8_t kAnswerTilt = 0x5B;
+constexpr uint8_t kAnswerZoom = 0x5D;
+
+QString ValueOrDash(const std::optional<int>& raw, QString (*text)(int)) {
+    return raw ? text(*raw) : QStringLiteral("—");
+}
+
+}  // namespace
+
+void PositionReading::Asked(int device) {
+    device_ = device;
+    waiting_ = true;
+    answered_ = false;
+}
+
+bool PositionReading::Take(const LineEvent& event) {
+    if (device_ == 0 || event.direction == LineDirection::Sent) return false;
+    if (event.verdict != LineVerdict::Frame || event.protocol != FrameProtocol::PelcoD)
+        return false;
+    const std::optional<FrameFields> fields = ReadFrameFields(event.Bytes());
+    if (!fields || fields->device != device_ || fields->command1 != 0) return false;
+    const int value = fields->data1 * 256 + fields->data2;
+    switch (fields->command2) {
+        case kAnswerPan: pan_ = value; break;
+        case kAnswerTilt: tilt_ = value; break;
+        case kAnswerZoom: zoom_ = value; break;
+        default: return false;
+    }
+    answered_ = true;
+    noAnswer_ = false;
+    return true;
+}
+
+void PositionReading::WaitOver() {
+    if (waiting_ && !answered_) noAnswer_ = true;
+    waiting_ = false;
+}
+
+QString PositionReading::Text() const {
+    if (noAnswer_) return QStringLiteral("Положение: нет ответа");
+    if (!pan_ && !tilt_ && !zoom_) return {};
+    return QStringLiteral("Положение: панорама %1   наклон %2   зум %3")
+        .arg(ValueOrDash(pan_, &PanValueText), ValueOrDash(tilt_, &TiltValueText),
+             ValueOrDash(zoom_, &ZoomValueText));
+}

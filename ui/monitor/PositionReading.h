@@ -1,0 +1,32 @@
+#pragma once
+// Where the camera points, as the monitor's header shows it: the answers to the last position
+// query (pan, tilt, zoom) of the device asked, or "нет ответа" when none came in time. Only
+// the monitor reads these answers; the panel's stored reply values do not change.
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+struct LineEvent;
+
+class PositionReading {
+public:
+    // A query went out to this device: its answers from now on count.
+    void Asked(int device);
+    // A row from the line; true when it was an answer of the device asked.
+    bool Take(const LineEvent& event);
+    // The wait for answers is over: without any, the header says so.
+    void WaitOver();
+    bool Waiting() const { return waiting_; }
+    // "", "Положение: нет ответа", or "Положение: панорама 12,34°  наклон …  зум …" with "—"
+    // for a value not yet answered.
+    QString Text() const;
+
+private:
+    int device_ = 0;
+    bool waiting_ = false;
+    bool answered_ = false;
+    bool noAnswer_ = false;
+    std::optional<int> pan_;
+    std::optional<int> tilt_;
+    std::optional<int> zoom_;
+};
