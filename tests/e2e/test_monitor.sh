@@ -62,7 +62,7 @@ round() {
     # No window manager places it: off the main window, so the pad stays under the pointer.
     xdotool windowmove --sync "$monitor" 0 420
 
-    press "$MAIN_WIN" Vostrel 1033
+    press "$MAIN_WIN" Vostrel Left
     cam_wait_frames "$cam" 1 || fail "$name: no frame while Left is held"
     sleep 1
     release
