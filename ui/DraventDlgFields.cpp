@@ -4,9 +4,9 @@
 #include "model/DeviceIpMap.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Messages.h"
-#include "ui/texts/ErrorCaption.h"
 #include "protocol/Dispatcher.h"
 #include "ui/DraventDlg.h"
+#include "ui/texts/ErrorCaption.h"
 
 namespace {
 constexpr int kMaxSpeed = 100;

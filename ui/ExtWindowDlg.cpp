@@ -8,7 +8,6 @@
 
 #include "platform/MessageBoxes.h"
 #include "platform/Messages.h"
-#include "ui/texts/ErrorCaption.h"
 #include "platform/WindowSystem.h"
 #include "protocol/Dispatcher.h"
 #include "res/DialogTemplates.h"
@@ -16,6 +15,7 @@
 #include "ui/KeyboardDrive.h"
 #include "ui/PanelControls.h"
 #include "ui/TemplateWindow.h"
+#include "ui/texts/ErrorCaption.h"
 
 using namespace PanelControl;
 
