@@ -70,7 +70,7 @@ PelcoFrame PositionAnswer(uint8_t address, PositionAxis axis, const CameraPositi
 std::string AxisName(PositionAxis axis) { return CodesOf(axis).name; }
 
 std::string PositionValueWords(PositionAxis axis, uint16_t value) {
-    const std::string number = std::to_string(value);
+    std::string number = std::to_string(value);
     switch (axis) {
         case PositionAxis::Pan: return number + " (" + Degrees(value) + " deg)";
         case PositionAxis::Tilt:

@@ -12,7 +12,7 @@ namespace {
 
 // DRAVENT_MONITOR_SAVE_PATH names the file without asking: the end-to-end tests save so.
 QString AskSavePath(QWidget* owner) {
-    const QString preset = qEnvironmentVariable("DRAVENT_MONITOR_SAVE_PATH");
+    QString preset = qEnvironmentVariable("DRAVENT_MONITOR_SAVE_PATH");
     if (!preset.isEmpty()) return preset;
     return QFileDialog::getSaveFileName(owner, QStringLiteral("Сохранить строки монитора"),
                                         QStringLiteral("монитор.tsv"),
