@@ -21,13 +21,14 @@ ALLOWED = {
     "links/linux": {"links", "model", "platform", "protocol"},
     "links/win": {"links", "model", "platform", "protocol"},
     "app": {"model", "platform"},
+    "joystick": {"model", "platform", "protocol"},
     "res": set(),
     "platform/qt": {"platform", "model"},
-    "ui": {"model", "platform", "protocol", "app", "res"},
+    "ui": {"model", "platform", "protocol", "app", "res", "joystick"},
     # The composition root knows every layer.
-    "wiring": {"model", "platform", "protocol", "links", "links/linux", "app"},
-    "main.cpp": {"model", "platform", "protocol", "links", "app", "res", "platform/qt", "ui",
-                 "wiring"},
+    "wiring": {"model", "platform", "protocol", "links", "links/linux", "app", "joystick"},
+    "main.cpp": {"model", "platform", "protocol", "links", "app", "joystick", "res",
+                 "platform/qt", "ui", "wiring"},
     "tools/camsim": {"model", "protocol", "links", "links/linux"},
     "tools/layout": {"res"},
 }
@@ -45,7 +46,7 @@ WINDOWS_HEADERS = re.compile(
     r"[a-z]+api|ioapiset|shlobj|objbase|commctrl)\.h$", re.IGNORECASE)
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 # Layers whose files may not hold an operator text (comments may name one).
-TEXT_FREE_LAYERS = ("model", "protocol", "links", "app")
+TEXT_FREE_LAYERS = ("model", "protocol", "links", "app", "joystick")
 # A string literal, or a comment (matched so that a quote inside one is not taken as a string).
 LITERAL_OR_COMMENT = re.compile(r'("(?:\\.|[^"\\\n])*")|//[^\n]*|/\*.*?\*/', re.S)
 CYRILLIC = re.compile("[\u0400-\u04ff]")
