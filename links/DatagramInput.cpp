@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "links/AlignTellingStrays.h"
 #include "protocol/LineTap.h"
 #include "protocol/ReceiveBuffer.h"
 
@@ -12,11 +13,14 @@ std::span<const uint8_t> KeptBytes(const DatagramHead& head) {
 }
 
 // The rows of the monitor for what the reader drops; a push never blocks.
+LineLink SenderOf(const DatagramHead& head) {
+    return LineLink::DatagramSender(head.source, head.sourcePort);
+}
+
 void Tell(LineTap* tap, LineVerdict verdict, const DatagramHead& head,
           std::span<const uint8_t> bytes) {
     if (tap == nullptr) return;
-    tap->Push(LineDirection::Received, FrameProtocol::PelcoD,
-              LineLink::DatagramSender(head.source, 0), bytes, verdict);
+    tap->Push(LineDirection::Received, FrameProtocol::PelcoD, SenderOf(head), bytes, verdict);
 }
 
 }  // namespace
@@ -28,6 +32,7 @@ SysResult DatagramInput::Wait(const WakeUp& wake, WaitEnd& end) {
 Reader::Taken DatagramInput::Take() {
     switch (socket_.ReceiveHead(head_)) {
         case ReceiveResult::Received:
+            TellSystemDrops();
             if (Accepts(head_.source)) return Reader::Taken::Input;
             Tell(tap_, LineVerdict::NotFromEndpoint, head_, KeptBytes(head_));
             return Reader::Taken::Nothing;
@@ -41,15 +46,19 @@ bool DatagramInput::Append(ReceiveBuffer& buffer) {
     if (head_.length < DatagramHead::kKept)
         Tell(tap_, LineVerdict::ShortDatagram, head_, KeptBytes(head_));
     buffer.Append(head_.bytes.data(), std::min(head_.length, DatagramHead::kKept));
-    // The bytes a resync skips, told before they are gone: the monitor keeps the first 16.
-    std::array<uint8_t, LineEvent::kMaxBytes> front{};
-    const uint16_t held = buffer.Count();
-    std::copy_n(buffer.Data(), std::min<size_t>(held, front.size()), front.begin());
-    buffer.Resync();
-    if (const size_t skipped = held - buffer.Count(); skipped > 0) {
-        Tell(tap_, LineVerdict::StrayBytes, head_, {front.data(), std::min(skipped, front.size())});
-    }
+    buffer.NoteSender(head_.source, head_.sourcePort);
+    // The window takes whatever whole frames there are, so it is told of every datagram.
+    static_cast<void>(AlignTellingStrays(buffer, FrameProtocol::PelcoD, tap_, SenderOf(head_)));
     return true;
+}
+
+// The system's count only grows; a row tells what it grew by since the datagram before.
+void DatagramInput::TellSystemDrops() {
+    const uint32_t grown = head_.droppedBySystem - droppedBySystem_;
+    droppedBySystem_ = head_.droppedBySystem;
+    if (grown == 0 || tap_ == nullptr) return;
+    // The drops are the listening socket's, not this datagram sender's.
+    tap_->PushSystemDropped(FrameProtocol::PelcoD, LineLink{}, grown);
 }
 
 bool DatagramInput::Accepts(uint32_t source) const {

@@ -17,8 +17,8 @@ class DatagramInput final : public Reader::Source {
 public:
     // socket stays the link's; the reader uses it until stopped. The endpoints are a copy: the
     // UI thread may change the settings while the reader runs.
-    // tap: where the line monitor hears of datagrams dropped or cut short, and of bytes
-    // skipped before a frame; none, nothing is told.
+    // tap: where the line monitor hears of datagrams dropped (by the panel or by the system) or
+    // cut short, and of bytes skipped before a frame; none, nothing is told.
     DatagramInput(UdpSocket& socket, const EndpointList& endpoints, LineTap* tap = nullptr)
         : socket_(socket), endpoints_(endpoints), tap_(tap) {}
 
@@ -30,9 +30,11 @@ public:
 
 private:
     bool Accepts(uint32_t source) const;
+    void TellSystemDrops();
 
     UdpSocket& socket_;
     const EndpointList endpoints_;
     LineTap* tap_;
     DatagramHead head_;
+    uint32_t droppedBySystem_ = 0;  // the socket's count at the datagram before
 };

@@ -1,5 +1,6 @@
 #include "links/SerialInput.h"
 
+#include "links/AlignTellingStrays.h"
 #include "links/SerialPort.h"
 
 // No time limit, so an idle port wakes nobody.
@@ -15,5 +16,5 @@ Reader::Taken SerialInput::Take() {
 
 bool SerialInput::Append(ReceiveBuffer& buffer) {
     buffer.Append(bytes_.data(), got_);
-    return buffer.AlignFrame(protocol_);
+    return AlignTellingStrays(buffer, protocol_, tap_, link_);
 }

@@ -6,14 +6,19 @@
 #include <cstdint>
 
 #include "links/Reader.h"
+#include "protocol/LineEvent.h"
 #include "protocol/ReceiveBuffer.h"
 
+class LineTap;
 class SerialPort;
 
 class SerialInput final : public Reader::Source {
 public:
-    // port stays the link's; the reader uses it until stopped.
-    SerialInput(SerialPort& port, FrameProtocol protocol) : port_(port), protocol_(protocol) {}
+    // port stays the link's; the reader uses it until stopped. tap: where the line monitor
+    // hears of bytes skipped before a frame, from comPort (the profile's number); none, nothing
+    // is told.
+    SerialInput(SerialPort& port, FrameProtocol protocol, LineTap* tap = nullptr, int comPort = 0)
+        : port_(port), protocol_(protocol), tap_(tap), link_(LineLink::Serial(comPort)) {}
 
     SysResult Wait(const WakeUp& wake, WaitEnd& end) override;
     // A port that cannot be read (an unplugged adapter) ends its reader; the port stays open
@@ -27,6 +32,8 @@ private:
 
     SerialPort& port_;
     const FrameProtocol protocol_;
+    LineTap* const tap_;
+    const LineLink link_;
     std::array<uint8_t, kChunk> bytes_{};
     std::size_t got_ = 0;
 };

@@ -145,9 +145,9 @@ void SerialLink::ClosePort() {
 // The reader frames the bytes by the protocol chosen as the port was opened.
 bool SerialLink::StartReader() {
     ReapEndedReaders();
-    auto reader =
-        std::make_unique<Reader>(std::make_unique<SerialInput>(*port_, ProtocolOf(settings_)),
-                                 HandOver{buffer_, windows_, handOverTurn_}, WM_SERIAL_DATA);
+    auto reader = std::make_unique<Reader>(
+        std::make_unique<SerialInput>(*port_, ProtocolOf(settings_), tap_, settings_.ComPort),
+        HandOver{buffer_, windows_, handOverTurn_}, WM_SERIAL_DATA);
     if (!reader->Made().Ok())
         return StartFailed("cannot wait on " + portName_ + ": " + reader->Made().Text(),
                            reader->Made());

@@ -22,6 +22,7 @@ class SerialOs;
 class SerialPort;
 class Sleeper;
 class WindowSystem;
+class LineTap;
 class Log;
 
 class SerialLink : public SerialChannel {
@@ -42,6 +43,8 @@ public:
     bool Restart() override;
     void Release() override;
     void WriteFrame(const WireFrame& frame) override;
+    // Readers started from now on tell the line monitor of the bytes they skip.
+    void TapInto(LineTap& tap) { tap_ = &tap; }
 
     // Closes the port and joins every reader. Call after WindowSystem::Shutdown(), so that no
     // reader is blocked delivering to the UI thread.
@@ -81,6 +84,7 @@ private:
     // reader, none until it has started.
     std::unique_ptr<SerialPort> port_;
     std::string portName_;  // "/dev/ttyUSB0 (COM5)", for the log
+    LineTap* tap_ = nullptr;
     Reader* reader_ = nullptr;
     // Readers whose thread has not been joined yet; the last one may be the current one.
     std::vector<std::unique_ptr<Reader>> readers_;

@@ -12,8 +12,12 @@
 // The head of one received datagram.
 struct DatagramHead {
     static constexpr size_t kKept = 7;
-    size_t length = 0;    // of the whole datagram, also beyond the bytes kept
-    uint32_t source = 0;  // IPv4 sender, network byte order
+    size_t length = 0;        // of the whole datagram, also beyond the bytes kept
+    uint32_t source = 0;      // IPv4 sender, network byte order
+    uint16_t sourcePort = 0;  // the sender's UDP port, host byte order
+    // The datagrams the system dropped on this socket for want of room, counted since it was
+    // made, where the system tells (Linux: SO_RXQ_OVFL); 0 where it does not.
+    uint32_t droppedBySystem = 0;
     std::array<uint8_t, kKept> bytes{};
 };
 

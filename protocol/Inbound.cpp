@@ -73,13 +73,15 @@ void HandleSerialData(ReceiveBuffer& buffer, const AppSettings& settings, Dispat
     }
 }
 
-// The sender is not known here: the receive chain took the datagram from one of the endpoints.
+// The frames are shown from the sender of the latest datagram: bytes held back from an earlier
+// one that was short are the only ones that may have come from another endpoint.
 void HandleNetData(ReceiveBuffer& buffer, ReplyValues& replies, LineTap& tap) {
+    const LineLink sender = LineLink::DatagramSender(buffer.SenderAddress(), buffer.SenderPort());
     const size_t frames = buffer.Count() / kFrameSize;
     for (size_t i = 0; i < frames; ++i) {
         const PelcoFrame frame = buffer.TakeFrame();
         DecodeReply(frame, replies);
-        tap.Push(LineDirection::Received, FrameProtocol::PelcoD, {}, WireFrame(frame).Bytes(),
+        tap.Push(LineDirection::Received, FrameProtocol::PelcoD, sender, WireFrame(frame).Bytes(),
                  VerdictOf(frame, frame));
     }
 }

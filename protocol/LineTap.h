@@ -62,6 +62,19 @@ public:
         event.SetBytes(bytes);
         Enqueue(event);
     }
+    // Received bytes skipped while looking for a frame: the first of them and how many there were.
+    void PushStrays(FrameProtocol protocol, const LineLink& link, std::span<const uint8_t> first,
+                    uint32_t count) {
+        if (!Enabled()) return;
+        LineEvent event;
+        event.direction = LineDirection::Received;
+        event.protocol = protocol;
+        event.link = link;
+        event.verdict = LineVerdict::StrayBytes;
+        event.SetBytes(first);
+        event.length = count;
+        Enqueue(event);
+    }
     // count datagrams the system dropped on link's socket since the last report.
     void PushSystemDropped(FrameProtocol protocol, const LineLink& link, uint32_t count) {
         if (!Enabled()) return;

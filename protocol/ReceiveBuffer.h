@@ -33,6 +33,14 @@ public:
     // AlignPelcoP(). True when the main window has a frame to take.
     bool AlignFrame(FrameProtocol protocol);
     uint16_t Count() const { return count_; }
+    // Who sent the bytes appended last (a datagram's sender, for the line monitor): IPv4 in
+    // network byte order and the UDP port; 0 when unknown.
+    void NoteSender(uint32_t address, uint16_t port) {
+        senderAddress_ = address;
+        senderPort_ = port;
+    }
+    uint32_t SenderAddress() const { return senderAddress_; }
+    uint16_t SenderPort() const { return senderPort_; }
     const uint8_t* Data() const { return bytes_.data(); }
 
 private:
@@ -40,4 +48,6 @@ private:
 
     std::array<uint8_t, 256> bytes_{};
     uint16_t count_ = 0;
+    uint32_t senderAddress_ = 0;
+    uint16_t senderPort_ = 0;
 };

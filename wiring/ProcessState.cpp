@@ -14,6 +14,7 @@ ProcessState::ProcessState(Profile& profile, WindowSystem& windows, MessageBoxes
               return NetLink(records.settings, records.session, records.netRx, platform.windows,
                              faults, platform.sleeper, log);
           }) {
+    serial.TapInto(lineTap);
     net.TapInto(lineTap);
 }
 

@@ -86,6 +86,7 @@ public:
         }
         head.length = static_cast<size_t>(length);
         head.source = from.sin_addr.s_addr;
+        head.sourcePort = ntohs(from.sin_port);
         std::copy_n(datagram_.begin(), std::min(head.length, DatagramHead::kKept),
                     head.bytes.begin());
         return ReceiveResult::Received;

@@ -155,6 +155,21 @@ TEST(NetData, WholeFramesAreDecoded) {
     }
 }
 
+// Each frame taken from a datagram is a row from the sender the reader noted.
+TEST(NetData, RowsNameTheDatagramsSender) {
+    ReceiveBuffer buffer;
+    buffer.Append(kReplyA.data(), kReplyA.size());
+    buffer.NoteSender(0x0200007F, 4001);
+    ReplyValues values;
+    LineTap tap;
+    tap.SetEnabled(true);
+    HandleNetData(buffer, values, tap);
+    const std::vector<LineEvent> rows = tap.Drain().events;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].link, LineLink::DatagramSender(0x0200007F, 4001));
+    EXPECT_EQ(rows[0].direction, LineDirection::Received);
+}
+
 // With Pelco P chosen the serial line carries 8-byte frames: each whole checked one is relayed
 // alone to the endpoint of its address + 1, or decoded (the code and value in the same places).
 TEST(SerialData, PelcoPFramesAreRelayedWholeOrDecoded) {
