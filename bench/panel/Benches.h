@@ -14,3 +14,6 @@ void BenchSerialRelay(int latencyFrames, int throughputFrames);
 // Datagrams from an endpoint through the receive chain into the main window, against a bare
 // receive loop.
 void BenchNetReceive(int throughputDatagrams, int pacedRate, int pacedSeconds);
+// The press with the line monitor open against closed; keystrokes under a datagram flood with
+// the monitor open.
+void BenchLineMonitor(int presses, int keystrokes);

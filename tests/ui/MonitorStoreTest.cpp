@@ -115,6 +115,24 @@ private slots:
         QCOMPARE(rows.Counted(), uint64_t{6});
     }
 
+    // The system's drops are summed over every row that tells of them, whatever became of the
+    // row: paused, filtered out, or beyond the bound; a clear starts again at 0.
+    void sumsWhatTheSystemDropped() {
+        MonitorRows rows(2, QTimeZone::utc());
+        LineEvent drops = Row(LineDirection::Received, {}, 0, LineVerdict::SystemDropped);
+        drops.systemDropped = 5;
+        rows.SetFilter({.camera = 7});
+        rows.Add(drops);
+        rows.SetPaused(true);
+        drops.systemDropped = 7;
+        rows.Add(drops);
+        rows.SetPaused(false);
+        AddNumbered(rows, 1, 4);
+        QCOMPARE(rows.SystemDropped(), uint64_t{12});
+        rows.Clear();
+        QCOMPARE(rows.SystemDropped(), uint64_t{0});
+    }
+
     void filtersByCameraAndDirection_data() {
         QTest::addColumn<int>("camera");
         QTest::addColumn<int>("direction");

@@ -189,12 +189,13 @@ void LineMonitorWindow::ShowChange(const ShownChange& change) {
     const bool atBottom = bar->value() == bar->maximum();
     model_->Apply(change);
     if (atBottom && change.addedAtBottom > 0) table_->scrollToBottom();
-    countsLabel_->setText(
-        QStringLiteral("Строк: %1   отброшено: %2%3")
-            .arg(rows_.Counted())
-            .arg(rows_.Dropped())
-            .arg(rows_.Paused() ? QStringLiteral("   задержано паузой: %1").arg(rows_.HeldBack())
-                                : QString()));
+    QString counts =
+        QStringLiteral("Строк: %1   отброшено: %2").arg(rows_.Counted()).arg(rows_.Dropped());
+    if (rows_.Paused()) counts += QStringLiteral("   задержано паузой: %1").arg(rows_.HeldBack());
+    // Only where the system tells, and only once it has dropped any.
+    if (rows_.SystemDropped() > 0)
+        counts += QStringLiteral("   система отбросила датаграмм: %1").arg(rows_.SystemDropped());
+    countsLabel_->setText(counts);
 }
 
 void LineMonitorWindow::UpdateHeader() {

@@ -35,6 +35,7 @@ ShownChange MonitorRows::Add(const LineEvent& event) { return Take(std::span(&ev
 
 ShownChange MonitorRows::Take(std::span<const LineEvent> events) {
     counted_ += events.size();
+    for (const LineEvent& event : events) systemDropped_ += event.systemDropped;
     if (paused_) {
         for (const LineEvent& event : events) {
             heldBack_.push_back(event);
@@ -77,6 +78,7 @@ void MonitorRows::Clear() {
     heldBack_.clear();
     counted_ = 0;
     dropped_ = 0;
+    systemDropped_ = 0;
 }
 
 ShownChange MonitorRows::SetPaused(bool paused) {

@@ -62,6 +62,9 @@ public:
     uint64_t Counted() const { return counted_; }
     // Rows no longer kept (beyond the bound, in a long pause) or never seen (the tap was full).
     uint64_t Dropped() const { return dropped_; }
+    // Datagrams the system dropped before the panel could read them, as its rows told, since
+    // the last clear (also those of rows held back, filtered out or no longer kept).
+    uint64_t SystemDropped() const { return systemDropped_; }
 
     // Shown rows, tab-separated, one a line: time, direction, link, protocol, bytes, meaning.
     QString RowsText(std::span<const size_t> shownRows) const;
@@ -87,4 +90,5 @@ private:
     bool paused_ = false;
     uint64_t counted_ = 0;
     uint64_t dropped_ = 0;
+    uint64_t systemDropped_ = 0;
 };
