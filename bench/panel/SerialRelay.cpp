@@ -21,6 +21,8 @@
 #include "panel/Benches.h"
 #include "panel/LivePanel.h"
 #include "panel/RelayDriver.h"
+#include "ui/WindowContexts.h"
+#include "ui/monitor/LineMonitorEntry.h"
 
 extern char** environ;
 
@@ -33,7 +35,8 @@ constexpr int kSocatEndpoint = 29;
     std::exit(2);
 }
 
-RelayFigures PanelRelay(const RelayLoad& load) {
+// monitorOpen: the line monitor is open and shows every relayed frame meanwhile.
+RelayFigures PanelRelay(const RelayLoad& load, bool monitorOpen) {
     const uint16_t port = FreeUdpPort();
     LoopbackSocket camera(kPanelEndpoint, port);
     camera.StampArrivals();
@@ -42,7 +45,15 @@ RelayFigures PanelRelay(const RelayLoad& load) {
     {
         LivePanel panel(BenchProfile{kPanelEndpoint, port, true, line.path});
         if (panel.state.serial.ActiveReaders() != 1) Fail("the panel did not open the pty");
+        LineMonitorWindow monitor(
+            WithProgramServices(LineMonitorContextOf(panel.state, panel.window->Replies())),
+            panel.window.get());
+        monitor.setVisible(monitorOpen);
         RunBesideGui([&] { figures = DriveRelay(line.master, camera, load); });
+        monitor.Drain();
+        const uint64_t relayedRows = monitor.Rows().Counted();
+        if (monitorOpen && relayedRows < static_cast<uint64_t>(load.throughputFrames))
+            Fail("the open monitor did not see every relayed frame");
     }
     ClosePty(line);
     return figures;
@@ -85,7 +96,8 @@ void BenchSerialRelay(int latencyFrames, int throughputFrames) {
     const RelayLoad load{latencyFrames, throughputFrames};
     const RelayFigures baseline = SocatRelay(load);
     const RelayFigures framed = SocatRelay(load, "7");
-    const RelayFigures ours = PanelRelay(load);
+    const RelayFigures ours = PanelRelay(load, false);
+    const RelayFigures watched = PanelRelay(load, true);
     PrintRow({"serial relay, throughput", ours.framesPerSecond, baseline.framesPerSecond,
               "frames/s", ">= 1x", MetIf(ours.framesPerSecond >= baseline.framesPerSecond)});
     PrintRow({"serial relay, throughput vs socat -b 7 (a datagram per frame)", ours.framesPerSecond,
@@ -96,4 +108,8 @@ void BenchSerialRelay(int latencyFrames, int throughputFrames) {
               Verdict::Info});
     PrintRow({"serial relay, frames lost", static_cast<double>(ours.lostFrames),
               static_cast<double>(baseline.lostFrames), "", "0", MetIf(ours.lostFrames == 0)});
+    PrintRow({"serial relay, monitor open vs closed, throughput", watched.framesPerSecond,
+              ours.framesPerSecond, "frames/s", "-", Verdict::Info});
+    PrintRow({"serial relay, monitor open, frames lost", static_cast<double>(watched.lostFrames),
+              static_cast<double>(ours.lostFrames), "", "0", MetIf(watched.lostFrames == 0)});
 }
