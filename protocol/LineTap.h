@@ -66,11 +66,7 @@ public:
     void PushStrays(FrameProtocol protocol, const LineLink& link, std::span<const uint8_t> first,
                     uint32_t count) {
         if (!Enabled()) return;
-        LineEvent event;
-        event.direction = LineDirection::Received;
-        event.protocol = protocol;
-        event.link = link;
-        event.verdict = LineVerdict::StrayBytes;
+        LineEvent event = ReceivedRow(protocol, link, LineVerdict::StrayBytes);
         event.SetBytes(first);
         event.length = count;
         Enqueue(event);
@@ -78,11 +74,7 @@ public:
     // count datagrams the system dropped on link's socket since the last report.
     void PushSystemDropped(FrameProtocol protocol, const LineLink& link, uint32_t count) {
         if (!Enabled()) return;
-        LineEvent event;
-        event.direction = LineDirection::Received;
-        event.protocol = protocol;
-        event.link = link;
-        event.verdict = LineVerdict::SystemDropped;
+        LineEvent event = ReceivedRow(protocol, link, LineVerdict::SystemDropped);
         event.systemDropped = count;
         Enqueue(event);
     }
@@ -93,6 +85,16 @@ public:
 
 private:
     struct Slot;
+
+    static LineEvent ReceivedRow(FrameProtocol protocol, const LineLink& link,
+                                 LineVerdict verdict) {
+        LineEvent event;
+        event.direction = LineDirection::Received;
+        event.protocol = protocol;
+        event.link = link;
+        event.verdict = verdict;
+        return event;
+    }
 
     // Stamps the row and queues it, or counts it dropped when the ring is full.
     void Enqueue(LineEvent& event);

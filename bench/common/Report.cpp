@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <sstream>
+
+#include "common/Stats.h"
 
 namespace {
 // Three significant digits, without an exponent for the sizes we print.
@@ -31,6 +34,15 @@ std::optional<double> Ratio(const Row& row) {
 }
 
 Verdict MetIf(bool condition) { return condition ? Verdict::Met : Verdict::Missed; }
+
+void PrintMedianAndP99(const std::string& measure, const Summary& ours, const Summary& baseline,
+                       const std::string& unit, double maxRatio) {
+    std::ostringstream target;
+    target << "<= " << maxRatio << "x";
+    PrintRow({measure + ", median", ours.median, baseline.median, unit, target.str(),
+              MetIf(ours.median <= maxRatio * baseline.median)});
+    PrintRow({measure + ", p99", ours.p99, baseline.p99, unit, "-", Verdict::Info});
+}
 
 void PrintRow(const Row& row) {
     const std::optional<double> ratio = Ratio(row);

@@ -20,3 +20,9 @@ struct Row {
 std::optional<double> Ratio(const Row& row);
 void PrintRow(const Row& row);
 Verdict MetIf(bool condition);
+
+struct Summary;
+// Two rows: "<measure>, median", met when ours is at most maxRatio times the baseline (its
+// target reads "<= <maxRatio>x"), and "<measure>, p99" for information.
+void PrintMedianAndP99(const std::string& measure, const Summary& ours, const Summary& baseline,
+                       const std::string& unit, double maxRatio);

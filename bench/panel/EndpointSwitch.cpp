@@ -46,10 +46,6 @@ void BenchPressWithSwitch(int presses) {
     }
     // Every set-up must have bound its listener: no "Ошибка настройки соединения (4)".
     if (!panel.boxes.Texts().empty()) BenchFail(kBench, panel.boxes.Texts().front().c_str());
-    const Summary s = Summarise(switching);
-    const Summary b = Summarise(staying);
-    PrintRow({"press to wire with an endpoint switch, median", s.median, b.median, "us", "<= 2x",
-              MetIf(s.median <= 2 * b.median)});
-    PrintRow(
-        {"press to wire with an endpoint switch, p99", s.p99, b.p99, "us", "-", Verdict::Info});
+    PrintMedianAndP99("press to wire with an endpoint switch", Summarise(switching),
+                      Summarise(staying), "us", 2);
 }

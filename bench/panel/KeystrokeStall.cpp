@@ -26,12 +26,9 @@ void Check(QLineEdit* field, const char* expected, const char* whose) {
 
 void BenchKeystrokeStall(int keystrokes) {
     LivePanel panel(BenchProfile{kFirstEndpoint, FreeUdpPort(), false, {}});
-    auto* ours = Control<QLineEdit>(panel.window.get(), kDeviceField);
-    if (!ours || ours->text() != QLatin1String("1")) BenchFail(kBench, "no device field with 1");
-    QDialog dialog;
-    auto* plain = new QLineEdit(QStringLiteral("1"), &dialog);
-    dialog.show();
-    for (QLineEdit* field : {ours, plain}) field->end(false);
+    TypingFields fields(panel.window.get(), kBench);
+    QLineEdit* ours = fields.ours;
+    QLineEdit* plain = fields.plain;
 
     std::vector<double> stalls;
     std::vector<double> baseline;

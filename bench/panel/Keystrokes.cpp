@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <chrono>
 
+#include "common/Fail.h"
+#include "ui/DialogBuilder.h"
+
 namespace {
 // The window lasts at least this long and at least this many passes after the keystroke.
 constexpr auto kSettle = std::chrono::milliseconds(1);
@@ -20,6 +23,14 @@ void Post(QWidget* field, QEvent::Type type, const Keystroke& keystroke) {
                                                      QString::fromLatin1(keystroke.text)));
 }
 }  // namespace
+
+TypingFields::TypingFields(QWidget* mainWindow, const char* bench)
+    : ours(Control<QLineEdit>(mainWindow, kDeviceField)),
+      plain(new QLineEdit(QStringLiteral("1"), &dialog_)) {
+    if (!ours || ours->text() != QLatin1String("1")) BenchFail(bench, "no device field with 1");
+    dialog_.show();
+    for (QLineEdit* field : {ours, plain}) field->end(false);
+}
 
 const Keystroke& TypedKeystroke(int i) { return kTyped[i % 2]; }
 

@@ -105,12 +105,8 @@ void PressOpenAgainstClosed(int presses) {
     // The monitor saw the presses: the rows came through.
     monitor->Drain();
     if (monitor->Rows().Counted() == 0) BenchFail(kBench, "the open monitor showed no row");
-    const Summary o = Summarise(open);
-    const Summary c = Summarise(closed);
-    PrintRow({"button to wire, monitor open vs closed, median", o.median, c.median, "us", "<= 1.2x",
-              MetIf(o.median <= 1.2 * c.median)});
-    PrintRow(
-        {"button to wire, monitor open vs closed, p99", o.p99, c.p99, "us", "-", Verdict::Info});
+    PrintMedianAndP99("button to wire, monitor open vs closed", Summarise(open), Summarise(closed),
+                      "us", 1.2);
 }
 
 // Sends kFloodRate datagrams a second to the panel's listening port until told to stop.
@@ -148,12 +144,9 @@ private:
 void KeystrokesUnderFlood(int keystrokes) {
     const uint16_t port = FreeUdpPort();
     LivePanel panel(BenchProfile{kFloodEndpoint, port, false, {}});
-    auto* ours = Control<QLineEdit>(panel.window.get(), kDeviceField);
-    if (!ours || ours->text() != QLatin1String("1")) BenchFail(kBench, "no device field with 1");
-    QDialog dialog;
-    auto* plain = new QLineEdit(QStringLiteral("1"), &dialog);
-    dialog.show();
-    for (QLineEdit* field : {ours, plain}) field->end(false);
+    TypingFields fields(panel.window.get(), kBench);
+    QLineEdit* ours = fields.ours;
+    QLineEdit* plain = fields.plain;
     const std::unique_ptr<LineMonitorWindow> monitor = OpenMonitor(panel);
 
     Flood flood(port);

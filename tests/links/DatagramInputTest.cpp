@@ -41,6 +41,21 @@ public:
     std::deque<DatagramHead> datagrams;
 };
 
+// The reader of one endpoint's datagrams, telling an open tap.
+struct InputRig {
+    InputRig() { tap.SetEnabled(true); }
+    static EndpointList OneEndpoint() {
+        EndpointList endpoints{};
+        endpoints[0] = kEndpoint;
+        return endpoints;
+    }
+
+    QueuedSocket socket;
+    LineTap tap;
+    DatagramInput input{socket, OneEndpoint(), &tap};
+    ReceiveBuffer buffer;
+};
+
 struct Row {
     LineVerdict verdict;
     std::vector<uint8_t> bytes;
@@ -60,13 +75,8 @@ class DatagramInputTest : public testing::TestWithParam<Case> {};
 
 TEST_P(DatagramInputTest, TellsTheMonitorWhatItDropsAndTakesAsBefore) {
     const Case& c = GetParam();
-    QueuedSocket socket;
-    EndpointList endpoints{};
-    endpoints[0] = kEndpoint;
-    LineTap tap;
-    tap.SetEnabled(true);
-    DatagramInput input(socket, endpoints, &tap);
-    ReceiveBuffer buffer;
+    InputRig rig;
+    auto& [socket, tap, input, buffer] = rig;
 
     socket.Add(c.source, c.datagram);
     const Reader::Taken taken = input.Take();
@@ -112,11 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The window shows the frames of a datagram from its sender.
 TEST(DatagramInput, NotesTheSenderOfWhatItAppends) {
-    QueuedSocket socket;
-    EndpointList endpoints{};
-    endpoints[0] = kEndpoint;
-    DatagramInput input(socket, endpoints);
-    ReceiveBuffer buffer;
+    InputRig rig;
+    auto& [socket, tap, input, buffer] = rig;
     socket.Add(kEndpoint, kStop);
     ASSERT_EQ(input.Take(), Reader::Taken::Input);
     input.Append(buffer);
@@ -127,13 +134,8 @@ TEST(DatagramInput, NotesTheSenderOfWhatItAppends) {
 // The system's count grows across datagrams, from any sender: each growth is one row of what it
 // grew by, on no sender's name; a datagram with the count unchanged adds none.
 TEST(DatagramInput, TellsWhatTheSystemDroppedSinceTheDatagramBefore) {
-    QueuedSocket socket;
-    EndpointList endpoints{};
-    endpoints[0] = kEndpoint;
-    LineTap tap;
-    tap.SetEnabled(true);
-    DatagramInput input(socket, endpoints, &tap);
-    ReceiveBuffer buffer;
+    InputRig rig;
+    auto& [socket, tap, input, buffer] = rig;
     for (const auto& [source, count] : std::vector<std::pair<uint32_t, uint32_t>>{
              {kEndpoint, 0}, {kEndpoint, 5}, {kEndpoint, 5}, {kStranger, 12}}) {
         socket.Add(source, kStop, count);
