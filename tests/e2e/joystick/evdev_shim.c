@@ -8,7 +8,6 @@
 // The device: "Dravent Test Stick", axes X, Y and RZ over -32768..32767 (so SDL hands the
 // values on unscaled), a digital hat (HAT0X/HAT0Y over -1..1), eight buttons from BTN_TRIGGER.
 // Every value reads as rest: SDL takes the live values from the records the test writes.
-#define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
 #include <linux/input.h>

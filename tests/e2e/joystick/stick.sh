@@ -8,7 +8,6 @@
 # Sourced after lib.sh (skip, die, WORK); the test calls stick_private_mounts "$@" first.
 # shellcheck shell=bash
 
-STICK_TOOLS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 STICK_DEVICE=/dev/input/event0
 
 # Runs a command (or a function, such as panel_start) with the shim preloaded (STICK_SHIM, the
