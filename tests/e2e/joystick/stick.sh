@@ -49,14 +49,15 @@ stick_devices_init() {
     mkdir -p /dev/input && mount -t tmpfs dravent-input /dev/input || die "cannot mount /dev/input"
 }
 
-# Plugs the stick in. The FIFO is made under a name SDL passes over and held open for writing
-# (SDL opens a device read-only first, which on a FIFO waits for a writer), then renamed to its
-# event name in one step, as the kernel's node appears whole. STICK_FD writes into it.
+# Plugs the stick in. SDL opens a device read-only first, which on a FIFO waits for a writer, so
+# the FIFO is made under a name SDL passes over and held open for writing first; a second
+# name, its event name, then appears in one step (a hard link), as a kernel's node appears
+# whole: the watches on /dev/input see the node created. STICK_FD writes into it.
 stick_plug() {
     local staging=/dev/input/.stick
     mkfifo "$staging" || die "cannot make the stick's FIFO"
     exec {STICK_FD}<>"$staging" || die "cannot open the stick's FIFO"
-    mv "$staging" "$STICK_DEVICE" || die "cannot plug the stick in"
+    ln "$staging" "$STICK_DEVICE" && rm "$staging" || die "cannot plug the stick in"
 }
 
 # Unplugs it: the node goes. A reader keeps what it has not read yet.
