@@ -22,6 +22,8 @@ stick_private_mounts() {
     [ -n "${STICK_PRIVATE_MOUNTS:-}" ] && return 0
     [ "$(id -u)" -eq 0 ] || skip "needs root for a mount namespace"
     command -v unshare >/dev/null || skip "unshare is not installed"
+    unshare --mount true 2>/dev/null || skip "no mount namespace can be made here"
+    grep -qw overlay /proc/filesystems || skip "the kernel has no overlay file system"
     STICK_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private bash "$0" "$@"
 }
 
