@@ -24,8 +24,10 @@ LEFT_FULL="FF 01 00 04 3F 00 44"
 SEEN=0          # frames the camera has had
 SECTION_FROM=1  # the first frame of the section under way
 
+# A section starts from the frames the camera has had, so a fault in one is reported there alone.
 section() {
     note "$1"
+    SEEN=$(cam_frame_count cam)
     SECTION_FROM=$((SEEN + 1))
 }
 
