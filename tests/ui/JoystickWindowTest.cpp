@@ -373,7 +373,8 @@ private slots:
         QCOMPARE(panel.Find<QDoubleSpinBox>("axisDeadZone", 0)->value(), 0.12);
         QCOMPARE(panel.Find<QComboBox>("button0Action")->currentText(),
                  QStringLiteral("Перейти к предустановке"));
-        QCOMPARE(panel.Find<QSpinBox>("button0Argument")->value(), 1);
+        QCOMPARE(panel.Find<QSpinBox>("button0Argument")->text(), QStringLiteral("1"));
+        QCOMPARE(panel.Find<QSpinBox>("button9Argument")->text(), QStringLiteral("—"));
         QVERIFY(!panel.Find<QCheckBox>("enabled")->isChecked());
         QCOMPARE(panel.control.calls, Calls{});
 

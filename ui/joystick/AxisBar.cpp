@@ -32,11 +32,11 @@ void AxisBar::SetDeadZone(double deadZone) {
 bool AxisBar::InDeadZone() const { return std::abs(Deflection(value_)) <= deadZone_; }
 
 QSize AxisBar::sizeHint() const {
-    return {fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24, fontMetrics().height()};
+    return {fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24, fontMetrics().height() + 4};
 }
 
 QSize AxisBar::minimumSizeHint() const {
-    return {fontMetrics().horizontalAdvance(QLatin1Char('x')) * 10, fontMetrics().height()};
+    return {fontMetrics().horizontalAdvance(QLatin1Char('x')) * 10, fontMetrics().height() + 4};
 }
 
 void AxisBar::paintEvent(QPaintEvent*) {

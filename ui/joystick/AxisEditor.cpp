@@ -7,7 +7,7 @@
 
 AxisEditor::AxisEditor(QWidget* parent, int index)
     : role_(new QComboBox(parent)),
-      inverted_(new QCheckBox(QStringLiteral("Инверсия"), parent)),
+      inverted_(new QCheckBox(parent)),
       deadZone_(new QDoubleSpinBox(parent)) {
     const QString number = QString::number(index);
     role_->setObjectName(QStringLiteral("axisRole") + number);
@@ -16,6 +16,7 @@ AxisEditor::AxisEditor(QWidget* parent, int index)
     role_->addItem(QStringLiteral("Наклон"), static_cast<int>(AxisRole::Tilt));
     role_->addItem(QStringLiteral("Зум"), static_cast<int>(AxisRole::Zoom));
     inverted_->setObjectName(QStringLiteral("axisInverted") + number);
+    inverted_->setToolTip(QStringLiteral("Инверсия: ось работает в обратную сторону"));
     deadZone_->setObjectName(QStringLiteral("axisDeadZone") + number);
     deadZone_->setRange(0, kMaxDeadZone);
     deadZone_->setSingleStep(0.01);

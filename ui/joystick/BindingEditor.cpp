@@ -17,6 +17,8 @@ BindingAction ActionOf(const QComboBox& box) {
 void FitArgument(QSpinBox& argument, BindingAction action) {
     const int max = BindingArgumentMax(action);
     argument.setEnabled(max > 0);
+    // The dash stands for the minimum, so only where 0 is no argument.
+    argument.setSpecialValueText(max > 0 ? QString() : QStringLiteral("—"));
     argument.setRange(max > 0 ? 1 : 0, max);
 }
 
@@ -29,8 +31,10 @@ BindingEditor::BindingEditor(QWidget* parent, const QString& name)
         action_->addItem(QString::fromUtf8(entry.text), static_cast<int>(entry.action));
     action_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     argument_->setObjectName(name + QStringLiteral("Argument"));
-    argument_->setSpecialValueText(QStringLiteral("—"));
     argument_->setAlignment(Qt::AlignRight);
+    // As wide as the widest argument, whatever the action.
+    argument_->setRange(1, BindingArgumentMax(BindingAction::GoToPreset));
+    argument_->setMinimumWidth(argument_->sizeHint().width());
     QObject::connect(
         action_, &QComboBox::currentIndexChanged, argument_,
         [action = action_, argument = argument_] { FitArgument(*argument, ActionOf(*action)); });

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -23,6 +24,8 @@
 namespace {
 
 constexpr int kLampsPerRow = 16;
+// Room around a column's title in the header.
+constexpr int kHeaderPadding = 16;
 // The columns of the axes' grid.
 enum AxisColumn { kName, kBar, kRole, kInverted, kDeadZone };
 
@@ -76,13 +79,15 @@ QWidget* JoystickWindow::BuildAxes() {
     axesGrid_->addWidget(new QLabel(QStringLiteral("Отклонение"), group), 0, kBar,
                          Qt::AlignHCenter);
     axesGrid_->addWidget(new QLabel(QStringLiteral("Роль"), group), 0, kRole);
+    axesGrid_->addWidget(new QLabel(QStringLiteral("Инверсия"), group), 0, kInverted,
+                         Qt::AlignHCenter);
     axesGrid_->addWidget(new QLabel(QStringLiteral("Мёртвая зона"), group), 0, kDeadZone);
     axisEditors_.reserve(kJoystickAxes);
     for (int index = 0; index < kJoystickAxes; ++index) {
         AddBarRow(index);
         AxisEditor& editor = axisEditors_.emplace_back(group, index);
         axesGrid_->addWidget(editor.RoleBox(), index + 1, kRole);
-        axesGrid_->addWidget(editor.InvertedBox(), index + 1, kInverted);
+        axesGrid_->addWidget(editor.InvertedBox(), index + 1, kInverted, Qt::AlignHCenter);
         axesGrid_->addWidget(editor.DeadZoneBox(), index + 1, kDeadZone);
         // The bar shades the dead zone being edited, so the operator sees where it ends.
         connect(editor.DeadZoneBox(), &QDoubleSpinBox::valueChanged, this,
@@ -168,8 +173,21 @@ QWidget* JoystickWindow::BuildBindings() {
     table->setVerticalHeaderLabels(rows);
     table->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // As wide as its editors at their widest; as tall as the column beside it, scrolling.
+    const BindingEditor& any = buttonEditors_.front();
+    const int actionWidth = any.ActionBox()->sizeHint().width();
+    const int argumentWidth =
+        std::max(any.ArgumentBox()->minimumWidth(),
+                 fontMetrics().horizontalAdvance(QStringLiteral("Номер")) + kHeaderPadding);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->setColumnWidth(0, actionWidth);
+    table->setColumnWidth(1, argumentWidth);
+    table->setMinimumWidth(table->verticalHeader()->sizeHint().width() + actionWidth +
+                           argumentWidth + table->verticalScrollBar()->sizeHint().width() +
+                           2 * table->frameWidth());
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    table->setMinimumHeight(table->verticalHeader()->defaultSectionSize() * 8);
     column->addWidget(table);
     return group;
 }
