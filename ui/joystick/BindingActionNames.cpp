@@ -38,6 +38,4 @@ const BindingActionName& NameOf(BindingAction action) {
 
 std::span<const BindingActionName> BindingActionNames() { return kNames; }
 
-QString BindingActionText(BindingAction action) { return QString::fromUtf8(NameOf(action).text); }
-
 int BindingArgumentMax(BindingAction action) { return NameOf(action).argumentMax; }

@@ -1,6 +1,5 @@
 #pragma once
 // What the joystick window calls each binding action, and the argument an action takes.
-#include <QString>
 #include <span>
 
 #include "joystick/JoystickSettings.h"
@@ -15,5 +14,4 @@ struct BindingActionName {
 // Every action, in the order the window lists them.
 std::span<const BindingActionName> BindingActionNames();
 
-QString BindingActionText(BindingAction action);
 int BindingArgumentMax(BindingAction action);
