@@ -404,6 +404,18 @@ private slots:
         QCOMPARE(panel.Find<QComboBox>("curve")->currentText(), QStringLiteral("Линейная"));
     }
 
+    // Minimised and restored, the window keeps its edits and reads the stick only while shown.
+    void aRestoreKeepsEdits() {
+        Panel panel;
+        JoystickWindow* joystick = panel.Open();
+        panel.Choose("curve", int(ResponseCurve::Linear));
+        joystick->showMinimized();
+        QVERIFY(!panel.RefreshTimer().Running());
+        joystick->showNormal();
+        QVERIFY(panel.RefreshTimer().Running());
+        QCOMPARE(panel.Find<QComboBox>("curve")->currentText(), QStringLiteral("Линейная"));
+    }
+
     // The switch acts at once, alone; the menu's entry is the same switch, and each shows
     // what the other did.
     void theSwitchActsAtOnce() {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -255,8 +256,9 @@ void JoystickWindow::OnSave() {
 
 void JoystickWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Edits of an earlier opening were not saved: start from what is in effect.
-    Load(context_.control.Settings());
+    // Edits of an earlier opening were not saved: start from what is in effect. A restore by
+    // the window manager is no new opening and keeps the edits.
+    if (!event->spontaneous()) Load(context_.control.Settings());
     Refresh();
     ScheduleRefresh();
 }
