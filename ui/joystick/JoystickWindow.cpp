@@ -48,6 +48,9 @@ JoystickWindow::JoystickWindow(const JoystickWindowContext& context, QWidget* ow
     device_ = new QLabel(this);
     device_->setObjectName(QStringLiteral("device"));
     device_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont deviceFont = device_->font();
+    deviceFont.setBold(true);
+    device_->setFont(deviceFont);
     top->addWidget(device_, 1);
     enabled_ = new QCheckBox(QStringLiteral("Джойстик включён"), this);
     enabled_->setObjectName(QStringLiteral("enabled"));
