@@ -8,19 +8,17 @@
 #include "ui/MainWindowMenu.h"
 #include "ui/QtOneShotTimer.h"
 
-JoystickWindowLookup AddJoystickEntry(CDraventDlg& window, const JoystickWindowContext& context) {
-    JoystickWindowContext withTimer = context;
-    if (!withTimer.makeTimer)
-        withTimer.makeTimer = [] { return std::make_unique<QtOneShotTimer>(); };
+JoystickWindowLookup AddJoystickEntry(CDraventDlg& window, JoystickControl& control,
+                                      JoystickTimerMaker makeTimer) {
+    if (!makeTimer) makeTimer = [] { return std::make_unique<QtOneShotTimer>(); };
     auto joystick = std::make_shared<QPointer<JoystickWindow>>();
-    window.Menu().Add(
-        {QStringLiteral("Джойстик…"), {}, {}, [&window, context = withTimer, joystick] {
-             if (!*joystick) *joystick = new JoystickWindow(context, &window);
-             (*joystick)->show();
-             (*joystick)->raise();
-             (*joystick)->activateWindow();
-         }});
-    JoystickControl& control = context.control;
+    const JoystickWindowContext context{control, std::move(makeTimer)};
+    window.Menu().Add({QStringLiteral("Джойстик…"), {}, {}, [&window, context, joystick] {
+                           if (!*joystick) *joystick = new JoystickWindow(context, &window);
+                           (*joystick)->show();
+                           (*joystick)->raise();
+                           (*joystick)->activateWindow();
+                       }});
     window.Menu().Add({QStringLiteral("Джойстик включён"),
                        {},
                        [&control] { return control.Settings().enabled; },

@@ -8,5 +8,6 @@ class CDraventDlg;
 
 // The window while it exists, else nullptr.
 using JoystickWindowLookup = std::function<JoystickWindow*()>;
-// An empty makeTimer takes the program's own (a Qt timer).
-JoystickWindowLookup AddJoystickEntry(CDraventDlg& window, const JoystickWindowContext& context);
+// The window's refresh waits on makeTimer's timers; empty: the program's own (a Qt timer).
+JoystickWindowLookup AddJoystickEntry(CDraventDlg& window, JoystickControl& control,
+                                      JoystickTimerMaker makeTimer = {});

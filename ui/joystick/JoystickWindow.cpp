@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -54,7 +53,8 @@ JoystickWindow::JoystickWindow(const JoystickWindowContext& context, QWidget* ow
     top->addWidget(device_, 1);
     enabled_ = new QCheckBox(QStringLiteral("Джойстик включён"), this);
     enabled_->setObjectName(QStringLiteral("enabled"));
-    connect(enabled_, &QCheckBox::toggled, this,
+    // Only the operator's click: showing the drive's state must not switch it again.
+    connect(enabled_, &QCheckBox::clicked, this,
             [this](bool on) { context_.control.SetEnabled(on); });
     top->addWidget(enabled_);
 
@@ -283,11 +283,8 @@ void JoystickWindow::Refresh() {
     const QString device = snapshot.present ? QString::fromStdString(snapshot.name)
                                             : QStringLiteral("Джойстик не подключён");
     if (device_->text() != device) device_->setText(device);
-    {
-        // The menu's entry may have turned the drive off or on meanwhile.
-        const QSignalBlocker quiet(enabled_);
-        enabled_->setChecked(context_.control.Settings().enabled);
-    }
+    // The menu's entry may have turned the drive off or on meanwhile.
+    enabled_->setChecked(context_.control.Settings().enabled);
     ShowAxes(snapshot);
     ShowButtons(snapshot);
 }

@@ -26,11 +26,13 @@ class QLabel;
 class StickLamp;
 struct StickSnapshot;
 
+using JoystickTimerMaker = std::function<std::unique_ptr<OneShotTimer>()>;
+
 // What the window uses.
 struct JoystickWindowContext {
     JoystickControl& control;
     // The live refresh's wait; the program's runs on a Qt timer, tests fire it by hand.
-    std::function<std::unique_ptr<OneShotTimer>()> makeTimer;
+    JoystickTimerMaker makeTimer;
 };
 
 class JoystickWindow final : public QDialog {
