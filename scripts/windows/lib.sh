@@ -72,12 +72,14 @@ debian_source() {
   echo "$src"
 }
 
-# Installs the finished build tree into the cache and marks it whole with its stamp; only a
-# whole installation gets the mark that the other scripts look for. The work folder goes.
+# Installs the finished build tree into the cache (further arguments go to cmake --install) and
+# marks it whole with its stamp; only a whole installation gets the mark that the other scripts
+# look for. The work folder goes.
 install_cache() {
   local cache=$1 stamp=$2 build=$3
+  shift 3
   rm -rf "$cache"
-  cmake --install "$build" >/dev/null
+  cmake --install "$build" "$@" >/dev/null
   echo "$stamp" >"$cache/.complete"
   rm -rf "$cache.work"
 }

@@ -26,7 +26,9 @@ options=(
   -DSDL_OFFSCREEN=OFF -DSDL_RENDER=OFF -DSDL_RENDER_D3D=OFF
   -DSDL_AUDIO=OFF -DSDL_WASAPI=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
 )
-stamp=$(build_stamp "$version" "${options[@]}")
+# Without its debug data the library is a third smaller.
+install_options=(--strip)
+stamp=$(build_stamp "$version" "${options[@]}" "${install_options[@]}")
 
 lock_cache "$DRAVENT_WIN_SDL"
 if cache_is_current "$DRAVENT_WIN_SDL" "$stamp"; then
@@ -41,5 +43,5 @@ build=$work/build
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/mingw-w64.cmake" \
   -DCMAKE_INSTALL_PREFIX="$DRAVENT_WIN_SDL" >/dev/null
 cmake --build "$build" -- -j"$(nproc)" | { grep -v '^\[' || true; }
-install_cache "$DRAVENT_WIN_SDL" "$stamp" "$build"
+install_cache "$DRAVENT_WIN_SDL" "$stamp" "$build" "${install_options[@]}"
 echo "SDL2 for Windows is ready in $DRAVENT_WIN_SDL"
