@@ -2,7 +2,7 @@
 # Builds SDL2 for the Windows panel's joystick drive from Debian's own libsdl2 sources (the
 # version of the system's libsdl2-dev) with MinGW-w64 into a cache folder outside the build
 # trees: SDL2.dll with its import library, headers and CMake package. Once per machine, and
-# again when the options below change. Takes about 3 minutes on two cores.
+# again when the options below change. Takes about 5 minutes on two idle cores.
 #   DRAVENT_WIN_SDL  the cache folder (default ~/.cache/dravent/sdl2-win64)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
