@@ -1,5 +1,5 @@
 # The Windows program as operators get it: dravent.exe with its icon and version, beside the Qt
-# libraries, the plugins Qt loads at run time and the MinGW runtime, all in one folder; CPack
+# libraries, the plugins Qt loads at run time, SDL2 and the MinGW runtime, all in one folder; CPack
 # makes the NSIS installer (Start-menu entry, uninstaller) and a portable zip of that folder.
 find_program(DRAVENT_IMAGEMAGICK NAMES magick convert)
 if(NOT DRAVENT_IMAGEMAGICK)
@@ -30,6 +30,9 @@ get_filename_component(qt_bin ${qt_core_dll} DIRECTORY)
 get_filename_component(qt_prefix ${qt_bin} DIRECTORY)
 install(FILES ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll DESTINATION .)
 install(FILES ${qt_prefix}/plugins/platforms/qwindows.dll DESTINATION platforms)
+
+# SDL's library, for the joystick.
+install(IMPORTED_RUNTIME_ARTIFACTS SDL2::SDL2 RUNTIME DESTINATION .)
 
 # The compiler's runtime, as the program and Qt link it.
 foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Cross-builds the Windows panel against the Qt from scripts/windows/qt.sh (built first when
-# missing) into build-win/ (or $1), then makes the installer and the portable zip in out/:
-# dravent-<version>-win64.exe and dravent-<version>-win64.zip.
+# Cross-builds the Windows panel against the Qt from scripts/windows/qt.sh and the SDL2 from
+# scripts/windows/sdl.sh (each built first when missing) into build-win/ (or $1), then makes the
+# installer and the portable zip in out/: dravent-<version>-win64.exe and
+# dravent-<version>-win64.zip.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=scripts/windows/env.sh
@@ -11,11 +12,15 @@ out=$top/out
 
 "$top/scripts/setup.sh"
 "$top/scripts/windows/qt.sh"
+"$top/scripts/windows/sdl.sh"
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   # qt-cmake chains the MinGW toolchain file through Qt's own.
   "$DRAVENT_WIN_QT/bin/qt-cmake" -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$top/cmake/toolchains/mingw-w64.cmake" \
-    -DDRAVENT_BUILD_TESTS=OFF >/dev/null
+    -DCMAKE_PREFIX_PATH="$DRAVENT_WIN_SDL" -DDRAVENT_BUILD_TESTS=OFF >/dev/null
+elif ! grep -q "^CMAKE_PREFIX_PATH:[A-Z]*=$DRAVENT_WIN_SDL\$" "$dir/CMakeCache.txt"; then
+  # A folder configured before SDL was built for Windows.
+  cmake -S "$top" -B "$dir" -DCMAKE_PREFIX_PATH="$DRAVENT_WIN_SDL" >/dev/null
 fi
 cmake --build "$dir" -- -j"$(nproc)" | { grep -v '^\[' || true; }
 

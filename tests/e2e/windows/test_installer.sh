@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine: a silent install puts the panel, the libraries it loads and
 # a Start-menu entry in place, and the installed panel starts (it answers --version, which
-# needs every library it links); the uninstaller takes it all away again.
+# needs every library it links); the uninstaller takes it all away again. The zip beside the
+# installer holds the same files.
 #   $1                the installer (dravent-<version>-win64.exe)
 #   E2E_WINE_TEMPLATE a prepared Wine prefix, copied for the test
 set -uo pipefail
@@ -17,9 +18,23 @@ fail() { echo "FAIL: $*"; failed=1; }
 note() { echo "-- $*"; }
 
 folder="$WINEPREFIX/drive_c/Program Files/Dravent"
-installed=(dravent.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll
+installed=(dravent.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll SDL2.dll
            libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe)
 start_menu_entry() { find "$WINEPREFIX/drive_c" -iname 'Dravent.lnk' -path '*Start Menu*' | head -n 1; }
+
+# The portable zip beside the installer holds the same files (but the uninstaller) under its
+# one top folder, named after it.
+zip=${installer%.exe}.zip
+note "the portable zip"
+if [ -f "$zip" ]; then
+    listing=$(python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' "$zip")
+    for file in "${installed[@]}"; do
+        [ "$file" = Uninstall.exe ] || grep -qxF "$(basename "$zip" .zip)/$file" <<<"$listing" ||
+            fail "not in the zip: $file"
+    done
+else
+    fail "no zip beside the installer ($zip)"
+fi
 
 note "silent install"
 wine "$installer" /S >"$work/install.log" 2>&1 || fail "the installer failed"
