@@ -35,6 +35,9 @@ public:
     virtual void StartMotion(const MotionRequest& request) = 0;
     // Sends the stop frame and clears the motion state, also when nothing moves.
     virtual void Stop() = 0;
+    // The stop frame to the camera of that device number (one selected before), clearing the
+    // motion state.
+    virtual void StopDevice(uint8_t address) = 0;
     // The non-motion actions, with the pause between two frames where there is one.
     virtual void RunAction(Action action, int argument) = 0;
 };

@@ -45,7 +45,7 @@ public:
     void Stop() override;
     // The stop frame to the given device number, whichever is selected now (a stick's motion
     // that was sent to the camera selected before); clears the motion state.
-    void StopDevice(uint8_t address);
+    void StopDevice(uint8_t address) override;
     void RunAction(Action action, int argument = 0) override;
     // The same in the given protocol, whatever the settings hold (the configuration dialog
     // sends in the protocol its list shows).

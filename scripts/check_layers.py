@@ -22,6 +22,7 @@ ALLOWED = {
     "links/win": {"links", "model", "platform", "protocol"},
     "app": {"model", "platform"},
     "joystick": {"model", "platform", "protocol"},
+    "joystick/sdl": {"joystick", "model", "platform", "protocol"},
     "res": set(),
     "platform/qt": {"platform", "model"},
     "ui": {"model", "platform", "protocol", "app", "res", "joystick"},
