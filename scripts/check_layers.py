@@ -3,9 +3,9 @@
 
 Each layer may include only the layers listed for it (and itself). The core layers hold no
 operator text: a string with Cyrillic letters belongs in ui/, which decides what is shown.
-System headers are checked too: POSIX headers only below links/linux/ (the Linux back-end) and
-in the Linux-only simulator, Windows headers only below links/win/, Qt headers only in the
-layers built on Qt.
+System headers are checked too: POSIX headers only below links/linux/ (the Linux back-end),
+joystick/arrivals/linux/ and in the Linux-only simulator, Windows headers only below links/win/
+and joystick/arrivals/win/, Qt headers only in the layers built on Qt.
 Usage: check_layers.py <source root>
 """
 import pathlib
