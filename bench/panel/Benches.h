@@ -14,3 +14,8 @@ void BenchSerialRelay(int latencyFrames, int throughputFrames);
 // Datagrams from an endpoint through the receive chain into the main window, against a bare
 // receive loop.
 void BenchNetReceive(int throughputDatagrams, int pacedRate, int pacedSeconds);
+// SDL's axis event until its frame reaches the camera, against a press on "Left" (the poll
+// period apart); the process's wake-ups with no joystick and with one open at rest.
+void BenchStickToWire(int moves, int idleSeconds);
+// A 10 s sweep of the stick on a 2400 bit/s line, on the line's own clock.
+void BenchStickSweep();

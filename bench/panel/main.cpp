@@ -19,7 +19,7 @@ void DropOpacityNotices(QtMsgType type, const QMessageLogContext& context, const
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     forward = qInstallMessageHandler(DropOpacityNotices);
-    // [--quick] [button|switch|keystroke|relay|net]: shorter runs, one benchmark only.
+    // [--quick] [button|switch|keystroke|relay|net|stick|sweep]: shorter runs, one only.
     bool quick = false;
     const char* only = nullptr;
     for (int i = 1; i < argc; ++i) {
@@ -34,5 +34,7 @@ int main(int argc, char* argv[]) {
     if (wanted("keystroke")) BenchKeystrokeStall(quick ? 40 : 200);
     if (wanted("relay")) BenchSerialRelay(quick ? 200 : 2000, quick ? 5000 : 100000);
     if (wanted("net")) BenchNetReceive(quick ? 5000 : 100000, 10000, quick ? 1 : 3);
+    if (wanted("stick")) BenchStickToWire(quick ? 200 : 2000, quick ? 1 : 5);
+    if (wanted("sweep")) BenchStickSweep();
     return EXIT_SUCCESS;
 }

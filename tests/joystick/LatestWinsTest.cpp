@@ -7,7 +7,8 @@
 #include <chrono>
 #include <vector>
 
-#include "VirtualStick.h"
+#include "StickRig.h"
+#include "TimedLine.h"
 #include "joystick/CameraPanel.h"
 #include "joystick/StickDrive.h"
 #include "joystick/sdl/SdlJoysticks.h"
@@ -25,42 +26,12 @@
 namespace {
 
 using Micros = std::chrono::microseconds;
-using std::chrono::milliseconds;
-
-// 2400 bit/s, 10 bits a byte.
-constexpr Micros kByteTime{10'000'000 / 2400};
-constexpr milliseconds kPacing{30};
-
-// A serial line with its timing on a clock of its own: a frame takes its bytes' time on the
-// wire, then the line's pacing.
-class TimedLine final : public SerialChannel {
-public:
-    struct Sent {
-        Micros at;
-        WireFrame frame;
-    };
-    bool Restart() override { return true; }
-    void Release() override {}
-    void WriteFrame(const WireFrame& frame) override {
-        sent.push_back({now, frame});
-        now += kByteTime * frame.size + kPacing;
-    }
-    Micros now{0};
-    std::vector<Sent> sent;
-};
 
 class Slider final : public CameraPanel {
 public:
     int SliderSpeed() const override { return 49; }
     void SelectDevice(int) override {}
 };
-
-// From full left to a fifth of the travel over the sweep (every speed of the way out of the
-// dead zone), then let go.
-int16_t SweepAt(Micros at, Micros sweep) {
-    if (at >= sweep) return 0;
-    return static_cast<int16_t>(-32767 + (26214 * at.count()) / sweep.count());
-}
 
 TEST(LatestWins, ATenSecondSweepAt2400BitsLeavesNothingQueued) {
     SdlJoysticks sdl;
@@ -75,7 +46,7 @@ TEST(LatestWins, ATenSecondSweepAt2400BitsLeavesNothingQueued) {
     RecordingSleeper sleeper;
     LineTap tap;
     Dispatcher dispatcher(settings, map, session, line, net, sleeper, tap);
-    VirtualStick stick;
+    VirtualStick stick(&FailTest);
     SdlStickDevice device;
     Slider slider;
     ManualTimer poll;
@@ -88,16 +59,17 @@ TEST(LatestWins, ATenSecondSweepAt2400BitsLeavesNothingQueued) {
     const Micros sweep{10'000'000};
     const Micros end = sweep + Micros{1'000'000};
     while (line.now < end) {
-        stick.Axis(0, SweepAt(line.now, sweep));
+        stick.Axis(0, SweepPosition(line.now, sweep));
         ASSERT_TRUE(poll.Running());
         poll.Fire();  // sends at most one frame, which takes the line's time
         line.now += poll.lastWait;
     }
 
-    ASSERT_GT(line.sent.size(), 2u);
+    // The sweep changes the speed faster than the line takes frames: it is kept busy.
+    ASSERT_GT(line.sent.size(), 100u);
     // Every frame carries the stick's position at the moment the line took it.
     for (const TimedLine::Sent& sent : line.sent) {
-        const StickCommand command = CommandOfStick({SweepAt(sent.at, sweep)}, joystick, 49);
+        const StickCommand command = CommandOfStick({SweepPosition(sent.at, sweep)}, joystick, 49);
         const PelcoFrame expected = command.AtRest()
                                         ? StopFrame(1)
                                         : MotionFrameAt(command.direction, command.zoom, 1,
@@ -109,7 +81,7 @@ TEST(LatestWins, ATenSecondSweepAt2400BitsLeavesNothingQueued) {
     const TimedLine::Sent& stop = line.sent.back();
     EXPECT_EQ(stop.frame, WireFrame(StopFrame(1)));
     EXPECT_GE(stop.at, sweep);
-    EXPECT_LE(stop.at, sweep + kByteTime * 7 + kPacing + kStickPollPeriod);
+    EXPECT_LE(stop.at, sweep + TimedLine::FrameTime(7) + TimedLine::kPacing + kStickPollPeriod);
     // Nothing after it: the line is idle with the stick at rest.
     EXPECT_EQ(
         std::count_if(line.sent.begin(), line.sent.end(),

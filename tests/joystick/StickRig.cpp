@@ -9,13 +9,13 @@ StickRig::StickRig(JoystickSettings joystick, bool stickFirst) : RecordingWiring
     settings.FlagCom = 1;
     session.deviceAddress = 5;
     joystick.deviceName = kVirtualStickName;  // never a joystick of the machine
-    if (stickFirst) stick.emplace();
+    if (stickFirst) stick.emplace(&FailTest);
     drive = std::make_unique<StickDrive>(device, dispatcher, session, panel, poll, profile,
                                          std::move(joystick));
 }
 
 void StickRig::Plug() {
-    stick.emplace();
+    stick.emplace(&FailTest);
     drive->DevicesChanged();
 }
 
@@ -36,3 +36,5 @@ std::string FrameIn(int32_t protocol, const PelcoFrame& command) {
     return FrameText(
         InProtocol(protocol == 1 ? FrameProtocol::PelcoP : FrameProtocol::PelcoD, command));
 }
+
+void FailTest(const char* reason) { ADD_FAILURE() << "SDL: " << reason; }

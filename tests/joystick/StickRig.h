@@ -50,5 +50,8 @@ struct StickRig : RigFakes<FakeWindowSystem>, RecordingWiring {
     std::unique_ptr<StickDrive> drive;
 };
 
+// A failure of the virtual stick fails the test.
+void FailTest(const char* reason);
+
 // The frame of a command in the protocol chosen ("Protocol" 0 or 1), as the log shows it.
 std::string FrameIn(int32_t protocol, const PelcoFrame& command);

@@ -1,7 +1,9 @@
 #include "VirtualStick.h"
 
 #include <SDL.h>
-#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -17,40 +19,40 @@ int IndexOfVirtualStick() {
 
 }  // namespace
 
-VirtualStick::VirtualStick() {
+VirtualStick::VirtualStick(std::function<void(const char*)> fail) : fail_(std::move(fail)) {
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
     desc.naxes = 3;
     desc.nbuttons = 12;
     desc.nhats = 1;
     desc.name = kVirtualStickName;
     const int index = SDL_JoystickAttachVirtualEx(&desc);
-    EXPECT_GE(index, 0) << SDL_GetError();
-    // The values are set through a handle of the test's own.
-    handle_ = SDL_JoystickOpen(index);
-    EXPECT_NE(handle_, nullptr) << SDL_GetError();
+    Check(index >= 0);
+    // The values are set through a handle of its own.
+    if (index >= 0) handle_ = SDL_JoystickOpen(index);
+    Check(handle_ != nullptr);
 }
 
 VirtualStick::~VirtualStick() { Detach(); }
 
 void VirtualStick::Axis(int axis, int16_t value) {
-    EXPECT_EQ(SDL_JoystickSetVirtualAxis(handle_, axis, value), 0) << SDL_GetError();
+    Check(SDL_JoystickSetVirtualAxis(handle_, axis, value) == 0);
 }
 
 void VirtualStick::Button(int button, bool pressed) {
-    EXPECT_EQ(SDL_JoystickSetVirtualButton(handle_, button, pressed ? 1 : 0), 0) << SDL_GetError();
+    Check(SDL_JoystickSetVirtualButton(handle_, button, pressed ? 1 : 0) == 0);
 }
 
-void VirtualStick::Hat(uint8_t bits) {
-    EXPECT_EQ(SDL_JoystickSetVirtualHat(handle_, 0, bits), 0) << SDL_GetError();
-}
+void VirtualStick::Hat(uint8_t bits) { Check(SDL_JoystickSetVirtualHat(handle_, 0, bits) == 0); }
 
 void VirtualStick::Detach() {
     if (handle_ == nullptr) return;
     const int index = IndexOfVirtualStick();
-    EXPECT_GE(index, 0);
-    EXPECT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
+    Check(index >= 0 && SDL_JoystickDetachVirtual(index) == 0);
     SDL_JoystickClose(handle_);
     handle_ = nullptr;
+}
+
+void VirtualStick::Check(bool succeeded) {
+    if (!succeeded) fail_(SDL_GetError());
 }
