@@ -12,7 +12,7 @@ public:
     virtual ~DeviceArrivals() = default;
 };
 
-// changed runs on the UI thread at each change, and twice more a little later: the system
+// changed runs on the UI thread at each change, and a few times more within 4 s: the system
 // may still be setting the new device up (permissions, udev) when the first word comes.
 std::unique_ptr<DeviceArrivals> WatchDeviceArrivals(std::function<void()> changed, Log& log);
 
