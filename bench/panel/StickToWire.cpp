@@ -64,12 +64,9 @@ double WakeUpsPerSecond(int seconds) {
 }  // namespace
 
 void BenchStickToWire(int moves, int idleSeconds) {
-    const uint16_t port = FreeUdpPort();
-    LoopbackSocket camera(kCameraEndpoint, port);
-    camera.StampArrivals();
-    LivePanel panel(BenchProfile{kCameraEndpoint, port, false, {}});
-    auto* left = Control<CPtzButton>(panel.window.get(), MainWindowControl::kLeft);
-    if (!left) Fail("no left button");
+    PanelWithCamera rig(kCameraEndpoint, kBench);
+    LivePanel& panel = rig.panel;
+    LoopbackSocket& camera = rig.camera;
     SdlJoysticks sdl;
     if (!sdl.Started()) Fail(sdl.Error());
     MainWindowCameraPanel cameraPanel(*panel.window);
@@ -105,7 +102,7 @@ void BenchStickToWire(int moves, int idleSeconds) {
         stick.Axis(0, 0);
         poll.Fire();
         ExpectFrame(camera, kStop, kBench, "no stop datagram");
-        const double press = PressToWire(left, camera, kBench);
+        const double press = PressToWire(rig.left, camera, kBench);
         QCoreApplication::processEvents();
         if (i < kWarmUp) continue;
         ours.push_back(Micros(moved, motion.stampNs));
