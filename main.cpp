@@ -70,6 +70,8 @@ int main(int argc, char* argv[]) {
         // The window "Джойстик…" (ui/joystick/) gets its context menu entry here, given drive.
 
         const int result = window.exec();
+        // No camera is left moving after the stick.
+        drive.Shutdown();
         // The readers may be waiting for this thread: release them before the window goes.
         state.StopLinks();
         return result == QDialog::Accepted ? MainWindowExit::ThroughExit

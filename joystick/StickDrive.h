@@ -35,6 +35,9 @@ public:
 
     // The system says devices came or went: opens the joystick if none is open.
     void DevicesChanged();
+    // The panel closes: what the drive runs stops (no camera is left moving), nothing more is
+    // read. The settings stay as they are.
+    void Shutdown() { Close(); }
 
     StickSnapshot Snapshot() const override { return state_; }
     const JoystickSettings& Settings() const override { return settings_; }

@@ -283,6 +283,17 @@ TEST(StickDrive, TheSwitch) {
     EXPECT_EQ(rig.Frames(), Frames{"FF 05 00 02 3F 00 46"});
 }
 
+// The panel closing with the stick deflected leaves no camera moving; the switch stays on.
+TEST(StickDrive, ShutdownStopsARunningMotion) {
+    StickRig rig;
+    rig.MoveAndPoll(kPan, kFull);
+    rig.drive->Shutdown();
+    EXPECT_FALSE(rig.poll.Running());
+    EXPECT_TRUE(rig.drive->Settings().enabled);
+    EXPECT_TRUE(rig.profile.Values().empty());
+    EXPECT_EQ(rig.Frames(), (Frames{"FF 05 00 02 3F 00 46", kStop5}));
+}
+
 // New settings apply at once; a device name that is not present opens nothing.
 TEST(StickDrive, ApplyTakesEffectAtOnce) {
     StickRig rig;
