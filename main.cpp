@@ -1,8 +1,14 @@
 // Builds the process-wide objects and runs the panel until the operator leaves.
 #include <QApplication>
 #include <QFileInfo>
+#include <string>
 
 #include "app/DraventApp.h"
+#include "joystick/JoystickStore.h"
+#include "joystick/StickDrive.h"
+#include "joystick/arrivals/DeviceArrivals.h"
+#include "joystick/sdl/SdlJoysticks.h"
+#include "joystick/sdl/SdlStickDevice.h"
 #include "links/SerialOs.h"
 #include "platform/Sleeper.h"
 #include "platform/qt/QtLog.h"
@@ -13,6 +19,9 @@
 #include "ui/CommandLine.h"
 #include "ui/ConfigDialog.h"
 #include "ui/DraventDlg.h"
+#include "ui/JoystickSwitchEntry.h"
+#include "ui/MainWindowCameraPanel.h"
+#include "ui/QtOneShotTimer.h"
 #include "ui/WindowContexts.h"
 #include "ui/monitor/LineMonitorEntry.h"
 #include "ui/texts/LinkFaultBoxes.h"
@@ -46,7 +55,23 @@ int main(int argc, char* argv[]) {
             dialog.exec();
         });
         AddLineMonitorEntry(window, LineMonitorContextOf(state, window.Replies()));
+
+        // The joystick drive: SDL's joystick subsystem alone, polled only while a joystick is
+        // open, told by the system when devices come or go.
+        SdlJoysticks sdl;
+        if (!sdl.Started()) log.Warn(LogArea::Joystick, std::string("SDL: ") + sdl.Error());
+        SdlStickDevice stick;
+        QtOneShotTimer stickPoll;
+        MainWindowCameraPanel cameraPanel(window);
+        StickDrive drive(stick, state.dispatcher, state.session, cameraPanel, stickPoll, profile,
+                         LoadJoystickSettings(profile));
+        const auto arrivals = WatchDeviceArrivals([&drive] { drive.DevicesChanged(); }, log);
+        AddJoystickSwitchEntry(window, drive);
+        // The window "Джойстик…" (ui/joystick/) gets its context menu entry here, given drive.
+
         const int result = window.exec();
+        // No camera is left moving after the stick.
+        drive.Shutdown();
         // The readers may be waiting for this thread: release them before the window goes.
         state.StopLinks();
         return result == QDialog::Accepted ? MainWindowExit::ThroughExit

@@ -4,7 +4,7 @@
 // platform writes the lines where the desktop session keeps them.
 #include <string_view>
 
-enum class LogArea { Serial, Net };
+enum class LogArea { Serial, Net, Joystick };
 
 class Log {
 public:

@@ -21,16 +21,23 @@ struct MotionRequest {
     int speed = 0;
     // Set by an input with its own speeds; the slider's speed is then not used.
     std::optional<PanTiltSpeeds> ownSpeeds;
+    // A zoom (ZoomTele or ZoomWide) that rides along in the same frame as a pan or tilt; a
+    // zoom alone may come here or as the motion, the frame is the same.
+    Motion zoom = Motion::None;
 };
 
 class CameraInput {
 public:
     virtual ~CameraInput() = default;
     // Sends the motion unless the same one runs already: the same motion from the slider's
-    // speed, or the same motion at the same own speeds (a new speed of a stick goes out).
+    // speed, or the same motion at the same own speeds and zoom (a new speed of a stick goes
+    // out).
     virtual void StartMotion(const MotionRequest& request) = 0;
     // Sends the stop frame and clears the motion state, also when nothing moves.
     virtual void Stop() = 0;
+    // The stop frame to the camera of that device number (one selected before), clearing the
+    // motion state.
+    virtual void StopDevice(uint8_t address) = 0;
     // The non-motion actions, with the pause between two frames where there is one.
     virtual void RunAction(Action action, int argument) = 0;
 };

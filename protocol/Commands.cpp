@@ -87,8 +87,15 @@ PelcoFrame MotionFrame(Motion motion, uint8_t address, int speed) {
 }
 
 PelcoFrame MotionFrameAt(Motion motion, uint8_t address, uint8_t panSpeed, uint8_t tiltSpeed) {
+    return MotionFrameAt(motion, Motion::None, address, panSpeed, tiltSpeed);
+}
+
+PelcoFrame MotionFrameAt(Motion motion, Motion zoom, uint8_t address, uint8_t panSpeed,
+                         uint8_t tiltSpeed) {
     const MotionBytes& bytes = kMotionBytes[static_cast<size_t>(motion)];
-    return MakeFrame(address, bytes.command1, bytes.command2, bytes.pan ? panSpeed : 0,
+    const MotionBytes& zoomBytes = kMotionBytes[static_cast<size_t>(zoom)];
+    return MakeFrame(address, bytes.command1 | zoomBytes.command1,
+                     bytes.command2 | zoomBytes.command2, bytes.pan ? panSpeed : 0,
                      bytes.tilt ? tiltSpeed : 0);
 }
 

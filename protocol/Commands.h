@@ -38,6 +38,9 @@ PelcoFrame MotionFrame(Motion motion, uint8_t address, int speed);
 // The motion at the given speed bytes: data1 carries pan when the motion pans, data2 tilt
 // when it tilts; a byte the motion does not use stays 0.
 PelcoFrame MotionFrameAt(Motion motion, uint8_t address, uint8_t panSpeed, uint8_t tiltSpeed);
+// The same with a zoom (ZoomTele or ZoomWide, or None) in the same frame: its bit is ORed in.
+PelcoFrame MotionFrameAt(Motion motion, Motion zoom, uint8_t address, uint8_t panSpeed,
+                         uint8_t tiltSpeed);
 PelcoFrame StopFrame(uint8_t address);
 // The Pelco D queries of the pan, tilt and zoom position, in that order (0x51, 0x53, 0x55).
 std::array<PelcoFrame, 3> PositionQueries(uint8_t address);

@@ -1,6 +1,7 @@
 #include "protocol/Dispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/AppSettings.h"
 #include "model/DeviceIpMap.h"
@@ -62,29 +63,42 @@ namespace {
 PelcoFrame FrameOf(const MotionRequest& request, uint8_t address) {
     if (!request.ownSpeeds) return MotionFrame(request.motion, address, request.speed);
     const auto limited = [](uint8_t speed) { return std::min(speed, kMaxOwnSpeed); };
-    return MotionFrameAt(request.motion, address, limited(request.ownSpeeds->pan),
+    return MotionFrameAt(request.motion, request.zoom, address, limited(request.ownSpeeds->pan),
                          limited(request.ownSpeeds->tilt));
+}
+
+// A zoom without a pan or tilt is the zoom motion itself, so it sends and repeats as one.
+MotionRequest Normalized(MotionRequest request) {
+    if (request.motion == Motion::None) std::swap(request.motion, request.zoom);
+    return request;
 }
 
 }  // namespace
 
-void Dispatcher::StartMotion(const MotionRequest& request) {
+void Dispatcher::StartMotion(const MotionRequest& asked) {
+    const MotionRequest request = Normalized(asked);
     const auto code = static_cast<uint8_t>(request.motion);
     // A held button repeats its command on every redraw; only the first one goes out.
-    if (session_.motionState == code && runningSpeeds_ == request.ownSpeeds) return;
+    if (session_.motionState == code && runningSpeeds_ == request.ownSpeeds &&
+        runningZoom_ == request.zoom)
+        return;
     SendFrame(InProtocol(ProtocolOf(settings_), FrameOf(request, session_.deviceAddress)));
     session_.motionState = code;
     runningSpeeds_ = request.ownSpeeds;
+    runningZoom_ = request.zoom;
 }
 
 void Dispatcher::StartMotion(Motion motion, int speed) {
     StartMotion(MotionRequest{motion, speed, std::nullopt});
 }
 
-void Dispatcher::Stop() {
-    SendFrame(InProtocol(ProtocolOf(settings_), StopFrame(session_.deviceAddress)));
+void Dispatcher::Stop() { StopDevice(session_.deviceAddress); }
+
+void Dispatcher::StopDevice(uint8_t address) {
+    SendFrame(InProtocol(ProtocolOf(settings_), StopFrame(address)));
     session_.motionState = static_cast<uint8_t>(Motion::None);
     runningSpeeds_.reset();
+    runningZoom_ = Motion::None;
 }
 
 void Dispatcher::RunAction(Action action, int argument) {

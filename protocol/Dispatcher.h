@@ -43,6 +43,9 @@ public:
     // The motion at the slider's speed 1..100, unless it is the one already running.
     void StartMotion(Motion motion, int speed);
     void Stop() override;
+    // The stop frame to the given device number, whichever is selected now (a stick's motion
+    // that was sent to the camera selected before); clears the motion state.
+    void StopDevice(uint8_t address) override;
     void RunAction(Action action, int argument = 0) override;
     // The same in the given protocol, whatever the settings hold (the configuration dialog
     // sends in the protocol its list shows).
@@ -69,4 +72,6 @@ private:
     LineTap& tap_;
     // The own speeds of the running motion; none when it runs at the slider's speed.
     std::optional<PanTiltSpeeds> runningSpeeds_;
+    // The zoom riding along with the running pan or tilt.
+    Motion runningZoom_ = Motion::None;
 };

@@ -3,9 +3,9 @@
 
 Each layer may include only the layers listed for it (and itself). The core layers hold no
 operator text: a string with Cyrillic letters belongs in ui/, which decides what is shown.
-System headers are checked too: POSIX headers only below links/linux/ (the Linux back-end) and
-in the Linux-only simulator, Windows headers only below links/win/, Qt headers only in the
-layers built on Qt.
+System headers are checked too: POSIX headers only below links/linux/ (the Linux back-end),
+joystick/arrivals/linux/ and in the Linux-only simulator, Windows headers only below links/win/
+and joystick/arrivals/win/, Qt headers only in the layers built on Qt.
 Usage: check_layers.py <source root>
 """
 import pathlib
@@ -22,28 +22,35 @@ ALLOWED = {
     "links/win": {"links", "model", "platform", "protocol"},
     "app": {"model", "platform"},
     "joystick": {"model", "platform", "protocol"},
+    "joystick/sdl": {"joystick", "model", "platform", "protocol"},
+    # Word of devices coming and going, on Qt's event loop; one folder a system.
+    "joystick/arrivals": {"platform"},
+    "joystick/arrivals/linux": {"joystick/arrivals", "platform"},
+    "joystick/arrivals/win": {"joystick/arrivals", "platform"},
     "res": set(),
     "platform/qt": {"platform", "model"},
     "ui": {"model", "platform", "protocol", "app", "res", "joystick"},
     # The composition root knows every layer.
     "wiring": {"model", "platform", "protocol", "links", "links/linux", "app", "joystick"},
-    "main.cpp": {"model", "platform", "protocol", "links", "app", "joystick", "res",
+    "main.cpp": {"model", "platform", "protocol", "links", "app", "joystick", "joystick/sdl",
+                 "joystick/arrivals", "res",
                  "platform/qt", "ui", "wiring"},
     "tools/camsim": {"model", "protocol", "links", "links/linux"},
     "tools/layout": {"res"},
 }
-QT_LAYERS = {"platform/qt", "ui", "res", "main.cpp"}
-POSIX_LAYERS = {"links/linux", "tools/camsim"}
+QT_LAYERS = {"platform/qt", "ui", "res", "main.cpp", "joystick/arrivals", "joystick/arrivals/linux",
+             "joystick/arrivals/win"}
+POSIX_LAYERS = {"links/linux", "tools/camsim", "joystick/arrivals/linux"}
 POSIX_HEADERS = re.compile(
     r"^(unistd|fcntl|termios|poll|pty|signal|netdb|dirent|dlfcn|pthread|sys/.*|arpa/.*|"
     r"netinet/.*|net/.*)\.h$")
-WINDOWS_LAYERS = {"links/win"}
+WINDOWS_LAYERS = {"links/win", "joystick/arrivals/win"}
 # The Windows SDK's headers: windows.h and the win*.h it is made of, Winsock (winsock2.h,
 # ws2tcpip.h, mswsock.h), and the API sets (fileapi.h, ioapiset.h, ...). Windows spells them in
 # any case.
 WINDOWS_HEADERS = re.compile(
     r"^(windows|win[a-z0-9]*|ws2[a-z0-9]*|mswsock|iphlpapi|minwindef|ntdef|ntstatus|"
-    r"[a-z]+api|ioapiset|shlobj|objbase|commctrl)\.h$", re.IGNORECASE)
+    r"[a-z]+api|ioapiset|shlobj|objbase|commctrl|dbt)\.h$", re.IGNORECASE)
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 # Layers whose files may not hold an operator text (comments may name one).
 TEXT_FREE_LAYERS = ("model", "protocol", "links", "app", "joystick")

@@ -47,6 +47,9 @@ public:
     intptr_t HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
 
     int Speed() const { return speed_; }
+    // Writes the number into the device number field, as if typed: the field's handler takes
+    // it (the camera, its endpoint and the network set-up follow). The same number does nothing.
+    void SelectDevice(int number);
     const ReplyValues& Replies() const { return replies_; }
     // The extended panel while it is open.
     ExtWindowDlg* Panel() const { return panel_; }

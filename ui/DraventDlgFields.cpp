@@ -1,11 +1,14 @@
 // The main window's fields: speed slider, device number and AUX number.
+#include <QLineEdit>
 #include <string_view>
 
 #include "model/DeviceIpMap.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Messages.h"
 #include "protocol/Dispatcher.h"
+#include "ui/DialogBuilder.h"
 #include "ui/DraventDlg.h"
+#include "ui/MainWindowControls.h"
 #include "ui/texts/ErrorCaption.h"
 
 namespace {
@@ -37,6 +40,10 @@ void CDraventDlg::OnDeviceNumberChanged() {
     context_.dispatcher.FollowDeviceAddress();
     // Restoring the text raises this handler once more, and that pass accepts it.
     DoDataExchange(ExchangeDirection::Write);
+}
+
+void CDraventDlg::SelectDevice(int number) {
+    Control<QLineEdit>(this, MainWindowControl::kDeviceNumber)->setText(QString::number(number));
 }
 
 void CDraventDlg::OnAuxSelected() { DoDataExchange(ExchangeDirection::Read); }

@@ -17,3 +17,8 @@ void BenchNetReceive(int throughputDatagrams, int pacedRate, int pacedSeconds);
 // The press with the line monitor open against closed; keystrokes under a datagram flood with
 // the monitor open.
 void BenchLineMonitor(int presses, int keystrokes);
+// SDL's axis event until its frame reaches the camera, against a press on "Left" (the poll
+// period apart); the process's wake-ups with no joystick and with one open at rest.
+void BenchStickToWire(int moves, int idleSeconds);
+// A 10 s sweep of the stick on a 2400 bit/s line, on the line's own clock.
+void BenchStickSweep();

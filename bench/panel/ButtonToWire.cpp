@@ -45,14 +45,9 @@ struct PlainButton {
 }  // namespace
 
 void BenchButtonToWire(int presses) {
-    const uint16_t port = FreeUdpPort();
-    // The camera holds IPPort on its own address before the panel starts, so the panel's
-    // listener on every address cannot bind there; sending does not need it.
-    LoopbackSocket camera(kCameraEndpoint, port);
-    camera.StampArrivals();
-    LivePanel panel(BenchProfile{kCameraEndpoint, port, false, {}});
-    auto* left = Control<CPtzButton>(panel.window.get(), MainWindowControl::kLeft);
-    if (!left) Fail("no left button");
+    PanelWithCamera rig(kCameraEndpoint, kBench);
+    LoopbackSocket& camera = rig.camera;
+    const uint16_t port = rig.port;
 
     LoopbackSocket bare(1);
     PlainButton plainButton(LoopbackAddress(kCameraEndpoint), port);
@@ -62,7 +57,7 @@ void BenchButtonToWire(int presses) {
     std::vector<double> qtFloor;
     // Interleaved, so both see the same state of the machine.
     for (int i = 0; i < kWarmUp + presses; ++i) {
-        const double press = PressToWire(left, camera, kBench);
+        const double press = PressToWire(rig.left, camera, kBench);
 
         const int64_t sent = WallNs();
         if (!bare.SendTo(stop.data(), stop.size(), LoopbackAddress(kCameraEndpoint), port))

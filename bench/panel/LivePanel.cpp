@@ -4,7 +4,10 @@
 #include <QEventLoop>
 #include <thread>
 
+#include "common/Fail.h"
 #include "platform/Messages.h"
+#include "ui/DialogBuilder.h"
+#include "ui/MainWindowControls.h"
 #include "ui/WindowContexts.h"
 
 void QuietBoxes::Show(std::string_view text, std::string_view, BoxIcon, std::string_view) {
@@ -48,6 +51,15 @@ LivePanel::LivePanel(const BenchProfile& wanted)
 LivePanel::~LivePanel() {
     state.StopLinks();
     window.reset();
+}
+
+PanelWithCamera::PanelWithCamera(int endpoint, const char* bench)
+    : port(FreeUdpPort()),
+      camera(endpoint, port),
+      panel(BenchProfile{endpoint, port, false, {}}),
+      left(Control<CPtzButton>(panel.window.get(), MainWindowControl::kLeft)) {
+    camera.StampArrivals();
+    if (!left) BenchFail(bench, "no left button");
 }
 
 void RunBesideGui(const std::function<void()>& driver) {

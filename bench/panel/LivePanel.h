@@ -11,6 +11,7 @@
 
 #include "app/DraventApp.h"
 #include "common/BenchProfile.h"
+#include "common/Udp.h"
 #include "links/SerialOs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Sleeper.h"
@@ -18,6 +19,7 @@
 #include "platform/qt/QtProfile.h"
 #include "platform/qt/QtWindowSystem.h"
 #include "ui/DraventDlg.h"
+#include "ui/PtzButton.h"
 #include "ui/texts/LinkFaultBoxes.h"
 #include "wiring/ProcessState.h"
 
@@ -58,6 +60,19 @@ struct LivePanel {
     ProcessState state;
     CDraventApp app;
     std::unique_ptr<CountingDlg> window;
+};
+
+// The panel sending to a camera of its own on 127.0.0.<endpoint> (arrivals stamped by the
+// kernel), and its "Left" button. The camera holds IPPort on its own address before the panel
+// starts, so the panel's listener on every address cannot bind there; sending does not need it.
+struct PanelWithCamera {
+    // bench names the benchmark a failure ends.
+    PanelWithCamera(int endpoint, const char* bench);
+
+    uint16_t port;
+    LoopbackSocket camera;
+    LivePanel panel;
+    CPtzButton* left;
 };
 
 // Runs driver on a thread of its own while this (the GUI) thread processes events, and

@@ -19,7 +19,8 @@ void DropOpacityNotices(QtMsgType type, const QMessageLogContext& context, const
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     forward = qInstallMessageHandler(DropOpacityNotices);
-    // [--quick] [button|switch|keystroke|relay|net|monitor]: shorter runs, one benchmark only.
+    // [--quick] [button|switch|keystroke|relay|net|monitor|stick|sweep]: shorter runs, one
+    // benchmark only.
     bool quick = false;
     const char* only = nullptr;
     for (int i = 1; i < argc; ++i) {
@@ -35,5 +36,7 @@ int main(int argc, char* argv[]) {
     if (wanted("relay")) BenchSerialRelay(quick ? 200 : 2000, quick ? 5000 : 100000);
     if (wanted("net")) BenchNetReceive(quick ? 5000 : 100000, 10000, quick ? 1 : 3);
     if (wanted("monitor")) BenchLineMonitor(quick ? 200 : 2000, quick ? 40 : 200);
+    if (wanted("stick")) BenchStickToWire(quick ? 200 : 2000, quick ? 1 : 5);
+    if (wanted("sweep")) BenchStickSweep();
     return EXIT_SUCCESS;
 }

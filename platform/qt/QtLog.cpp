@@ -5,10 +5,16 @@
 Q_LOGGING_CATEGORY(lcSerial, "dravent.serial")
 Q_LOGGING_CATEGORY(lcNet, "dravent.net")
 Q_LOGGING_CATEGORY(lcInput, "dravent.input", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcJoystick, "dravent.joystick")
 
 namespace {
 const QLoggingCategory& CategoryOf(LogArea area) {
-    return area == LogArea::Serial ? lcSerial() : lcNet();
+    switch (area) {
+        case LogArea::Serial: return lcSerial();
+        case LogArea::Net: return lcNet();
+        case LogArea::Joystick: return lcJoystick();
+    }
+    return lcNet();
 }
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
-// The log as Qt logging categories: "dravent.serial" and "dravent.net", warnings on by default,
-// so QT_LOGGING_RULES can silence them or turn on more; "dravent.input" says how held keys
-// repeat, at debug level (off by default).
+// The log as Qt logging categories: "dravent.serial", "dravent.net" and "dravent.joystick",
+// warnings on by default, so QT_LOGGING_RULES can silence them or turn on more; "dravent.input"
+// says how held keys repeat, at debug level (off by default).
 #include <QLoggingCategory>
 
 #include "platform/Log.h"

@@ -8,11 +8,14 @@
 #include <QTest>
 #include <functional>
 
+#include "joystick/JoystickControl.h"
 #include "platform/Messages.h"
 #include "support/PanelRig.h"
 #include "support/WindowTestKit.h"
 #include "ui/DialogBuilder.h"
 #include "ui/DraventDlg.h"
+#include "ui/JoystickSwitchEntry.h"
+#include "ui/MainWindowCameraPanel.h"
 #include "ui/MainWindowControls.h"
 #include "ui/MainWindowMenu.h"
 #include "ui/PtzButton.h"
@@ -653,6 +656,57 @@ private slots:
         QVERIFY(menu != nullptr);
         QVERIFY(menu->actions().at(1)->isChecked());
         menu->close();
+    }
+
+    // The joystick's camera buttons write the number into the field, whose handler takes it
+    // as if typed: the endpoint follows and the network is set up again; the same number does
+    // nothing. The drive reads the slider's speed from the window.
+    void theJoysticksCameraNumberGoesThroughTheField() {
+        MainWindow main(Link::Serial);
+        QVERIFY(main.Open());
+        main.rig.net.setups = 0;
+        MainWindowCameraPanel panel(main.window);
+        panel.SelectDevice(9);
+        QCOMPARE(main.Get<QLineEdit>(kDeviceNumber)->text(), QStringLiteral("9"));
+        QCOMPARE(int(main.rig.session.deviceAddress), 9);
+        QCOMPARE(main.rig.session.currentEndpoint, LoopbackEndpoint(9));
+        QCOMPARE(main.rig.net.setups, 1);
+        panel.SelectDevice(9);
+        QCOMPARE(main.rig.net.setups, 1);
+        QCOMPARE(panel.SliderSpeed(), main.window.Speed());
+        QCOMPARE(main.Sent(), Frames{});
+    }
+
+    // "Джойстик включён": checked while the drive is on; choosing it turns the drive off, and
+    // on again.
+    void theJoystickSwitchInTheMenu() {
+        struct SwitchOnly final : JoystickControl {
+            StickSnapshot Snapshot() const override { return {}; }
+            const JoystickSettings& Settings() const override { return settings; }
+            void Apply(const JoystickSettings&) override {}
+            void Save() override {}
+            void SetEnabled(bool enabled) override {
+                settings.enabled = enabled;
+                calls.push_back(enabled);
+            }
+            JoystickSettings settings;
+            std::vector<bool> calls;
+        } joystick;
+        MainWindow main;
+        QVERIFY(main.Open());
+        AddJoystickSwitchEntry(main.window, joystick);
+        for (const bool enabledBefore : {true, false}) {
+            QTest::keyClick(main.window.focusWidget(), Qt::Key_Menu);
+            QMenu* menu = main.window.Menu().OpenMenu();
+            QVERIFY(menu != nullptr);
+            QAction* entry = menu->actions().at(0);
+            QCOMPARE(entry->text(), QStringLiteral("Джойстик включён"));
+            QVERIFY(entry->isCheckable());
+            QCOMPARE(entry->isChecked(), enabledBefore);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+            QCOMPARE(joystick.calls.back(), !enabledBefore);
+        }
+        QCOMPARE(joystick.calls, (std::vector<bool>{false, true}));
     }
 
     // A held key's repeats as presses without releases move the camera once; the stop leaves

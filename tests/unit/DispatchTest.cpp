@@ -258,6 +258,93 @@ TEST(OwnSpeeds, RepeatSuppressionKeepsThePadsRuleAndLetsNewSpeedsOut) {
     }
 }
 
+// A zoom rides along with a pan or tilt in the same frame: its command bit is ORed into the
+// motion's, in Pelco D and in Pelco P alike (the pan, tilt and zoom bits share one byte there).
+TEST(OwnSpeeds, ZoomRidesAlongInTheSameFrameInBothProtocols) {
+    struct Row {
+        Motion motion;
+        Motion zoom;
+        PanTiltSpeeds speeds;
+        std::string pelcoD;
+        std::string pelcoP;
+        uint8_t motionState;
+    };
+    const std::vector<Row> rows{
+        {Motion::PanLeft,
+         Motion::ZoomTele,
+         {0x10, 0x20},
+         "FF 05 00 24 10 00 39",
+         "A0 04 00 24 10 00 AF 3F",
+         1},
+        {Motion::RightDown,
+         Motion::ZoomWide,
+         {0x3F, 0x01},
+         "FF 05 00 52 3F 01 97",
+         "A0 04 00 52 3F 01 AF 67",
+         8},
+        {Motion::TiltUp,
+         Motion::ZoomWide,
+         {0x01, 0x02},
+         "FF 05 00 48 00 02 4F",
+         "A0 04 00 48 00 02 AF 41",
+         3},
+        // A zoom alone: the zoom motion's own frame, whichever field carries it.
+        {Motion::None,
+         Motion::ZoomTele,
+         {0x10, 0x20},
+         "FF 05 00 20 00 00 25",
+         "A0 04 00 20 00 00 AF 2B",
+         9},
+        {Motion::ZoomWide,
+         Motion::None,
+         {0x10, 0x20},
+         "FF 05 00 40 00 00 45",
+         "A0 04 00 40 00 00 AF 4B",
+         10},
+    };
+    for (const Row& row : rows) {
+        for (const int32_t protocol : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "motion " << int(row.motion) << " zoom "
+                                            << int(row.zoom) << " Protocol " << protocol);
+            DispatchRig rig(1, 0);
+            rig.settings.Protocol = protocol;
+            CameraInput& input = rig.dispatcher;
+            input.StartMotion({row.motion, 100, row.speeds, row.zoom});
+            const std::string& frame = protocol == 1 ? row.pelcoP : row.pelcoD;
+            EXPECT_EQ(rig.log.Events(), Events{"serial.write " + frame});
+            EXPECT_EQ(rig.session.motionState, row.motionState);
+        }
+    }
+}
+
+// A zoom joining or leaving a running pan is a new command; the same pan and zoom again is not.
+TEST(OwnSpeeds, AChangedZoomGoesOutAndTheSameOneDoesNot) {
+    DispatchRig rig(1, 0);
+    const PanTiltSpeeds speeds{0x10, 0};
+    for (const Motion zoom : {Motion::None, Motion::ZoomTele, Motion::ZoomTele, Motion::None})
+        rig.dispatcher.StartMotion({Motion::PanLeft, 49, speeds, zoom});
+    rig.dispatcher.Stop();
+    rig.dispatcher.StartMotion({Motion::PanLeft, 49, speeds, Motion::ZoomTele});
+    EXPECT_EQ(rig.log.Events(),
+              (Events{"serial.write FF 05 00 04 10 00 19", "serial.write FF 05 00 24 10 00 39",
+                      "serial.write FF 05 00 04 10 00 19", "serial.write " + kStop5,
+                      "serial.write FF 05 00 24 10 00 39"}));
+}
+
+// A stop for the camera selected before: its own address, in the chosen protocol and to its
+// own endpoint; the motion state is cleared.
+TEST(StopDevice, StopsTheNamedCameraWhicheverIsSelected) {
+    DispatchRig rig(0, 1);
+    rig.settings.Protocol = 1;
+    rig.dispatcher.StartMotion(Motion::PanLeft, 49);
+    rig.log.Clear();
+    rig.dispatcher.StopDevice(7);
+    EXPECT_EQ(rig.log.Events(),
+              (Events{"net.setup", "net.send A0 06 00 00 00 00 AF 09 -> 127.0.0.7"}));
+    EXPECT_EQ(rig.session.motionState, 0);
+    EXPECT_EQ(rig.session.deviceAddress, 5);
+}
+
 }  // namespace
 
 // With "Protocol" 1 every operator frame goes out in Pelco P, on either link, under the same
