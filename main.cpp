@@ -19,10 +19,10 @@
 #include "ui/CommandLine.h"
 #include "ui/ConfigDialog.h"
 #include "ui/DraventDlg.h"
-#include "ui/JoystickSwitchEntry.h"
 #include "ui/MainWindowCameraPanel.h"
 #include "ui/QtOneShotTimer.h"
 #include "ui/WindowContexts.h"
+#include "ui/joystick/JoystickEntry.h"
 #include "ui/monitor/LineMonitorEntry.h"
 #include "ui/texts/LinkFaultBoxes.h"
 #include "wiring/ProcessState.h"
@@ -66,8 +66,7 @@ int main(int argc, char* argv[]) {
         StickDrive drive(stick, state.dispatcher, state.session, cameraPanel, stickPoll, profile,
                          LoadJoystickSettings(profile));
         const auto arrivals = WatchDeviceArrivals([&drive] { drive.DevicesChanged(); }, log);
-        AddJoystickSwitchEntry(window, drive);
-        // The window "Джойстик…" (ui/joystick/) gets its context menu entry here, given drive.
+        AddJoystickEntry(window, drive);
 
         const int result = window.exec();
         // No camera is left moving after the stick.

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QSlider>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "joystick/JoystickControl.h"
@@ -14,12 +15,12 @@
 #include "support/WindowTestKit.h"
 #include "ui/DialogBuilder.h"
 #include "ui/DraventDlg.h"
-#include "ui/JoystickSwitchEntry.h"
 #include "ui/MainWindowCameraPanel.h"
 #include "ui/MainWindowControls.h"
 #include "ui/MainWindowMenu.h"
 #include "ui/PtzButton.h"
 #include "ui/WindowContexts.h"
+#include "ui/joystick/JoystickEntry.h"
 
 using namespace MainWindowControl;
 using Events = std::vector<std::string>;
@@ -694,13 +695,17 @@ private slots:
         } joystick;
         MainWindow main;
         QVERIFY(main.Open());
-        AddJoystickSwitchEntry(main.window, joystick);
+        AddJoystickEntry(main.window, joystick);
         for (const bool enabledBefore : {true, false}) {
             QTest::keyClick(main.window.focusWidget(), Qt::Key_Menu);
             QMenu* menu = main.window.Menu().OpenMenu();
             QVERIFY(menu != nullptr);
-            QAction* entry = menu->actions().at(0);
-            QCOMPARE(entry->text(), QStringLiteral("Джойстик включён"));
+            const QList<QAction*> actions = menu->actions();
+            const auto found = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+                return action->text() == QStringLiteral("Джойстик включён");
+            });
+            QVERIFY(found != actions.end());
+            QAction* entry = *found;
             QVERIFY(entry->isCheckable());
             QCOMPARE(entry->isChecked(), enabledBefore);
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
