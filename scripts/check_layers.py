@@ -23,6 +23,8 @@ ALLOWED = {
     "app": {"model", "platform"},
     "joystick": {"model", "platform", "protocol"},
     "joystick/sdl": {"joystick", "model", "platform", "protocol"},
+    # The ONVIF messages: SOAP requests and replies, their digests, discovery; Qt Core only.
+    "onvif": set(),
     # Word of devices coming and going, on Qt's event loop; one folder a system.
     "joystick/arrivals": {"platform"},
     "joystick/arrivals/linux": {"joystick/arrivals", "platform"},
@@ -38,8 +40,8 @@ ALLOWED = {
     "tools/camsim": {"model", "protocol", "links", "links/linux"},
     "tools/layout": {"res"},
 }
-QT_LAYERS = {"platform/qt", "ui", "res", "main.cpp", "joystick/arrivals", "joystick/arrivals/linux",
-             "joystick/arrivals/win"}
+QT_LAYERS = {"onvif", "platform/qt", "ui", "res", "main.cpp", "joystick/arrivals",
+             "joystick/arrivals/linux", "joystick/arrivals/win"}
 POSIX_LAYERS = {"links/linux", "tools/camsim", "joystick/arrivals/linux"}
 POSIX_HEADERS = re.compile(
     r"^(unistd|fcntl|termios|poll|pty|signal|netdb|dirent|dlfcn|pthread|sys/.*|arpa/.*|"
@@ -53,7 +55,7 @@ WINDOWS_HEADERS = re.compile(
     r"[a-z]+api|ioapiset|shlobj|objbase|commctrl|dbt)\.h$", re.IGNORECASE)
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 # Layers whose files may not hold an operator text (comments may name one).
-TEXT_FREE_LAYERS = ("model", "protocol", "links", "app", "joystick")
+TEXT_FREE_LAYERS = ("model", "protocol", "links", "app", "joystick", "onvif")
 # A string literal, or a comment (matched so that a quote inside one is not taken as a string).
 LITERAL_OR_COMMENT = re.compile(r'("(?:\\.|[^"\\\n])*")|//[^\n]*|/\*.*?\*/', re.S)
 CYRILLIC = re.compile("[\u0400-\u04ff]")

@@ -1,0 +1,20 @@
+#pragma once
+// The WS-Discovery Probe for ONVIF video transmitters, one UDP datagram to
+// 239.255.255.250:3702 (or to one address); its MessageID is what the matches relate to.
+#include <QByteArray>
+#include <QString>
+#include <QUuid>
+
+namespace onvif {
+
+inline constexpr quint16 kDiscoveryPort = 3702;
+
+struct DiscoveryProbe {
+    QString messageId;  // "urn:uuid:..."
+    QByteArray datagram;
+};
+
+// A probe with its own MessageID; `id` is fresh (QUuid::createUuid()) outside tests.
+DiscoveryProbe MakeDiscoveryProbe(const QUuid& id = QUuid::createUuid());
+
+}  // namespace onvif
