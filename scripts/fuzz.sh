@@ -7,7 +7,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-20}
 dir=$top/build-fuzz
-targets=(fuzz_group_string fuzz_receive_buffer fuzz_load_settings)
+targets=(fuzz_group_string fuzz_receive_buffer fuzz_load_settings fuzz_onvif_replies
+         fuzz_probe_matches fuzz_digest_challenge)
 
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
