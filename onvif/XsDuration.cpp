@@ -9,7 +9,7 @@ namespace {
 using std::chrono::milliseconds;
 
 constexpr long double kMaxMilliseconds =
-    static_cast<long double>(std::numeric_limits<milliseconds::rep>::max() / 2);
+    static_cast<long double>(std::numeric_limits<milliseconds::rep>::max()) / 2;
 
 // One "<number><designator>" part: digits, and a fraction only where the designator allows it.
 struct Part {
@@ -61,13 +61,13 @@ std::optional<milliseconds> ParseXsDuration(QStringView text) {
         if (at >= text.size()) return std::nullopt;
         next = 0;
         while (at < text.size()) {
-            const auto peekEnd = at;
+            const auto partStart = at;
             auto part = ReadPart(text, at, true);
             if (!part) return std::nullopt;
             while (next < 3 && kTime[next] != part->designator) ++next;
             if (next == 3) return std::nullopt;
             // Only seconds may have a fraction.
-            if (next != 2 && text.mid(peekEnd, at - peekEnd).contains(u'.')) return std::nullopt;
+            if (next != 2 && text.mid(partStart, at - partStart).contains(u'.')) return std::nullopt;
             total += part->value * kTimeMs[next++];
             anyPart = true;
         }

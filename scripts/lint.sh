@@ -21,7 +21,8 @@ fi
 # The program, the simulator and the layout writer; tests, benchmarks and fuzz targets are held
 # to the format only.
 mapfile -t sources < <(git ls-files 'model/*.cpp' 'protocol/*.cpp' 'links/*.cpp' 'app/*.cpp' \
-  'wiring/*.cpp' 'platform/*.cpp' 'res/*.cpp' 'ui/*.cpp' 'joystick/*.cpp' 'tools/camsim/*.cpp' \
+  'wiring/*.cpp' 'platform/*.cpp' 'res/*.cpp' 'ui/*.cpp' 'joystick/*.cpp' 'onvif/*.cpp' \
+  'tools/camsim/*.cpp' \
   'tools/layout/*.cpp' \
   main.cpp |
   grep -v '/win/')
