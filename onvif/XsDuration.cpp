@@ -67,7 +67,8 @@ std::optional<milliseconds> ParseXsDuration(QStringView text) {
             while (next < 3 && kTime[next] != part->designator) ++next;
             if (next == 3) return std::nullopt;
             // Only seconds may have a fraction.
-            if (next != 2 && text.mid(partStart, at - partStart).contains(u'.')) return std::nullopt;
+            if (next != 2 && text.mid(partStart, at - partStart).contains(u'.'))
+                return std::nullopt;
             total += part->value * kTimeMs[next++];
             anyPart = true;
         }
