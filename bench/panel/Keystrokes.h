@@ -26,13 +26,13 @@ const char* TextAfterTyped(int i);
 // The panel's device field holding "1", and the baseline: a plain line edit holding "1" in a
 // bare dialog; both with the cursor at the end. A panel without the field fails bench.
 class TypingFields {
+    // First, so it exists before the plain field is made in it.
+    QDialog dialog_;
+
 public:
     TypingFields(QWidget* mainWindow, const char* bench);
     QLineEdit* ours = nullptr;
     QLineEdit* plain = nullptr;
-
-private:
-    QDialog dialog_;
 };
 
 // Milliseconds of the longest gap between two passes of the event loop, from the keystroke
