@@ -27,8 +27,7 @@ inline const QString kBase64Encoding = QStringLiteral(
     "http://docs.oasis-open.org/wss/2004/01/"
     "oasis-200401-wss-soap-message-security-1.0#Base64Binary");
 
-// WS-Discovery as the ONVIF core specification uses it: the 2005/04 draft over the 2004/08
-// addressing.
+// WS-Discovery as ONVIF cameras speak it: the 2005/04 draft over the 2004/08 addressing.
 inline const QString kDiscovery = QStringLiteral("http://schemas.xmlsoap.org/ws/2005/04/discovery");
 inline const QString kAddressing =
     QStringLiteral("http://schemas.xmlsoap.org/ws/2004/08/addressing");
