@@ -25,22 +25,28 @@ ALLOWED = {
     "joystick/sdl": {"joystick", "model", "platform", "protocol"},
     # The ONVIF messages: SOAP requests and replies, their digests, discovery; Qt Core only.
     "onvif": set(),
+    # The ONVIF client: one camera's session over Qt Network, discovery on UDP.
+    "onvif/client": {"onvif", "platform"},
+    # The IP cameras: their list and its profile section, their passwords, and the drive of each
+    # behind the dispatcher's typed input.
+    "ipcam": {"model", "platform", "protocol", "onvif", "onvif/client"},
     # Word of devices coming and going, on Qt's event loop; one folder a system.
     "joystick/arrivals": {"platform"},
     "joystick/arrivals/linux": {"joystick/arrivals", "platform"},
     "joystick/arrivals/win": {"joystick/arrivals", "platform"},
     "res": set(),
     "platform/qt": {"platform", "model"},
-    "ui": {"model", "platform", "protocol", "app", "res", "joystick"},
+    "ui": {"model", "platform", "protocol", "app", "res", "joystick", "onvif", "onvif/client",
+           "ipcam"},
     # The composition root knows every layer.
     "wiring": {"model", "platform", "protocol", "links", "links/linux", "app", "joystick"},
     "main.cpp": {"model", "platform", "protocol", "links", "app", "joystick", "joystick/sdl",
-                 "joystick/arrivals", "res",
+                 "joystick/arrivals", "res", "onvif", "onvif/client", "ipcam",
                  "platform/qt", "ui", "wiring"},
-    "tools/camsim": {"model", "protocol", "links", "links/linux"},
+    "tools/camsim": {"model", "protocol", "links", "links/linux", "onvif"},
     "tools/layout": {"res"},
 }
-QT_LAYERS = {"onvif", "platform/qt", "ui", "res", "main.cpp", "joystick/arrivals",
+QT_LAYERS = {"onvif", "onvif/client", "ipcam", "tools/camsim", "platform/qt", "ui", "res", "main.cpp", "joystick/arrivals",
              "joystick/arrivals/linux", "joystick/arrivals/win"}
 POSIX_LAYERS = {"links/linux", "tools/camsim", "joystick/arrivals/linux"}
 POSIX_HEADERS = re.compile(
@@ -55,7 +61,7 @@ WINDOWS_HEADERS = re.compile(
     r"[a-z]+api|ioapiset|shlobj|objbase|commctrl|dbt)\.h$", re.IGNORECASE)
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 # Layers whose files may not hold an operator text (comments may name one).
-TEXT_FREE_LAYERS = ("model", "protocol", "links", "app", "joystick", "onvif")
+TEXT_FREE_LAYERS = ("model", "protocol", "links", "app", "joystick", "onvif", "ipcam")
 # A string literal, or a comment (matched so that a quote inside one is not taken as a string).
 LITERAL_OR_COMMENT = re.compile(r'("(?:\\.|[^"\\\n])*")|//[^\n]*|/\*.*?\*/', re.S)
 CYRILLIC = re.compile("[\u0400-\u04ff]")

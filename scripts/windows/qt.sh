@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Qt modules the Windows panel needs (Core, Gui, Widgets, Test and the windows platform
-# plugin) from Debian's own qt6-base sources with MinGW-w64, into a cache folder outside the build
-# trees. Once per machine, and again when the options below change. Takes 35-45 minutes on two
+# Builds the Qt modules the Windows panel needs (Core, Gui, Widgets, Network with the Schannel TLS
+# back-end, Test and the windows platform plugin) from Debian's own qt6-base sources with
+# MinGW-w64, into a cache folder outside the build trees. Once per machine, and again when the options below change. Takes 35-45 minutes on two
 # cores.
 #   DRAVENT_WIN_QT  the cache folder (default ~/.cache/dravent/qt6-win64)
 set -euo pipefail
@@ -18,7 +18,7 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 # DirectWrite 3 font database does not link with MinGW here; DirectWrite itself stays.
 options=(-release -xplatform win32-g++
   -qt-host-path /usr -nomake examples -nomake tests
-  -no-opengl -no-dbus -no-feature-sql -no-feature-network -no-feature-xml
+  -no-opengl -no-dbus -no-feature-sql -no-feature-xml -schannel -no-openssl
   -no-feature-concurrent -no-feature-printsupport -no-feature-tabletevent
   -no-feature-direct2d -no-feature-directwrite3 -no-feature-jpeg -no-feature-vulkan
   -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype)
