@@ -7,6 +7,7 @@
 #include "model/DeviceIpMap.h"
 #include "platform/Sleeper.h"
 #include "protocol/Channels.h"
+#include "protocol/IpCameraDrives.h"
 #include "protocol/LineTap.h"
 #include "protocol/PelcoP.h"
 
@@ -54,6 +55,7 @@ LineLink Dispatcher::SendUntapped(const WireFrame& frame) {
 }
 
 void Dispatcher::QueryPosition() {
+    if (ipCameras_ != nullptr && ipCameras_->QueryPosition(session_.deviceAddress)) return;
     if (ProtocolOf(settings_) != FrameProtocol::PelcoD) return;
     for (const PelcoFrame& query : PositionQueries(session_.deviceAddress)) SendFrame(query);
 }
@@ -82,7 +84,11 @@ void Dispatcher::StartMotion(const MotionRequest& asked) {
     if (session_.motionState == code && runningSpeeds_ == request.ownSpeeds &&
         runningZoom_ == request.zoom)
         return;
-    SendFrame(InProtocol(ProtocolOf(settings_), FrameOf(request, session_.deviceAddress)));
+    if (CameraInput* drive = IpDriveOf(session_.deviceAddress)) {
+        drive->StartMotion(request);
+    } else {
+        SendFrame(InProtocol(ProtocolOf(settings_), FrameOf(request, session_.deviceAddress)));
+    }
     session_.motionState = code;
     runningSpeeds_ = request.ownSpeeds;
     runningZoom_ = request.zoom;
@@ -95,13 +101,21 @@ void Dispatcher::StartMotion(Motion motion, int speed) {
 void Dispatcher::Stop() { StopDevice(session_.deviceAddress); }
 
 void Dispatcher::StopDevice(uint8_t address) {
-    SendFrame(InProtocol(ProtocolOf(settings_), StopFrame(address)));
+    if (CameraInput* drive = IpDriveOf(address)) {
+        drive->Stop();
+    } else {
+        SendFrame(InProtocol(ProtocolOf(settings_), StopFrame(address)));
+    }
     session_.motionState = static_cast<uint8_t>(Motion::None);
     runningSpeeds_.reset();
     runningZoom_ = Motion::None;
 }
 
 void Dispatcher::RunAction(Action action, int argument) {
+    if (CameraInput* drive = IpDriveOf(session_.deviceAddress)) {
+        drive->RunAction(action, argument);
+        return;
+    }
     RunActionIn(ProtocolOf(settings_), action, argument);
 }
 
@@ -113,6 +127,10 @@ void Dispatcher::RunActionIn(FrameProtocol protocol, Action action, int argument
     // position query among them) can send between the two frames of a pair.
     if (frames.pause.count() != 0) sleeper_.Sleep(frames.pause);
     SendFrame(InProtocol(protocol, frames.second));
+}
+
+CameraInput* Dispatcher::IpDriveOf(uint8_t address) const {
+    return ipCameras_ == nullptr ? nullptr : ipCameras_->DriveOf(address);
 }
 
 void Dispatcher::StartLinks() {

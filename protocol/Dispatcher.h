@@ -15,6 +15,7 @@ class SerialChannel;
 class NetChannel;
 class Sleeper;
 class LineTap;
+class IpCameraDrives;
 
 // True when frames go to the serial link: FlagCom set and FlagLan clear.
 bool SerialIsChosen(const AppSettings& settings);
@@ -33,8 +34,12 @@ public:
     // receiving side shows one row with both ends. Returns where the frame went.
     LineLink RelayFrame(const WireFrame& frame);
     // The Pelco D queries of pan, tilt and zoom position to the current device, on the chosen
-    // link; nothing with Pelco P chosen, which has no such query.
+    // link; nothing with Pelco P chosen, which has no such query. An IP camera is asked by its
+    // drive.
     void QueryPosition();
+    // From now on a device number that names an IP camera is driven through `drives` (null:
+    // none); every other number, and the configuration dialog's actions, go the Pelco way.
+    void RouteIpCameras(IpCameraDrives* drives) { ipCameras_ = drives; }
     // The link frames go out on now: the serial port, or the current endpoint.
     LineLink ChosenLink() const;
     LineTap& Tap() { return tap_; }
@@ -62,6 +67,7 @@ public:
 
 private:
     LineLink SendUntapped(const WireFrame& frame);
+    CameraInput* IpDriveOf(uint8_t address) const;
 
     AppSettings& settings_;
     DeviceIpMap& map_;
@@ -70,6 +76,7 @@ private:
     NetChannel& net_;
     Sleeper& sleeper_;
     LineTap& tap_;
+    IpCameraDrives* ipCameras_ = nullptr;
     // The own speeds of the running motion; none when it runs at the slider's speed.
     std::optional<PanTiltSpeeds> runningSpeeds_;
     // The zoom riding along with the running pan or tilt.
