@@ -59,7 +59,7 @@ if build asan "$top/scripts/build.sh" "$top/build-asan" -DDRAVENT_SANITIZE=addre
   -DCMAKE_BUILD_TYPE=Debug; then
   # Qt and fontconfig keep caches for the life of the process: leaks are not checked there.
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    run_ctest asan "$top/build-asan" -L 'unit|links|ui|camsim|joystick|onvif'
+    run_ctest asan "$top/build-asan" -L 'unit|links|ui|camsim|joystick|onvif|ipcam'
 fi
 
 if build tsan "$top/scripts/build.sh" "$top/build-tsan" -DDRAVENT_SANITIZE=thread \
