@@ -38,6 +38,13 @@ QtProfile::QtProfile(const QString& organisation, const QString& application)
 QtProfile::QtProfile(const QString& iniFilePath)
     : settings_(std::make_unique<QSettings>(iniFilePath, QSettings::IniFormat)) {}
 
+QtProfile::QtProfile(std::unique_ptr<QSettings> settings) : settings_(std::move(settings)) {}
+
+std::unique_ptr<QtProfile> QtProfile::OfThisMachine() {
+    return std::unique_ptr<QtProfile>(new QtProfile(std::make_unique<QSettings>(
+        QSettings::NativeFormat, QSettings::SystemScope, kOrganisation, ApplicationName())));
+}
+
 std::string QtProfile::GetText(std::string_view section, std::string_view name,
                                std::string_view defaultValue) {
     const QVariant value = settings_->value(Key(section, name));

@@ -13,6 +13,9 @@ public:
     QtProfile(const QString& organisation, const QString& application);
     // A profile kept in this INI file (tests, portable use).
     explicit QtProfile(const QString& iniFilePath);
+    // The profile an administrator or the installer sets for every user of this machine (the
+    // machine's registry hive on Windows, /etc/xdg on Linux); read, never written by the panel.
+    static std::unique_ptr<QtProfile> OfThisMachine();
 
     std::string GetText(std::string_view section, std::string_view name,
                         std::string_view defaultValue) override;
@@ -25,6 +28,7 @@ public:
     bool WritesStored() const { return writesStored_; }
 
 private:
+    explicit QtProfile(std::unique_ptr<QSettings> settings);
     void Write(std::string_view section, std::string_view name, const QVariant& value);
 
     std::unique_ptr<QSettings> settings_;

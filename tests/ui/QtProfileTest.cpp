@@ -95,6 +95,19 @@ private slots:
         profile.WriteInt("Settings", "Hue", 1);
         QVERIFY(!profile.WritesStored());
     }
+
+    // The machine's profile is the system-wide one, apart from the user's.
+    void theMachinesProfileIsNotTheUsers() {
+        QTemporaryDir machine;
+        QVERIFY(machine.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, machine.path());
+        QSettings(QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral("Kelmora"),
+                  QCoreApplication::applicationName())
+            .setValue(QStringLiteral("Onvif/PlainPasswords"), 1);
+        QtProfile().WriteInt("Onvif", "PlainPasswords", 0);
+        QCOMPARE(QtProfile::OfThisMachine()->GetInt("Onvif", "PlainPasswords", 0), 1);
+        QCOMPARE(QtProfile().GetInt("Onvif", "PlainPasswords", 5), 0);
+    }
 };
 
 QTEST_MAIN(QtProfileTest)
