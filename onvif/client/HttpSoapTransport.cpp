@@ -1,0 +1,248 @@
+#include "onvif/client/HttpSoapTransport.h"
+
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslError>
+#include <utility>
+
+#include "onvif/client/CertificatePin.h"
+
+namespace onvif {
+namespace {
+
+// A stale nonce may come again while requests overlap; more than this is a camera in a loop.
+constexpr int kStaleResends = 2;
+
+// The request target as the request line carries it, which Digest signs.
+QByteArray RequestTarget(const QUrl& url) {
+    const QByteArray target =
+        url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    return target.isEmpty() ? QByteArray("/") : target;
+}
+
+bool IsHttps(const QUrl& url) { return url.scheme().compare("https", Qt::CaseInsensitive) == 0; }
+
+void UseOnlyWhatWeAsk(QNetworkAccessManager& network) {
+    // Cameras sit on the local network: a desktop proxy would only stand in the way.
+    network.setProxy(QNetworkProxy::NoProxy);
+    network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+TransportAnswer Failure(TransportError error, QString detail, QByteArray fingerprint = {}) {
+    TransportAnswer answer;
+    answer.error = error;
+    answer.detail = std::move(detail);
+    answer.peerFingerprint = std::move(fingerprint);
+    return answer;
+}
+
+}  // namespace
+
+struct HttpSoapTransport::Pending {
+    RequestId id = 0;
+    QUrl url;
+    SoapRequest request;
+    bool urgent = false;
+    Answered answered;
+    std::unique_ptr<OneShotTimer> wait;
+    QNetworkReply* reply = nullptr;
+    // The context of the reply's connections: dropped before the reply is aborted.
+    std::unique_ptr<QObject> listening;
+    bool challengeAnswered = false;
+    int staleResends = 0;
+    QByteArray fingerprint;
+
+    // Lets the reply go without hearing from it again.
+    void DropReply() {
+        listening.reset();
+        if (QNetworkReply* gone = std::exchange(reply, nullptr)) {
+            gone->abort();
+            gone->deleteLater();
+        }
+    }
+};
+
+HttpSoapTransport::HttpSoapTransport(TimerFactory timers) : timers_(std::move(timers)) {
+    UseOnlyWhatWeAsk(network_);
+    UseOnlyWhatWeAsk(urgentNetwork_);
+}
+
+HttpSoapTransport::~HttpSoapTransport() {
+    for (auto& [id, pending] : pending_) pending->DropReply();
+    pending_.clear();
+}
+
+void HttpSoapTransport::SetCredentials(const Credentials& credentials) {
+    digest_.SetCredentials(credentials);
+}
+
+void HttpSoapTransport::SetPinnedFingerprint(const QByteArray& fingerprint) {
+    const QByteArray pinned = fingerprint.toLower();
+    if (pinned == pinned_) return;
+    pinned_ = pinned;
+    // A kept connection was checked against the old pin: the next request shakes hands anew.
+    network_.clearConnectionCache();
+    urgentNetwork_.clearConnectionCache();
+}
+
+SoapTransport::RequestId HttpSoapTransport::Post(const QUrl& url, const SoapRequest& request,
+                                                 const PostOptions& options, Answered answered) {
+    const RequestId id = ++lastId_;
+    auto pending = std::make_unique<Pending>();
+    pending->id = id;
+    pending->url = url;
+    pending->request = request;
+    pending->urgent = options.urgent;
+    pending->answered = std::move(answered);
+    pending->wait = timers_();
+    Pending& posted = *pending;
+    pending_.emplace(id, std::move(pending));
+    posted.wait->Start(options.wait, [this, id, wait = options.wait] {
+        Finish(id, Failure(TransportError::TimedOut,
+                           QStringLiteral("no answer within %1 ms").arg(wait.count())));
+    });
+    Send(posted);
+    return id;
+}
+
+void HttpSoapTransport::Cancel(RequestId id) {
+    telling_.erase(id);
+    const auto found = pending_.find(id);
+    if (found == pending_.end()) return;
+    found->second->DropReply();
+    pending_.erase(found);
+}
+
+void HttpSoapTransport::Send(Pending& pending) {
+    QNetworkRequest http(pending.url);
+    http.setHeader(QNetworkRequest::ContentTypeHeader, pending.request.ContentType());
+    // One POST on one HTTP/1.1 connection at a time, so an urgent post is never multiplexed
+    // behind a slow answer; and Qt answers no challenge of its own.
+    http.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    http.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    const QByteArray authorization = digest_.Authorization("POST", RequestTarget(pending.url));
+    if (!authorization.isEmpty()) http.setRawHeader("Authorization", authorization);
+
+    QNetworkAccessManager& network = pending.urgent ? urgentNetwork_ : network_;
+    pending.DropReply();
+    pending.listening = std::make_unique<QObject>();
+    pending.reply = network.post(http, pending.request.envelope);
+    const RequestId id = pending.id;
+    QObject* context = pending.listening.get();
+    QObject::connect(pending.reply, &QNetworkReply::finished, context,
+                     [this, id] { OnFinished(id); });
+    QObject::connect(pending.reply, &QNetworkReply::sslErrors, context,
+                     [this, id](const QList<QSslError>& errors) { OnSslErrors(id, errors); });
+    QObject::connect(pending.reply, &QNetworkReply::encrypted, context,
+                     [this, id] { OnEncrypted(id); });
+}
+
+void HttpSoapTransport::OnFinished(RequestId id) {
+    const auto found = pending_.find(id);
+    if (found == pending_.end()) return;
+    Pending& pending = *found->second;
+    QNetworkReply& reply = *pending.reply;
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        Finish(id, Failure(TransportError::Unreachable, reply.errorString(), pending.fingerprint));
+        return;
+    }
+    // The last gate before the answer is used: a connection kept from before is checked too.
+    if (IsHttps(pending.url) && !PassesPin(pending, reply.sslConfiguration().peerCertificate())) {
+        return;
+    }
+    if (status.toInt() == 401 && ResendsAfterChallenge(pending, reply)) {
+        Send(pending);
+        return;
+    }
+    TransportAnswer answer;
+    answer.error =
+        status.toInt() == 401 ? TransportError::HttpAuthentication : TransportError::None;
+    answer.httpStatus = status.toInt();
+    answer.body = reply.readAll();
+    answer.peerFingerprint = pending.fingerprint;
+    if (answer.error == TransportError::HttpAuthentication) {
+        answer.detail = QStringLiteral("HTTP 401: the camera refused the user and password");
+    }
+    Finish(id, std::move(answer));
+}
+
+bool HttpSoapTransport::ResendsAfterChallenge(Pending& pending, QNetworkReply& reply) {
+    switch (digest_.Take(reply.rawHeader("WWW-Authenticate"))) {
+        case DigestChallenged::Unanswerable: return false;
+        case DigestChallenged::Stale:
+            if (pending.staleResends < kStaleResends) {
+                ++pending.staleResends;
+                return true;
+            }
+            break;
+        case DigestChallenged::Fresh: break;
+    }
+    // A challenge answered with our credentials and refused again: they are wrong.
+    return !std::exchange(pending.challengeAnswered, true);
+}
+
+void HttpSoapTransport::OnSslErrors(RequestId id, const QList<QSslError>& errors) {
+    const auto found = pending_.find(id);
+    if (found == pending_.end()) return;
+    Pending& pending = *found->second;
+    QSslCertificate shown = pending.reply->sslConfiguration().peerCertificate();
+    if (shown.isNull() && !errors.isEmpty()) shown = errors.first().certificate();
+    // The pinned certificate is trusted as it is: self-signed, for another name, expired.
+    if (PassesPin(pending, shown)) pending.reply->ignoreSslErrors();
+}
+
+void HttpSoapTransport::OnEncrypted(RequestId id) {
+    const auto found = pending_.find(id);
+    if (found == pending_.end()) return;
+    Pending& pending = *found->second;
+    // Checked before the request goes out, also when an authority vouches for the certificate.
+    PassesPin(pending, pending.reply->sslConfiguration().peerCertificate());
+}
+
+bool HttpSoapTransport::PassesPin(Pending& pending, const QSslCertificate& shown) {
+    const QByteArray fingerprint = CertificateFingerprint(shown);
+    if (!fingerprint.isEmpty()) pending.fingerprint = fingerprint;
+    switch (CheckPin(pinned_, pending.fingerprint)) {
+        case PinCheck::Matches: return true;
+        case PinCheck::NonePinned:
+            Finish(pending.id, Failure(TransportError::CertificateUnknown,
+                                       QStringLiteral("the camera's certificate is not confirmed"),
+                                       pending.fingerprint));
+            return false;
+        case PinCheck::Changed:
+            Finish(
+                pending.id,
+                Failure(TransportError::CertificateChanged,
+                        QStringLiteral("the camera shows another certificate than the pinned one"),
+                        pending.fingerprint));
+            return false;
+    }
+    return false;
+}
+
+void HttpSoapTransport::Finish(RequestId id, TransportAnswer answer) {
+    const auto found = pending_.find(id);
+    if (found == pending_.end()) return;
+    std::unique_ptr<Pending> pending = std::move(found->second);
+    pending_.erase(found);
+    pending->DropReply();
+    telling_.emplace(id, std::move(pending->answered));
+    // Told from the event loop: the caller may post, cancel or even destroy us in its answer,
+    // and a reply is never deleted inside its own signal.
+    QMetaObject::invokeMethod(
+        &teller_,
+        [this, id, answer = std::move(answer)] {
+            const auto told = telling_.find(id);
+            if (told == telling_.end()) return;
+            Answered answered = std::move(told->second);
+            telling_.erase(told);
+            if (answered) answered(answer);
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace onvif
