@@ -160,6 +160,12 @@ void CameraSession::State::StopAnswered(const TransportAnswer& answer, int attem
     }
 }
 
+std::optional<QString> CameraSession::State::KnownPreset(const QString& operation, int number) {
+    auto preset = PresetTokenOf(number, offer.presets, settings.presetNumbers);
+    if (!preset) TellRefusal(operation, QStringLiteral("no preset %1").arg(number));
+    return preset;
+}
+
 void CameraSession::State::ChangePresets(const QString& operation, const QString& summary,
                                          std::function<SoapRequest(const Security&)> build) {
     // The camera's list is read again whatever it answered, so the offer shows what is there.
@@ -227,8 +233,8 @@ void CameraSession::GotoPreset(int number) {
     State& s = *state_;
     if (!s.Connected()) return;
     const QString operation = QStringLiteral("GotoPreset");
-    const auto preset = PresetTokenOf(number, s.offer.presets, s.settings.presetNumbers);
-    if (!preset) return s.TellRefusal(operation, QStringLiteral("no preset %1").arg(number));
+    const auto preset = s.KnownPreset(operation, number);
+    if (!preset) return;
     const QString profile = s.profile.token;
     s.Post(
         s.urls.ptz, operation, QStringLiteral("%1 token=%2").arg(number).arg(*preset),
@@ -257,8 +263,8 @@ void CameraSession::RemovePreset(int number) {
     State& s = *state_;
     if (!s.Connected()) return;
     const QString operation = QStringLiteral("RemovePreset");
-    const auto preset = PresetTokenOf(number, s.offer.presets, s.settings.presetNumbers);
-    if (!preset) return s.TellRefusal(operation, QStringLiteral("no preset %1").arg(number));
+    const auto preset = s.KnownPreset(operation, number);
+    if (!preset) return;
     const QString profile = s.profile.token;
     s.ChangePresets(
         operation, QStringLiteral("%1 token=%2").arg(number).arg(*preset),

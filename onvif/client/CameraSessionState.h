@@ -62,6 +62,8 @@ struct CameraSession::State {
     void SendMove(const PtzVelocity& velocity);
     void SendStop(int attempt, std::uint64_t round);
     void StopAnswered(const TransportAnswer& answer, int attempt, std::uint64_t round, bool zero);
+    // The token of preset `number`; none tells the monitor so.
+    std::optional<QString> KnownPreset(const QString& operation, int number);
     void ChangePresets(const QString& operation, const QString& summary,
                        std::function<SoapRequest(const Security&)> build);
 

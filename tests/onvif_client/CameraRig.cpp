@@ -138,16 +138,6 @@ QByteArray EmptyAnswer(const QString& element) {
     return ReplyDocument(QStringLiteral("<%1/>").arg(element));
 }
 
-QByteArray FaultDocument(const QString& subcode, const QString& reason) {
-    return ReplyDocument(
-        QStringLiteral("<SOAP-ENV:Fault><SOAP-ENV:Code><SOAP-ENV:Value>SOAP-ENV:Sender"
-                       "</SOAP-ENV:Value><SOAP-ENV:Subcode><SOAP-ENV:Value>%1"
-                       "</SOAP-ENV:Value></SOAP-ENV:Subcode></SOAP-ENV:Code>"
-                       "<SOAP-ENV:Reason><SOAP-ENV:Text xml:lang=\"en\">%2"
-                       "</SOAP-ENV:Text></SOAP-ENV:Reason></SOAP-ENV:Fault>")
-            .arg(subcode, reason));
-}
-
 CameraRig::CameraRig(const CameraScript& script) : session(transport, timers.Factory()) {
     session.SetClock([] { return kOurNow; });
     QObject::connect(&session, &onvif::CameraSession::StatusChanged,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FakeTransport.h"
+#include "OnvifTestDocuments.h"
 #include "onvif/client/CameraSession.h"
 
 namespace onvif_test {
@@ -32,8 +33,6 @@ QByteArray PresetsDocument(const std::vector<std::pair<QString, QString>>& token
 QByteArray FocusDocument(double min, double max);
 // An answer with an empty body element, e.g. "ptz:StopResponse".
 QByteArray EmptyAnswer(const QString& element);
-// A SOAP fault with one subcode, e.g. "err:NotAuthorized".
-QByteArray FaultDocument(const QString& subcode, const QString& reason);
 
 // What the scripted camera answers while the session connects.
 struct CameraScript {
