@@ -30,13 +30,13 @@ const PtzVelocity kStandStill{std::pair{0.0, 0.0}, 0.0};
 
 }  // namespace
 
-CameraSession::State::State(CameraSession& self, SoapTransport& transport,
-                            const TimerFactory& timers)
+CameraSession::State::State(CameraSession& self, SoapTransport& transport, TimerFactory timers)
     : self(self),
       transport(transport),
+      timers(std::move(timers)),
       exchange(transport, [&self](const SessionEvent& event) { emit self.Exchanged(event); }),
-      move(timers(), [this](const PtzVelocity& velocity) { SendMove(velocity); }),
-      stopRetry(timers()) {}
+      move(this->timers(), [this](const PtzVelocity& velocity) { SendMove(velocity); }),
+      stopRetry(this->timers()) {}
 
 void CameraSession::State::SetStatus(SessionState state, const QString& detail,
                                      const QByteArray& fingerprint) {
@@ -174,7 +174,7 @@ void CameraSession::State::ChangePresets(const QString& operation, const QString
 }
 
 CameraSession::CameraSession(SoapTransport& transport, TimerFactory timers, QObject* parent)
-    : QObject(parent), state_(std::make_unique<State>(*this, transport, timers)) {}
+    : QObject(parent), state_(std::make_unique<State>(*this, transport, std::move(timers))) {}
 
 CameraSession::~CameraSession() = default;
 

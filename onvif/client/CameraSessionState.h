@@ -29,10 +29,11 @@ struct ServiceUrls {
 };
 
 struct CameraSession::State {
-    State(CameraSession& self, SoapTransport& transport, const TimerFactory& timers);
+    State(CameraSession& self, SoapTransport& transport, TimerFactory timers);
 
     CameraSession& self;
     SoapTransport& transport;
+    TimerFactory timers;  // before the timers made with it
     SoapExchange exchange;
     CameraSettings settings;
     SessionStatus status;
