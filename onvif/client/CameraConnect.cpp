@@ -109,7 +109,11 @@ void CameraSession::State::AskProfiles() {
              if (!reply.Ok()) return Refuse(QStringLiteral("GetProfiles"), reply.Failure());
              offer.profiles = reply.Value();
              const auto choice = ChooseProfile(offer.profiles, settings.profileToken);
-             if (!choice.profile) return SetStatus(SessionState::Refused, choice.refusal);
+             if (!choice.profile) {
+                 // The profiles there are, for the operator to choose one that moves.
+                 emit self.OfferChanged(offer);
+                 return SetStatus(SessionState::Refused, choice.refusal);
+             }
              profile = *choice.profile;
              offer.profileToken = profile.token;
              AskNodes();

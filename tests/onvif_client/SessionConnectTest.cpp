@@ -84,6 +84,25 @@ TEST(SessionConnect, TheSettingsProfileIsDrivenByItsToken) {
               "vs3");
 }
 
+TEST(SessionConnect, AProfileThatCannotBeDrivenIsRefusedWithTheProfilesOffered) {
+    const struct {
+        const char* wanted;
+        const char* detail;
+    } cases[] = {{"gone", "no profile gone"}, {"sub", "profile sub has no PTZ"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wanted);
+        CameraRig rig(CameraScript{.profiles = {{"main", "ptzcfg", "vs1"}, {"sub", "", "vs1"}}});
+        CameraSettings settings;
+        settings.profileToken = c.wanted;
+        rig.Connect(settings);
+        EXPECT_EQ(rig.session.Status().state, SessionState::Refused);
+        EXPECT_EQ(rig.session.Status().detail, c.detail);
+        ASSERT_EQ(rig.offers.size(), 1u);
+        EXPECT_EQ(rig.offers[0].profiles.size(), 2u);
+        EXPECT_EQ(rig.transport.Operations().back(), "GetProfiles");
+    }
+}
+
 TEST(SessionConnect, ServicesReportedBehindNatAreReachedThroughTheTypedAddress) {
     CameraScript script;
     script.reportedBase = QStringLiteral("http://10.0.0.5");
