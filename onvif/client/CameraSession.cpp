@@ -15,7 +15,7 @@ namespace {
 
 double Generic(double value) { return std::clamp(value, -1.0, 1.0); }
 
-// The operator's velocity in the generic spaces, without the parts the node cannot move.
+// The operator's velocity in the generic spaces, without the axes the node cannot move.
 PtzVelocity Drivable(const PtzVelocity& velocity, const CameraOffer& offer) {
     PtzVelocity drivable;
     if (offer.panTilt && velocity.panTilt) {

@@ -10,14 +10,14 @@ QString Fixed(double value) { return QString::number(value, 'f', 2); }
 }  // namespace
 
 QString VelocitySummary(const PtzVelocity& velocity, std::chrono::milliseconds timeout) {
-    QStringList parts;
+    QStringList words;
     if (velocity.panTilt) {
-        parts << QStringLiteral("x=") + Fixed(velocity.panTilt->first)
+        words << QStringLiteral("x=") + Fixed(velocity.panTilt->first)
               << QStringLiteral("y=") + Fixed(velocity.panTilt->second);
     }
-    if (velocity.zoom) parts << QStringLiteral("z=") + Fixed(*velocity.zoom);
-    parts << QStringLiteral("timeout=%1s").arg(static_cast<double>(timeout.count()) / 1000.0);
-    return parts.join(u' ');
+    if (velocity.zoom) words << QStringLiteral("z=") + Fixed(*velocity.zoom);
+    words << QStringLiteral("timeout=%1s").arg(static_cast<double>(timeout.count()) / 1000.0);
+    return words.join(u' ');
 }
 
 QString TransportErrorText(TransportError error) {

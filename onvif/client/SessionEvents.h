@@ -10,7 +10,7 @@
 
 namespace onvif {
 
-// "x=-0.50 y=0.00 z=0.00 timeout=5s"; a part the velocity leaves out is not named.
+// "x=-0.50 y=0.00 z=0.00 timeout=5s"; an axis the velocity leaves out is not named.
 QString VelocitySummary(const PtzVelocity& velocity, std::chrono::milliseconds timeout);
 
 QString TransportErrorText(TransportError error);

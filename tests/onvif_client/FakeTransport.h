@@ -26,7 +26,7 @@ struct PostedRequest {
     bool cancelled = false;
     bool done = false;
 
-    // The action's last part: "ContinuousMove", "GetSystemDateAndTime".
+    // The action's last path segment: "ContinuousMove", "GetSystemDateAndTime".
     QString Operation() const;
     bool Awaited() const { return !cancelled && !done; }
     // The envelope read back (the header too).
