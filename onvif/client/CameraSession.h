@@ -3,9 +3,11 @@
 // then turns held moves, stops, focus, presets and auxiliary commands into requests over its
 // transport, asynchronously, and tells its state. Lives on the UI thread.
 #include <QByteArray>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,7 +35,7 @@ struct CameraSettings {
 };
 
 enum class SessionState {
-    Idle,                // not connected yet
+    Idle,  // not connected yet
     Connecting,
     Connected,
     NoConnection,        // unreachable, or no answer in time
@@ -83,6 +85,8 @@ public:
 
     // New settings take effect at the next Connect.
     void Configure(const CameraSettings& settings);
+    // Our UTC clock, against which the camera's offset is read (tests give a fixed one).
+    void SetClock(std::function<QDateTime()> utcNow);
     // Reads the clock, the services, the profiles and the offer; Connected when the driven
     // profile can move. Again from the start when called again.
     void Connect();

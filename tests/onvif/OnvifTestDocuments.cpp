@@ -30,4 +30,14 @@ QByteArray ReplyDocument(const QString& body, const QString& envPrefix, const QS
     return text.toUtf8();
 }
 
+QByteArray FaultDocument(const QString& subcode, const QString& reason) {
+    return ReplyDocument(
+        QStringLiteral("<SOAP-ENV:Fault><SOAP-ENV:Code><SOAP-ENV:Value>SOAP-ENV:Sender"
+                       "</SOAP-ENV:Value><SOAP-ENV:Subcode><SOAP-ENV:Value>%1"
+                       "</SOAP-ENV:Value></SOAP-ENV:Subcode></SOAP-ENV:Code>"
+                       "<SOAP-ENV:Reason><SOAP-ENV:Text xml:lang=\"en\">%2"
+                       "</SOAP-ENV:Text></SOAP-ENV:Reason></SOAP-ENV:Fault>")
+            .arg(subcode, reason));
+}
+
 }  // namespace onvif_test

@@ -19,4 +19,8 @@ onvif::SoapBody BodyOf(const onvif::SoapRequest& request);
 QByteArray ReplyDocument(const QString& body, const QString& envPrefix = QStringLiteral("SOAP-ENV"),
                          const QString& header = {});
 
+// A reply with a SOAP fault: Sender, one subcode given as a QName ("err:NotAuthorized"), and
+// the reason's text.
+QByteArray FaultDocument(const QString& subcode, const QString& reason);
+
 }  // namespace onvif_test

@@ -12,6 +12,7 @@
 
 using namespace onvif;
 using namespace std::chrono_literals;
+using onvif_test::FaultDocument;
 using onvif_test::ReplyDocument;
 using Kind = ReplyFailure::Kind;
 
@@ -29,16 +30,6 @@ const QString kDateTime = QStringLiteral(
     "<xs:Second>58</xs:Second></xs:Time><xs:Date><xs:Year>2027</xs:Year><xs:Month>1</xs:Month>"
     "<xs:Day>1</xs:Day></xs:Date></xs:LocalDateTime>"
     "</dev:SystemDateAndTime></dev:GetSystemDateAndTimeResponse>");
-
-QByteArray Fault(const QString& subcode, const QString& reason) {
-    return ReplyDocument(
-        QStringLiteral("<SOAP-ENV:Fault><SOAP-ENV:Code><SOAP-ENV:Value>SOAP-ENV:Sender"
-                       "</SOAP-ENV:Value><SOAP-ENV:Subcode><SOAP-ENV:Value>%1"
-                       "</SOAP-ENV:Value></SOAP-ENV:Subcode></SOAP-ENV:Code>"
-                       "<SOAP-ENV:Reason><SOAP-ENV:Text xml:lang=\"en\">%2"
-                       "</SOAP-ENV:Text></SOAP-ENV:Reason></SOAP-ENV:Fault>")
-            .arg(subcode, reason));
-}
 
 }  // namespace
 
@@ -79,11 +70,11 @@ TEST(OnvifReplies, NotAuthorizedIsResolvedByNamespaceNotPrefix) {
     EXPECT_EQ(failure.fault.reason, "Sender not Authorized");
 
     // The same local name in another namespace is not the ONVIF one.
-    const auto foreign = ReadProfiles(Fault(QStringLiteral("SOAP-ENV:NotAuthorized"), {}));
+    const auto foreign = ReadProfiles(FaultDocument(QStringLiteral("SOAP-ENV:NotAuthorized"), {}));
     EXPECT_EQ(foreign.Failure().kind, Kind::Fault);
     EXPECT_FALSE(foreign.Failure().fault.NotAuthorized());
     // An undeclared prefix resolves to nothing.
-    EXPECT_FALSE(ReadProfiles(Fault(QStringLiteral("zz:NotAuthorized"), {}))
+    EXPECT_FALSE(ReadProfiles(FaultDocument(QStringLiteral("zz:NotAuthorized"), {}))
                      .Failure()
                      .fault.NotAuthorized());
 }
@@ -329,8 +320,8 @@ TEST(OnvifReplies, EmptyAnswersSucceedOnlyForTheirOwnResponse) {
                   .Failure()
                   .kind,
               Kind::UnexpectedBody);
-    const auto refused = ReadEmptyAnswer(Fault(QStringLiteral("err:NotAuthorized"), "no"), ns::kPtz,
-                                         u"StopResponse");
+    const auto refused = ReadEmptyAnswer(FaultDocument(QStringLiteral("err:NotAuthorized"), "no"),
+                                         ns::kPtz, u"StopResponse");
     ASSERT_FALSE(refused.Ok());
     EXPECT_TRUE(refused.Failure().fault.NotAuthorized());
 }

@@ -1,0 +1,300 @@
+#include "onvif/client/CameraSession.h"
+
+#include <algorithm>
+
+#include "onvif/ImagingRequests.h"
+#include "onvif/OnvifNamespaces.h"
+#include "onvif/SoapReply.h"
+#include "onvif/client/AuxiliaryEntries.h"
+#include "onvif/client/CameraSessionState.h"
+#include "onvif/client/PresetNumbering.h"
+#include "onvif/client/SessionEvents.h"
+
+namespace onvif {
+namespace {
+
+double Generic(double value) { return std::clamp(value, -1.0, 1.0); }
+
+// The operator's velocity in the generic spaces, without the axes the node cannot move.
+PtzVelocity Drivable(const PtzVelocity& velocity, const CameraOffer& offer) {
+    PtzVelocity drivable;
+    if (offer.panTilt && velocity.panTilt) {
+        drivable.panTilt =
+            std::pair{Generic(velocity.panTilt->first), Generic(velocity.panTilt->second)};
+    }
+    if (offer.zoom && velocity.zoom) drivable.zoom = Generic(*velocity.zoom);
+    return drivable;
+}
+
+const PtzVelocity kStandStill{std::pair{0.0, 0.0}, 0.0};
+
+}  // namespace
+
+CameraSession::State::State(CameraSession& self, SoapTransport& transport, TimerFactory timers)
+    : self(self),
+      transport(transport),
+      timers(std::move(timers)),
+      exchange(transport, [&self](const SessionEvent& event) { emit self.Exchanged(event); }),
+      move(this->timers(), [this](const PtzVelocity& velocity) { SendMove(velocity); }),
+      stopRetry(this->timers()) {}
+
+void CameraSession::State::SetStatus(SessionState state, const QString& detail,
+                                     const QByteArray& fingerprint) {
+    if (state != SessionState::Connected) move.Release();
+    if (status.state == state && status.detail == detail && status.peerFingerprint == fingerprint)
+        return;
+    status = SessionStatus{state, detail, fingerprint};
+    emit self.StatusChanged(status);
+}
+
+void CameraSession::State::Refuse(const QString& operation, const ReplyFailure& failure) {
+    SetStatus(SessionState::Refused, operation + QStringLiteral(": ") + failure.detail);
+}
+
+bool CameraSession::State::FailedInTransport(const TransportAnswer& answer) {
+    switch (answer.error) {
+        case TransportError::None: return false;
+        case TransportError::Cancelled: return true;
+        case TransportError::Unreachable:
+        case TransportError::TimedOut:
+            SetStatus(SessionState::NoConnection,
+                      answer.detail.isEmpty() ? TransportErrorText(answer.error) : answer.detail);
+            return true;
+        case TransportError::HttpAuthentication:
+            SetStatus(SessionState::WrongPassword, answer.detail);
+            return true;
+        case TransportError::CertificateUnknown:
+            SetStatus(SessionState::CertificateUnknown, answer.detail, answer.peerFingerprint);
+            return true;
+        case TransportError::CertificateChanged:
+            SetStatus(SessionState::CertificateChanged, answer.detail, answer.peerFingerprint);
+            return true;
+    }
+    return true;
+}
+
+void CameraSession::State::TellRefusal(const QString& operation, const QString& summary) {
+    emit self.Exchanged(SessionEvent{true, operation, summary, true});
+}
+
+void CameraSession::State::Post(const QUrl& url, const QString& operation, const QString& summary,
+                                std::function<SoapRequest(const Security&)> build,
+                                std::function<void(const TransportAnswer&)> answered,
+                                PostOptions options) {
+    exchange.Post({url, operation, summary, std::move(build), options,
+                   [this, answered = std::move(answered)](const TransportAnswer& answer) {
+                       if (!FailedInTransport(answer)) answered(answer);
+                   }});
+}
+
+void CameraSession::State::SendMove(const PtzVelocity& velocity) {
+    const QString token = profile.token;
+    const auto timeout = offer.usedTimeout;
+    exchange.Post({urls.ptz,
+                   QStringLiteral("ContinuousMove"),
+                   VelocitySummary(velocity, timeout),
+                   [=](const Security& security) {
+                       return ContinuousMove(security, token, velocity, timeout);
+                   },
+                   {},
+                   [this](const TransportAnswer& answer) {
+                       // A lost connection drops the held move first, so nothing waiting goes.
+                       FailedInTransport(answer);
+                       move.Answered();
+                   }});
+}
+
+void CameraSession::State::SendStop(int attempt, std::uint64_t round) {
+    stopRetry->Stop();
+    const bool zero = refusesStop;
+    const QString token = profile.token;
+    const auto timeout = offer.usedTimeout;
+    SoapExchange::Call call;
+    call.url = urls.ptz;
+    call.options = PostOptions{kStopWait, true};
+    if (zero) {
+        call.operation = QStringLiteral("ContinuousMove");
+        call.summary = VelocitySummary(kStandStill, timeout);
+        call.build = [=](const Security& security) {
+            return ContinuousMove(security, token, kStandStill, timeout);
+        };
+    } else {
+        call.operation = QStringLiteral("Stop");
+        call.summary = QStringLiteral("panTilt zoom");
+        call.build = [=](const Security& security) {
+            return onvif::Stop(security, token, true, true);
+        };
+    }
+    call.answered = [this, attempt, round, zero](const TransportAnswer& answer) {
+        StopAnswered(answer, attempt, round, zero);
+    };
+    exchange.Post(std::move(call));
+}
+
+void CameraSession::State::StopAnswered(const TransportAnswer& answer, int attempt,
+                                        std::uint64_t round, bool zero) {
+    switch (answer.error) {
+        case TransportError::None: {
+            if (zero) return;
+            const auto reply = ReadEmptyAnswer(answer.body, ns::kPtz, u"StopResponse");
+            if (reply.Ok() || reply.Failure().kind != ReplyFailure::Kind::Fault) return;
+            // This camera refuses Stop: from now on a stop is a move at zero velocity.
+            refusesStop = true;
+            if (round == stopRound) SendStop(attempt, round);
+            return;
+        }
+        case TransportError::Unreachable:
+        case TransportError::TimedOut:
+            // A move or stop since then has taken over from this one.
+            if (round != stopRound) return;
+            if (attempt == 1) {
+                stopRetry->Start(kStopRetryPause, [this, round] { SendStop(2, round); });
+                return;
+            }
+            emit self.Exchanged(SessionEvent{
+                false, zero ? QStringLiteral("ContinuousMove") : QStringLiteral("Stop"),
+                QStringLiteral("not stopped: ") + TransportErrorText(answer.error), true});
+            FailedInTransport(answer);
+            return;
+        default: FailedInTransport(answer); return;
+    }
+}
+
+std::optional<QString> CameraSession::State::KnownPreset(const QString& operation, int number) {
+    auto preset = PresetTokenOf(number, offer.presets, settings.presetNumbers);
+    if (!preset) TellRefusal(operation, QStringLiteral("no preset %1").arg(number));
+    return preset;
+}
+
+void CameraSession::State::ChangePresets(const QString& operation, const QString& summary,
+                                         std::function<SoapRequest(const Security&)> build) {
+    // The camera's list is read again whatever it answered, so the offer shows what is there.
+    Post(urls.ptz, operation, summary, std::move(build),
+         [this](const TransportAnswer&) { AskPresets([this] { emit self.OfferChanged(offer); }); });
+}
+
+CameraSession::CameraSession(SoapTransport& transport, TimerFactory timers, QObject* parent)
+    : QObject(parent), state_(std::make_unique<State>(*this, transport, std::move(timers))) {}
+
+CameraSession::~CameraSession() = default;
+
+void CameraSession::Configure(const CameraSettings& settings) { state_->settings = settings; }
+
+void CameraSession::SetClock(std::function<QDateTime()> utcNow) {
+    state_->exchange.SetClock(std::move(utcNow));
+}
+
+void CameraSession::Connect() { state_->StartConnect(); }
+
+const SessionStatus& CameraSession::Status() const { return state_->status; }
+
+const CameraOffer& CameraSession::Offer() const { return state_->offer; }
+
+void CameraSession::Move(const PtzVelocity& velocity) {
+    State& s = *state_;
+    if (!s.Connected()) return;
+    // The operator moves again: a stop still to be retried would stop this move.
+    ++s.stopRound;
+    s.stopRetry->Stop();
+    const PtzVelocity drivable = Drivable(velocity, s.offer);
+    if (!drivable.panTilt && !drivable.zoom) return;
+    s.move.Hold(drivable);
+}
+
+void CameraSession::Stop() {
+    State& s = *state_;
+    s.move.Release();
+    if (!s.CanStop()) return;
+    s.SendStop(1, ++s.stopRound);
+}
+
+void CameraSession::FocusMove(double fraction) {
+    State& s = *state_;
+    if (!s.Connected() || !s.focusSpeed) return;
+    const double speed = Generic(fraction) * s.focusSpeed->max;
+    const QString source = s.profile.videoSourceToken;
+    s.Post(
+        s.urls.imaging, QStringLiteral("FocusMove"), QStringLiteral("speed=%1").arg(speed),
+        [=](const Security& security) { return onvif::FocusMove(security, source, speed); },
+        [](const TransportAnswer&) {});
+}
+
+void CameraSession::FocusStop() {
+    State& s = *state_;
+    if (!s.Connected() || !s.focusSpeed) return;
+    const QString source = s.profile.videoSourceToken;
+    s.Post(
+        s.urls.imaging, QStringLiteral("FocusStop"), {},
+        [=](const Security& security) { return onvif::FocusStop(security, source); },
+        [](const TransportAnswer&) {});
+}
+
+void CameraSession::GotoPreset(int number) {
+    State& s = *state_;
+    if (!s.Connected()) return;
+    const QString operation = QStringLiteral("GotoPreset");
+    const auto preset = s.KnownPreset(operation, number);
+    if (!preset) return;
+    const QString profile = s.profile.token;
+    s.Post(
+        s.urls.ptz, operation, QStringLiteral("%1 token=%2").arg(number).arg(*preset),
+        [=](const Security& security) { return onvif::GotoPreset(security, profile, *preset); },
+        [](const TransportAnswer&) {});
+}
+
+void CameraSession::SetPreset(int number) {
+    State& s = *state_;
+    if (!s.Connected()) return;
+    const QString operation = QStringLiteral("SetPreset");
+    if (!IsPresetNumber(number))
+        return s.TellRefusal(operation, QStringLiteral("no preset number %1").arg(number));
+    // An existing preset of that number is overwritten, and named by its number from now on.
+    const auto preset = PresetTokenOf(number, s.offer.presets, s.settings.presetNumbers);
+    const QString profile = s.profile.token;
+    const QString name = PresetNameOf(number);
+    s.ChangePresets(operation,
+                    QStringLiteral("%1 token=%2").arg(name, preset.value_or(QStringLiteral("new"))),
+                    [=](const Security& security) {
+                        return onvif::SetPreset(security, profile, name, preset);
+                    });
+}
+
+void CameraSession::RemovePreset(int number) {
+    State& s = *state_;
+    if (!s.Connected()) return;
+    const QString operation = QStringLiteral("RemovePreset");
+    const auto preset = s.KnownPreset(operation, number);
+    if (!preset) return;
+    const QString profile = s.profile.token;
+    s.ChangePresets(
+        operation, QStringLiteral("%1 token=%2").arg(number).arg(*preset),
+        [=](const Security& security) { return onvif::RemovePreset(security, profile, *preset); });
+}
+
+void CameraSession::Auxiliary(int number, bool on) {
+    State& s = *state_;
+    if (!s.Connected()) return;
+    const auto entries = AuxiliaryEntriesOf(s.offer.auxiliaryCommands);
+    if (number < 1 || number > static_cast<int>(entries.size())) return;
+    const auto& entry = entries[static_cast<std::size_t>(number - 1)];
+    const QString command = on ? entry.on : entry.off;
+    const QString profile = s.profile.token;
+    s.Post(
+        s.urls.ptz, QStringLiteral("SendAuxiliaryCommand"), command,
+        [=](const Security& security) { return SendAuxiliaryCommand(security, profile, command); },
+        [](const TransportAnswer&) {});
+}
+
+void CameraSession::QueryStatus() {
+    State& s = *state_;
+    if (!s.Connected()) return;
+    const QString profile = s.profile.token;
+    s.Read(
+        s.urls.ptz, QStringLiteral("GetStatus"), profile,
+        [=](const Security& security) { return GetStatus(security, profile); }, &ReadStatus,
+        [this](const Reply<PtzStatus>& reply) {
+            if (reply.Ok()) emit PositionRead(reply.Value());
+        });
+}
+
+}  // namespace onvif

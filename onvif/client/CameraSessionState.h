@@ -1,0 +1,94 @@
+#pragma once
+// The inside of a CameraSession, shared by its connect steps (CameraConnect.cpp) and its
+// operations (CameraSession.cpp). Not for other includers.
+#include <QUrl>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "onvif/DeviceReplies.h"
+#include "onvif/ImagingReplies.h"
+#include "onvif/client/CameraSession.h"
+#include "onvif/client/HeldMove.h"
+#include "onvif/client/SoapExchange.h"
+
+namespace onvif {
+
+// A stop waits this long for its answer before it is sent once more.
+inline constexpr std::chrono::milliseconds kStopWait{2000};
+// The pause before that second stop, so a refused connection is not hammered.
+inline constexpr std::chrono::milliseconds kStopRetryPause{250};
+
+struct ServiceUrls {
+    QUrl device;
+    QUrl media;
+    QUrl ptz;
+    QUrl imaging;
+};
+
+struct CameraSession::State {
+    State(CameraSession& self, SoapTransport& transport, TimerFactory timers);
+
+    CameraSession& self;
+    SoapTransport& transport;
+    TimerFactory timers;  // before the timers made with it
+    SoapExchange exchange;
+    CameraSettings settings;
+    SessionStatus status;
+    CameraOffer offer;
+    ServiceUrls urls;
+    MediaProfile profile;  // the one driven; no token until the profiles are read
+    std::optional<SpeedRange> focusSpeed;
+    HeldMove move;
+    std::unique_ptr<OneShotTimer> stopRetry;
+    bool refusesStop = false;
+    // Each stop and each move starts a round; a stop answered in an older round changes nothing.
+    std::uint64_t stopRound = 0;
+
+    // Connecting, step by step (CameraConnect.cpp).
+    void StartConnect();
+    void AskServices();
+    void AskCapabilities();
+    void UseServices(const ServiceAddresses& addresses);
+    void AskProfiles();
+    void AskNodes();
+    void AskTimeoutRange();
+    void AskPresets(std::function<void()> then);
+    void AskFocus();
+    void FinishConnect();
+
+    // The operations (CameraSession.cpp).
+    void SendMove(const PtzVelocity& velocity);
+    void SendStop(int attempt, std::uint64_t round);
+    void StopAnswered(const TransportAnswer& answer, int attempt, std::uint64_t round, bool zero);
+    // The token of preset `number`; none tells the monitor so.
+    std::optional<QString> KnownPreset(const QString& operation, int number);
+    void ChangePresets(const QString& operation, const QString& summary,
+                       std::function<SoapRequest(const Security&)> build);
+
+    // Shared.
+    void SetStatus(SessionState state, const QString& detail, const QByteArray& fingerprint = {});
+    void Refuse(const QString& operation, const ReplyFailure& failure);
+    // True when no HTTP answer came: the state tells why (nothing for a cancelled request).
+    bool FailedInTransport(const TransportAnswer& answer);
+    void TellRefusal(const QString& operation, const QString& summary);
+    bool Connected() const { return status.state == SessionState::Connected; }
+    bool CanStop() const { return urls.ptz.isValid() && !profile.token.isEmpty(); }
+
+    // Posts a request whose HTTP answer (any status) goes to `answered`.
+    void Post(const QUrl& url, const QString& operation, const QString& summary,
+              std::function<SoapRequest(const Security&)> build,
+              std::function<void(const TransportAnswer&)> answered, PostOptions options = {});
+
+    // Posts a request and hands the reader's result to `use`.
+    template <class ReadFn, class UseFn>
+    void Read(const QUrl& url, const QString& operation, const QString& summary,
+              std::function<SoapRequest(const Security&)> build, ReadFn read, UseFn use) {
+        Post(url, operation, summary, std::move(build),
+             [read, use](const TransportAnswer& answer) { use(read(answer.body)); });
+    }
+};
+
+}  // namespace onvif
