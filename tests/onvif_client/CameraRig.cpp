@@ -151,7 +151,7 @@ CameraRig::CameraRig(const CameraScript& script) : session(transport, timers.Fac
     ScriptCamera(script);
 }
 
-void CameraRig::ScriptCamera(const CameraScript& script) {
+void ScriptCamera(FakeTransport& transport, const CameraScript& script) {
     transport.Script("GetSystemDateAndTime", Http(ClockDocument(script.cameraClock)));
     transport.Script("GetServices", Http(ServicesDocument(script.reportedBase, script.imaging)));
     transport.Script("GetCapabilities", Http(CapabilitiesDocument(script.reportedBase)));
@@ -162,6 +162,10 @@ void CameraRig::ScriptCamera(const CameraScript& script) {
     transport.Script("GetPresets", Http(PresetsDocument(script.presets)));
     transport.Script("GetMoveOptions",
                      Http(FocusDocument(script.focus.first, script.focus.second)));
+}
+
+void CameraRig::ScriptCamera(const CameraScript& script) {
+    onvif_test::ScriptCamera(transport, script);
 }
 
 void CameraRig::Connect(onvif::CameraSettings settings) {

@@ -48,6 +48,9 @@ struct CameraScript {
     std::pair<double, double> focus{-7, 7};
 };
 
+// Scripts the connect's answers on a transport; replaces those scripted before.
+void ScriptCamera(FakeTransport& transport, const CameraScript& script);
+
 class CameraRig {
 public:
     explicit CameraRig(const CameraScript& script = {});

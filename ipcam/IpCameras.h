@@ -1,0 +1,72 @@
+#pragma once
+// The IP cameras the panel drives: one session, transport and drive each, made from the
+// operator's list. The dispatcher asks here which device numbers are IP cameras
+// (IpCameraDrives); the window works through IpCameraControl; the line monitor and the
+// device-number field watch the signals.
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "ipcam/IpCameraControl.h"
+#include "onvif/client/SoapTransport.h"
+#include "onvif/client/TimerFactory.h"
+#include "protocol/IpCameraDrives.h"
+
+class PasswordStore;
+class Profile;
+class CameraFinder;
+
+class IpCameras final : public IpCameraControl, public IpCameraDrives {
+    Q_OBJECT
+
+public:
+    using TransportFactory = std::function<std::unique_ptr<onvif::SoapTransport>()>;
+
+    IpCameras(TransportFactory transports, onvif::TimerFactory timers, PasswordStore& passwords,
+              Profile& profile, CameraFinder& finder, QObject* parent = nullptr);
+    ~IpCameras() override;
+
+    // Loads the list from the profile and connects every camera (after reading its password).
+    void Start();
+
+    const std::vector<IpCamera>& Cameras() const override { return cameras_; }
+    void SetCameras(const std::vector<IpCamera>& cameras) override;
+    void SetPassword(int number, const QString& password) override;
+    onvif::SessionStatus StatusOf(int number) const override;
+    std::optional<onvif::CameraOffer> OfferOf(int number) const override;
+    void Check(const IpCamera& camera, const QString& password) override;
+    void TrustCertificate(int number, const QByteArray& fingerprint) override;
+    void Find(const QString& host) override;
+    bool PasswordsKept() const override;
+    QString PasswordTrouble() const override;
+
+    CameraInput* DriveOf(uint8_t address) override;
+    bool QueryPosition(uint8_t address) override;
+
+signals:
+    void PositionRead(int number, const onvif::PtzStatus& status);
+    // Each request and answer of a listed camera, for the line monitor.
+    void Exchanged(int number, const onvif::SessionEvent& event);
+
+private:
+    struct Camera;
+    std::unique_ptr<Camera> Make(const IpCamera& settings);
+    void ConnectWithStoredPassword(Camera& camera);
+    // A listed camera's news as CameraChanged, the check's as CheckChanged.
+    void Tell(const onvif::CameraSession& session, int number);
+    Camera* LiveOf(int number) const;
+
+    TransportFactory transports_;
+    onvif::TimerFactory timers_;
+    PasswordStore& passwords_;
+    Profile& profile_;
+    CameraFinder& finder_;
+    std::vector<IpCamera> cameras_;
+    std::map<int, std::unique_ptr<Camera>> live_;
+    // Cameras taken off the list, kept while their stop goes out.
+    std::vector<std::unique_ptr<Camera>> retired_;
+    // The session of the window's "Проверить", on settings not yet listed.
+    std::unique_ptr<Camera> check_;
+    QString passwordTrouble_;
+};

@@ -1,0 +1,208 @@
+// The IP cameras over scripted transports: the list from the profile, passwords from the
+// store, a session per camera kept while its settings stand, and the dispatcher driving them.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <memory>
+#include <vector>
+
+#include "CameraRig.h"
+#include "ipcam/CameraFinder.h"
+#include "ipcam/IpCameraStore.h"
+#include "ipcam/IpCameras.h"
+#include "ipcam/ProfilePasswords.h"
+#include "support/MemoryProfile.h"
+#include "unit/DispatchRig.h"
+
+namespace onvif_test {
+namespace {
+
+class NoFinder final : public CameraFinder {
+public:
+    void Find(const QString& host, std::function<void(const FoundCamera&)> found,
+              std::function<void()> finished) override {
+        asked.push_back(host);
+        found({QStringLiteral("192.0.2.7:80"), QStringLiteral("Dome"), QStringLiteral("urn:x")});
+        finished();
+    }
+    std::vector<QString> asked;
+};
+
+// The rig keeps every transport the cameras were given, also after a camera is gone.
+class SharedTransport final : public onvif::SoapTransport {
+public:
+    explicit SharedTransport(std::shared_ptr<FakeTransport> fake) : fake_(std::move(fake)) {}
+    void SetCredentials(const onvif::Credentials& credentials) override {
+        fake_->SetCredentials(credentials);
+    }
+    void SetPinnedFingerprint(const QByteArray& fingerprint) override {
+        fake_->SetPinnedFingerprint(fingerprint);
+    }
+    RequestId Post(const QUrl& url, const onvif::SoapRequest& request,
+                   const onvif::PostOptions& options, Answered answered) override {
+        return fake_->Post(url, request, options, std::move(answered));
+    }
+    void Cancel(RequestId id) override { fake_->Cancel(id); }
+
+private:
+    std::shared_ptr<FakeTransport> fake_;
+};
+
+const IpCamera kGate{3, "Gate", "127.0.0.1:8080", "admin", "", "", {}};
+const IpCamera kYard{9, "Yard", "127.0.0.2:8080", "operator", "", "", {}};
+
+struct CamerasRig {
+    CamerasRig() {
+        SaveIpCameras(profile, {kGate, kYard});
+        passwords.Write(PasswordKey(3, kGate.address, kGate.user), "gate-pw", [](QString) {});
+        QCoreApplication::processEvents();
+    }
+
+    // Answers what the stores and the transports were asked, until nothing is left.
+    void Settle() {
+        for (int round = 0; round < 4; ++round) {
+            QCoreApplication::processEvents();
+            for (const auto& transport : transports) transport->Pump();
+        }
+    }
+    FakeTransport& Last() { return *transports.back(); }
+
+    MemoryProfile profile;
+    ProfilePasswords passwords{profile};
+    ManualTimers timers;
+    NoFinder finder;
+    std::vector<std::shared_ptr<FakeTransport>> transports;
+    IpCameras cameras{[this] {
+                          auto transport = std::make_shared<FakeTransport>();
+                          ScriptCamera(*transport, {});
+                          transports.push_back(transport);
+                          return std::make_unique<SharedTransport>(transport);
+                      },
+                      timers.Factory(), passwords, profile, finder};
+};
+
+TEST(IpCameras, StartConnectsEachListedCameraWithItsStoredPassword) {
+    CamerasRig rig;
+    rig.cameras.Start();
+    rig.Settle();
+    ASSERT_EQ(rig.transports.size(), 2U);
+    EXPECT_EQ(rig.transports[0]->credentials.Password(), "gate-pw");
+    EXPECT_EQ(rig.transports[1]->credentials.Password(), "");  // none kept for the yard
+    EXPECT_EQ(rig.cameras.StatusOf(3).state, onvif::SessionState::Connected);
+    EXPECT_TRUE(rig.cameras.OfferOf(3).has_value());
+    EXPECT_EQ(rig.cameras.StatusOf(5).state, onvif::SessionState::Idle);
+    EXPECT_NE(rig.cameras.DriveOf(3), nullptr);
+    EXPECT_EQ(rig.cameras.DriveOf(5), nullptr);
+}
+
+TEST(IpCameras, AnUnchangedCameraKeepsItsSessionAndAGoneOneIsStopped) {
+    CamerasRig rig;
+    rig.cameras.Start();
+    rig.Settle();
+    FakeTransport& yard = *rig.transports[1];
+    const size_t yardPosts = yard.posts.size();
+    IpCamera renamedGate = kGate;
+    renamedGate.name = "Gate 2";
+    rig.cameras.SetCameras({renamedGate});
+    rig.Settle();
+    // The renamed camera is made anew with the password it had; the yard is left still.
+    ASSERT_EQ(rig.transports.size(), 3U);
+    EXPECT_EQ(rig.Last().credentials.Password(), "gate-pw");
+    EXPECT_EQ(yard.Operations(yardPosts), std::vector<QString>{"Stop"});
+    EXPECT_EQ(LoadIpCameras(rig.profile), std::vector<IpCamera>{renamedGate});
+    EXPECT_EQ(rig.cameras.DriveOf(9), nullptr);
+
+    FakeTransport& renamed = rig.Last();
+    const size_t renamedPosts = renamed.posts.size();
+    rig.cameras.SetCameras({renamedGate});
+    rig.Settle();
+    EXPECT_EQ(rig.transports.size(), 3U);
+    EXPECT_EQ(renamed.posts.size(), renamedPosts);
+}
+
+TEST(IpCameras, APasswordTypedIsKeptAndUsedAtOnce) {
+    CamerasRig rig;
+    rig.cameras.Start();
+    rig.Settle();
+    rig.cameras.SetPassword(9, "yard-pw");
+    rig.Settle();
+    EXPECT_EQ(rig.transports[1]->credentials.Password(), "yard-pw");
+    std::optional<QString> kept;
+    rig.passwords.Read(PasswordKey(9, kYard.address, kYard.user),
+                       [&](std::optional<QString> password, QString) { kept = password; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kept, QString("yard-pw"));
+}
+
+TEST(IpCameras, ACheckRunsOnTypedSettingsAndTellsItsOwnResult) {
+    CamerasRig rig;
+    rig.cameras.Start();
+    rig.Settle();
+    std::vector<onvif::SessionState> told;
+    QObject::connect(&rig.cameras, &IpCameraControl::CheckChanged,
+                     [&](const onvif::SessionStatus& status, const onvif::CameraOffer&) {
+                         told.push_back(status.state);
+                     });
+    int changed = 0;
+    QObject::connect(&rig.cameras, &IpCameraControl::CameraChanged, [&](int) { ++changed; });
+    // An empty password takes the listed camera's.
+    rig.cameras.Check(kGate, QString());
+    rig.Settle();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), onvif::SessionState::Connected);
+    EXPECT_EQ(rig.Last().credentials.Password(), "gate-pw");
+    EXPECT_EQ(changed, 0);
+}
+
+TEST(IpCameras, AnUnreachableCameraIsTriedAgainWhenTheOperatorUsesIt) {
+    CamerasRig rig;
+    rig.cameras.Start();
+    rig.Settle();
+    FakeTransport& gate = *rig.transports[0];
+    gate.Script("ContinuousMove", Failure(onvif::TransportError::Unreachable, "no route"));
+    rig.cameras.DriveOf(3)->StartMotion({Motion::PanLeft, 50, std::nullopt});
+    rig.Settle();
+    EXPECT_EQ(rig.cameras.StatusOf(3).state, onvif::SessionState::NoConnection);
+    const size_t before = gate.posts.size();
+    gate.Script("ContinuousMove", Http(EmptyAnswer("tptz:ContinuousMoveResponse")));
+    rig.cameras.DriveOf(3);
+    rig.Settle();
+    EXPECT_EQ(gate.Operations(before).front(), "GetSystemDateAndTime");
+    EXPECT_EQ(rig.cameras.StatusOf(3).state, onvif::SessionState::Connected);
+}
+
+TEST(IpCameras, TheDispatcherDrivesTheCameraOfTheSelectedNumber) {
+    CamerasRig rig;
+    rig.cameras.Start();
+    rig.Settle();
+    DispatchRig dispatch(0, 1);
+    dispatch.dispatcher.RouteIpCameras(&rig.cameras);
+    dispatch.session.deviceAddress = 3;
+    FakeTransport& gate = *rig.transports[0];
+    const size_t before = gate.posts.size();
+    dispatch.dispatcher.StartMotion(Motion::PanRight, 50);
+    dispatch.dispatcher.Stop();
+    dispatch.dispatcher.RunAction(Action::AuxOn, 1);  // the camera lists no auxiliary command
+    EXPECT_EQ(gate.Operations(before), (std::vector<QString>{"ContinuousMove", "Stop"}));
+    EXPECT_EQ(gate.Last("ContinuousMove")
+                  .BodyAttribute("http://www.onvif.org/ver10/schema", u"PanTilt", u"x"),
+              "0.5");
+    EXPECT_TRUE(gate.Last("Stop").options.urgent);
+    EXPECT_TRUE(dispatch.log.Events().empty()) << "no Pelco frame for an IP camera";
+}
+
+TEST(IpCameras, FindPassesTheSearchOn) {
+    CamerasRig rig;
+    std::vector<QString> found;
+    bool finished = false;
+    QObject::connect(&rig.cameras, &IpCameraControl::Found,
+                     [&](const FoundCamera& camera) { found.push_back(camera.address); });
+    QObject::connect(&rig.cameras, &IpCameraControl::FindFinished, [&] { finished = true; });
+    rig.cameras.Find("192.0.2.7");
+    EXPECT_EQ(rig.finder.asked, std::vector<QString>{"192.0.2.7"});
+    EXPECT_EQ(found, std::vector<QString>{"192.0.2.7:80"});
+    EXPECT_TRUE(finished);
+}
+
+}  // namespace
+}  // namespace onvif_test
