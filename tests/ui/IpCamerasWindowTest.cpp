@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <functional>
 
 #include "support/FakeIpCameraControl.h"
@@ -55,6 +56,12 @@ onvif::CameraOffer Offer() {
     return offer;
 }
 
+// The colour of the field's left edge, halfway down: its frame.
+QColor FrameColour(QLineEdit* field) {
+    const QImage image = field->grab().toImage();
+    return image.pixelColor(1, image.height() / 2);
+}
+
 // The main window over a fresh rig with the IP cameras' entry and lamp, and three cameras.
 struct Panel {
     Panel() {
@@ -64,16 +71,14 @@ struct Panel {
         control.cameras[1].fingerprint = kPinned;
         control.statuses[1] = {SessionState::Connected, {}, {}};
         control.statuses[2] = {SessionState::WrongPassword, "HTTP 401", {}};
+        // The field as the template made it, before the lamp.
+        QLineEdit* field = DeviceField();
+        fieldFrame = FrameColour(field);
+        fieldStyle = field->styleSheet();
+        fieldTip = field->toolTip();
         ipCameras = AddIpCamerasEntry(window, control);
     }
 
-    bool OpenMain() {
-        window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window)) return false;
-        FinishFadeIn(window);
-        return true;
-    }
     IpCamerasWindow* Open() {
         for (QAction* action : window.actions())
             if (action->text() == QStringLiteral("IP-камеры (ONVIF)…")) action->trigger();
@@ -98,7 +103,12 @@ struct Panel {
         for (int row = 0; row < list->rowCount(); ++row)
             if (list->item(row, 0)->text() == QString::number(number)) list->selectRow(row);
     }
-    QString Text(const QString& label) { return Find<QLabel>(label)->text(); }
+    // A label's text as the operator reads it, without its markup.
+    QString Text(const QString& label) {
+        QTextDocument shown;
+        shown.setHtml(Find<QLabel>(label)->text());
+        return shown.toPlainText();
+    }
     // Each row of the list as "number|name|address|state".
     QStringList Rows() {
         auto* list = Find<QTableWidget>("cameras");
@@ -119,13 +129,10 @@ struct Panel {
     CDraventDlg window{MainWindowContextOf(rig), [](QWidget*) {}};
     FakeIpCameraControl control;
     IpCamerasWindowLookup ipCameras;
+    QColor fieldFrame;
+    QString fieldStyle;
+    QString fieldTip;
 };
-
-// The colour of the field's left edge, halfway down: its frame.
-QColor FrameColour(QLineEdit* field) {
-    const QImage image = field->grab().toImage();
-    return image.pixelColor(1, image.height() / 2);
-}
 
 // One edit of the editor and what "Сохранить" then hands over.
 struct SaveCase {
@@ -382,7 +389,7 @@ private slots:
 
         // A listed camera's change meanwhile does not replace the check's result.
         panel.control.Tell(1, SessionState::NoConnection);
-        QVERIFY(panel.Text("state").contains("Проверка"));
+        QCOMPARE(panel.Text("state"), QStringLiteral("Проверка: подключение…"));
 
         emit panel.control.CheckChanged({SessionState::Connected, {}, {}}, Offer());
         QVERIFY(panel.Text("state").contains("подключена"));
@@ -530,15 +537,12 @@ private slots:
         QFETCH(int, look);
         QFETCH(QString, tip);
         Panel panel;
-        QVERIFY(panel.OpenMain());
+        QVERIFY(ShowActive(panel.window));
         QLineEdit* field = panel.DeviceField();
         auto* lamp = field->findChild<DeviceFieldLamp*>();
         QVERIFY(lamp != nullptr);
         QCOMPARE(lamp->Shown(), DeviceFieldLamp::Look::Connected);  // camera 1 at the start
-        panel.window.SelectDevice(3);
-        const QColor plain = FrameColour(field);
-        const QString plainTip = field->toolTip();
-        const QString plainStyle = field->styleSheet();
+        const QColor plain = panel.fieldFrame;
 
         const bool hasDetail = ToneOf(state) == StateTone::Bad;
         panel.control.statuses[2] = {
@@ -558,15 +562,15 @@ private slots:
         // A number that is no IP camera: the field as it always was.
         panel.window.SelectDevice(3);
         QCOMPARE(int(lamp->Shown()), int(DeviceFieldLamp::Look::Plain));
-        QCOMPARE(field->toolTip(), plainTip);
-        QCOMPARE(field->styleSheet(), plainStyle);
+        QCOMPARE(field->toolTip(), panel.fieldTip);
+        QCOMPARE(field->styleSheet(), panel.fieldStyle);
         QCOMPARE(FrameColour(field), plain);
     }
 
     // The lamp follows the camera's state while its number is selected, and only that camera.
     void theLampFollowsTheSelectedCamera() {
         Panel panel;
-        QVERIFY(panel.OpenMain());
+        QVERIFY(ShowActive(panel.window));
         QLineEdit* field = panel.DeviceField();
         auto* lamp = field->findChild<DeviceFieldLamp*>();
         panel.window.SelectDevice(4);

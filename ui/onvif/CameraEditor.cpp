@@ -52,8 +52,11 @@ CameraEditor::CameraEditor(QWidget* parent) : QGroupBox(QStringLiteral("Каме
     presets_->setObjectName(QStringLiteral("presets"));
     presets_->setHorizontalHeaderLabels({QStringLiteral("Предустановка"), QStringLiteral("Номер")});
     presets_->horizontalHeader()->setSectionResizeMode(kPresetName, QHeaderView::Stretch);
-    presets_->horizontalHeader()->setSectionResizeMode(kPresetNumber,
-                                                       QHeaderView::ResizeToContents);
+    // The column holds spin boxes, which the header does not measure.
+    presets_->horizontalHeader()->setSectionResizeMode(kPresetNumber, QHeaderView::Fixed);
+    QSpinBox widest;
+    widest.setRange(0, kLastPresetNumber);
+    presets_->setColumnWidth(kPresetNumber, widest.sizeHint().width());
     presets_->verticalHeader()->hide();
     presets_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     presets_->setSelectionMode(QAbstractItemView::NoSelection);

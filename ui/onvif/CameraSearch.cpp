@@ -34,7 +34,9 @@ CameraSearch::CameraSearch(IpCameraControl& cameras, QWidget* parent)
     table_->setHorizontalHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Адрес"), QString()});
     table_->horizontalHeader()->setSectionResizeMode(kFoundName, QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(kFoundAddress, QHeaderView::Stretch);
-    table_->horizontalHeader()->setSectionResizeMode(kFoundAdd, QHeaderView::ResizeToContents);
+    // The column holds a button, which the header does not measure.
+    table_->horizontalHeader()->setSectionResizeMode(kFoundAdd, QHeaderView::Fixed);
+    table_->setColumnWidth(kFoundAdd, QPushButton(QStringLiteral("Добавить")).sizeHint().width());
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -330,10 +330,11 @@ void IpCamerasWindow::ShowListedState() {
 void IpCamerasWindow::ShowState(const onvif::SessionStatus& status,
                                 const std::optional<onvif::CameraOffer>& offer) {
     const QString colour = ToneColour(ToneOf(status.state));
-    QString text = (showingCheck_ ? QStringLiteral("Проверка: ") : QStringLiteral("Состояние: ")) +
-                   (colour.isEmpty() ? QStringLiteral("<b>%1</b>")
-                                     : QStringLiteral("<b style=\"color:%2\">%1</b>").arg(colour))
-                       .arg(SessionStateText(status.state).toHtmlEscaped());
+    const QString stateText = SessionStateText(status.state).toHtmlEscaped();
+    QString text = showingCheck_ ? QStringLiteral("Проверка: ") : QStringLiteral("Состояние: ");
+    text += colour.isEmpty()
+                ? QStringLiteral("<b>%1</b>").arg(stateText)
+                : QStringLiteral("<b style=\"color:%1\">%2</b>").arg(colour, stateText);
     if (!status.detail.trimmed().isEmpty())
         text += QStringLiteral("<br>") + status.detail.trimmed().toHtmlEscaped();
     state_->setText(text);
