@@ -506,6 +506,39 @@ private slots:
         QVERIFY(!box->isVisible());
     }
 
+    // A check's certificate can be trusted only for the listed camera at its listed address:
+    // another address, or a camera not saved yet, has nothing to pin it to.
+    void aCheckedCertificate_data() {
+        QTest::addColumn<int>("selected");  // 0: a new camera
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("canTrust");
+        QTest::newRow("the listed address") << 2 << "https://127.0.0.1:8443" << true;
+        QTest::newRow("another address") << 2 << "https://127.0.0.3" << false;
+        QTest::newRow("a new camera") << 0 << "https://127.0.0.1:8443" << false;
+    }
+    void aCheckedCertificate() {
+        QFETCH(int, selected);
+        QFETCH(QString, address);
+        QFETCH(bool, canTrust);
+        Panel panel;
+        panel.Open();
+        if (selected == 0)
+            panel.Click("add");
+        else
+            panel.Select(selected);
+        panel.Type("address", address);
+        panel.Click("check");
+        emit panel.control.CheckChanged({SessionState::CertificateUnknown, {}, kShown}, {});
+        QVERIFY(panel.Find<QWidget>("certificate")->isVisible());
+        QCOMPARE(panel.Find<QPushButton>("trust")->isEnabled(), canTrust);
+        QCOMPARE(panel.Text("certificateText").contains("сохраните"), !canTrust);
+        if (canTrust) {
+            panel.Click("trust");
+            QCOMPARE(panel.control.calls.back(),
+                     "TrustCertificate(2, " + std::string(kShown) + ")");
+        }
+    }
+
     // The device number field: green while its IP camera is connected, red while it cannot
     // be driven, plain while it connects and for a number that is no IP camera; the tooltip
     // says why.

@@ -340,6 +340,10 @@ void IpCamerasWindow::ShowState(const onvif::SessionStatus& status,
     state_->setText(text);
     offer_->setText(offer ? OfferText(*offer)
                           : QStringLiteral("Что умеет камера, будет видно после подключения."));
+    // Only the listed camera's certificate can be pinned: a check of another address showed
+    // a certificate that camera does not have.
     const IpCamera* listed = edited_ ? Listed(*edited_) : nullptr;
-    certificate_->Show(status, listed ? listed->fingerprint : QByteArray(), listed != nullptr);
+    const bool canTrust =
+        listed != nullptr && (!showingCheck_ || editor_->Edited().address == listed->address);
+    certificate_->Show(status, listed ? listed->fingerprint : QByteArray(), canTrust);
 }
