@@ -43,7 +43,7 @@ QString ToneColour(StateTone tone) {
 }
 
 QString SessionStatusTip(const onvif::SessionStatus& status) {
-    const QString state = SessionStateText(status.state);
+    QString state = SessionStateText(status.state);
     const QString detail = status.detail.trimmed();
     if (detail.isEmpty()) return state;
     return state + QLatin1Char('\n') + detail;
