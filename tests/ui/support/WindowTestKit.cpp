@@ -65,3 +65,11 @@ void RestoreMessageHandler() { qInstallMessageHandler(forwardMessage); }
 void FinishFadeIn(CTranslucent& window) {
     while (window.FadeTimerActive()) window.FadeInStep();
 }
+
+bool ShowActive(CTranslucent& window) {
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) return false;
+    FinishFadeIn(window);
+    return true;
+}

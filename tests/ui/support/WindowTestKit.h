@@ -32,3 +32,7 @@ void RestoreMessageHandler();
 
 // Runs the window's fade-in to its end without waiting for its timer.
 void FinishFadeIn(CTranslucent& window);
+
+// Shows the window, waits until it is active and runs its fade-in to the end; false when it
+// never became active.
+bool ShowActive(CTranslucent& window);

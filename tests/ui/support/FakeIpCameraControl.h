@@ -1,0 +1,56 @@
+#pragma once
+// An IpCameraControl with the cameras, states and offers the test sets; it records what the
+// window asks and emits only what the test makes it emit.
+#include <QString>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ipcam/IpCameraControl.h"
+
+class FakeIpCameraControl final : public IpCameraControl {
+public:
+    const std::vector<IpCamera>& Cameras() const override { return cameras; }
+    void SetCameras(const std::vector<IpCamera>& taken) override {
+        calls.push_back("SetCameras");
+        cameras = taken;
+    }
+    void SetPassword(int number, const QString& password) override {
+        calls.push_back("SetPassword(" + std::to_string(number) + ", " + password.toStdString() +
+                        ")");
+    }
+    onvif::SessionStatus StatusOf(int number) const override {
+        const auto found = statuses.find(number);
+        return found == statuses.end() ? onvif::SessionStatus{} : found->second;
+    }
+    std::optional<onvif::CameraOffer> OfferOf(int number) const override {
+        const auto found = offers.find(number);
+        if (found == offers.end()) return std::nullopt;
+        return found->second;
+    }
+    void Check(const IpCamera& camera, const QString& password) override {
+        calls.push_back("Check(" + password.toStdString() + ")");
+        checked.push_back(camera);
+    }
+    void TrustCertificate(int number, const QByteArray& fingerprint) override {
+        calls.push_back("TrustCertificate(" + std::to_string(number) + ", " +
+                        fingerprint.toStdString() + ")");
+    }
+    void Find(const QString& host) override { calls.push_back("Find(" + host.toStdString() + ")"); }
+    bool PasswordsKept() const override { return passwordTrouble.isEmpty(); }
+    QString PasswordTrouble() const override { return passwordTrouble; }
+
+    // Sets a listed camera's state and tells the window, as the drive does.
+    void Tell(int number, onvif::SessionState state, const QString& detail = {},
+              const QByteArray& peerFingerprint = {}) {
+        statuses[number] = {state, detail, peerFingerprint};
+        emit CameraChanged(number);
+    }
+
+    std::vector<IpCamera> cameras;
+    std::map<int, onvif::SessionStatus> statuses;
+    std::map<int, onvif::CameraOffer> offers;
+    QString passwordTrouble;
+    std::vector<std::string> calls;
+    std::vector<IpCamera> checked;
+};

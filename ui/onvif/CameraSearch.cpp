@@ -1,0 +1,88 @@
+#include "ui/onvif/CameraSearch.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+enum FoundColumn { kFoundName, kFoundAddress, kFoundAdd };
+}  // namespace
+
+CameraSearch::CameraSearch(IpCameraControl& cameras, QWidget* parent)
+    : QGroupBox(QStringLiteral("Поиск камер"), parent), cameras_(cameras) {
+    auto* row = new QHBoxLayout;
+    host_ = new QLineEdit(this);
+    host_->setObjectName(QStringLiteral("findHost"));
+    host_->setPlaceholderText(QStringLiteral("адрес для прямого запроса (необязательно)"));
+    row->addWidget(host_, 1);
+    find_ = new QPushButton(QStringLiteral("Найти"), this);
+    find_->setObjectName(QStringLiteral("find"));
+    find_->setAutoDefault(false);
+    connect(find_, &QPushButton::clicked, this, &CameraSearch::Start);
+    row->addWidget(find_);
+    state_ = new QLabel(this);
+    state_->setObjectName(QStringLiteral("findState"));
+    row->addWidget(state_);
+
+    table_ = new QTableWidget(0, 3, this);
+    table_->setObjectName(QStringLiteral("found"));
+    table_->setHorizontalHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Адрес"), QString()});
+    table_->horizontalHeader()->setSectionResizeMode(kFoundName, QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(kFoundAddress, QHeaderView::Stretch);
+    // The column holds a button, which the header does not measure.
+    table_->horizontalHeader()->setSectionResizeMode(kFoundAdd, QHeaderView::Fixed);
+    table_->setColumnWidth(kFoundAdd, QPushButton(QStringLiteral("Добавить")).sizeHint().width());
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setMinimumHeight(fontMetrics().height() * 5);
+    connect(table_, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { emit Picked(found_.at(row)); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(table_, 1);
+
+    connect(&cameras_, &IpCameraControl::Found, this, &CameraSearch::Add);
+    connect(&cameras_, &IpCameraControl::FindFinished, this, &CameraSearch::Finish);
+}
+
+void CameraSearch::Start() {
+    found_.clear();
+    table_->setRowCount(0);
+    searching_ = true;
+    find_->setEnabled(false);
+    state_->setText(QStringLiteral("Поиск…"));
+    cameras_.Find(host_->text().trimmed());
+}
+
+void CameraSearch::Add(const FoundCamera& camera) {
+    // Multicast and the direct request can both bring the same camera.
+    const bool known = std::any_of(found_.begin(), found_.end(), [&](const FoundCamera& f) {
+        return !camera.endpoint.isEmpty() ? f.endpoint == camera.endpoint
+                                          : f.address == camera.address;
+    });
+    if (known) return;
+    found_.push_back(camera);
+    const int row = table_->rowCount();
+    table_->insertRow(row);
+    table_->setItem(row, kFoundName, new QTableWidgetItem(camera.name));
+    table_->setItem(row, kFoundAddress, new QTableWidgetItem(camera.address));
+    auto* add = new QPushButton(QStringLiteral("Добавить"), table_);
+    add->setObjectName(QStringLiteral("addFound%1").arg(row));
+    add->setAutoDefault(false);
+    connect(add, &QPushButton::clicked, this, [this, row] { emit Picked(found_.at(row)); });
+    table_->setCellWidget(row, kFoundAdd, add);
+}
+
+void CameraSearch::Finish() {
+    if (!searching_) return;
+    searching_ = false;
+    find_->setEnabled(true);
+    state_->setText(QStringLiteral("Найдено: %1").arg(found_.size()));
+}

@@ -1,0 +1,67 @@
+#include "ui/onvif/DeviceFieldLamp.h"
+
+#include <QLineEdit>
+#include <algorithm>
+
+#include "ipcam/IpCameraControl.h"
+#include "ui/onvif/SessionStateTexts.h"
+
+using onvif::SessionState;
+
+namespace {
+
+DeviceFieldLamp::Look LookOf(SessionState state) {
+    switch (ToneOf(state)) {
+        case StateTone::Good: return DeviceFieldLamp::Look::Connected;
+        case StateTone::Neutral: return DeviceFieldLamp::Look::Neutral;
+        case StateTone::Bad: return DeviceFieldLamp::Look::Trouble;
+    }
+    return DeviceFieldLamp::Look::Trouble;
+}
+
+// A frame as thick as Fusion's focus ring, in the colours of a lamp; the padding keeps the
+// digits where the plain frame has them.
+QString FrameStyle(StateTone tone) {
+    return QStringLiteral("QLineEdit { border: 2px solid %1; border-radius: 2px; padding: 0px; }")
+        .arg(ToneColour(tone));
+}
+
+}  // namespace
+
+DeviceFieldLamp::DeviceFieldLamp(QLineEdit* field, NumberReader currentNumber,
+                                 IpCameraControl& cameras)
+    : QObject(field),
+      field_(field),
+      currentNumber_(std::move(currentNumber)),
+      cameras_(cameras),
+      plainStyle_(field->styleSheet()),
+      plainTip_(field->toolTip()) {
+    connect(field, &QLineEdit::textChanged, this, &DeviceFieldLamp::Update);
+    connect(&cameras, &IpCameraControl::CameraChanged, this, &DeviceFieldLamp::Update);
+    Update();
+}
+
+void DeviceFieldLamp::Update() {
+    const int number = currentNumber_();
+    const std::vector<IpCamera>& listed = cameras_.Cameras();
+    const auto camera = std::find_if(listed.begin(), listed.end(),
+                                     [number](const IpCamera& c) { return c.number == number; });
+    if (camera == listed.end()) return Show(Look::Plain, plainTip_);
+    const onvif::SessionStatus status = cameras_.StatusOf(number);
+    const QString who = camera->name.isEmpty()
+                            ? QStringLiteral("IP-камера %1").arg(number)
+                            : QStringLiteral("IP-камера %1 «%2»").arg(number).arg(camera->name);
+    Show(LookOf(status.state), who + QStringLiteral(": ") + SessionStatusTip(status));
+}
+
+void DeviceFieldLamp::Show(Look look, const QString& tip) {
+    if (!field_) return;
+    shown_ = look;
+    switch (look) {
+        case Look::Plain:
+        case Look::Neutral: field_->setStyleSheet(plainStyle_); break;
+        case Look::Connected: field_->setStyleSheet(FrameStyle(StateTone::Good)); break;
+        case Look::Trouble: field_->setStyleSheet(FrameStyle(StateTone::Bad)); break;
+    }
+    field_->setToolTip(tip);
+}

@@ -1,0 +1,62 @@
+#include "ui/onvif/SessionStateTexts.h"
+
+#include <QStringList>
+#include <algorithm>
+
+using onvif::SessionState;
+
+QString SessionStateText(SessionState state) {
+    switch (state) {
+        case SessionState::Idle: return QStringLiteral("не подключена");
+        case SessionState::Connecting: return QStringLiteral("подключение…");
+        case SessionState::Connected: return QStringLiteral("подключена");
+        case SessionState::NoConnection: return QStringLiteral("нет связи");
+        case SessionState::WrongPassword: return QStringLiteral("неверный пароль");
+        case SessionState::Refused: return QStringLiteral("камера отказала");
+        case SessionState::CertificateUnknown: return QStringLiteral("новый сертификат");
+        case SessionState::CertificateChanged: return QStringLiteral("сертификат изменился");
+    }
+    return {};
+}
+
+StateTone ToneOf(SessionState state) {
+    switch (state) {
+        case SessionState::Connected: return StateTone::Good;
+        case SessionState::Idle:
+        case SessionState::Connecting: return StateTone::Neutral;
+        case SessionState::NoConnection:
+        case SessionState::WrongPassword:
+        case SessionState::Refused:
+        case SessionState::CertificateUnknown:
+        case SessionState::CertificateChanged: return StateTone::Bad;
+    }
+    return StateTone::Bad;
+}
+
+QString ToneColour(StateTone tone) {
+    switch (tone) {
+        case StateTone::Good: return QStringLiteral("#2e9d3a");
+        case StateTone::Bad: return QStringLiteral("#d32f2f");
+        case StateTone::Neutral: return {};
+    }
+    return {};
+}
+
+QString SessionStatusTip(const onvif::SessionStatus& status) {
+    QString state = SessionStateText(status.state);
+    const QString detail = status.detail.trimmed();
+    if (detail.isEmpty()) return state;
+    return state + QLatin1Char('\n') + detail;
+}
+
+QString FingerprintText(const QByteArray& fingerprint) {
+    const bool isHex = std::all_of(fingerprint.begin(), fingerprint.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    });
+    // A fingerprint kept as hex is shown as it is; raw digest bytes are written in hex first.
+    const QByteArray hex = (isHex ? fingerprint : fingerprint.toHex()).toUpper();
+    QStringList pairs;
+    for (qsizetype at = 0; at < hex.size(); at += 2)
+        pairs.append(QString::fromLatin1(hex.mid(at, 2)));
+    return pairs.join(QLatin1Char(' '));
+}
