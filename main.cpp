@@ -4,12 +4,16 @@
 #include <string>
 
 #include "app/DraventApp.h"
+#include "ipcam/DiscoveryFinder.h"
+#include "ipcam/IpCameras.h"
+#include "ipcam/PasswordStoreChoice.h"
 #include "joystick/JoystickStore.h"
 #include "joystick/StickDrive.h"
 #include "joystick/arrivals/DeviceArrivals.h"
 #include "joystick/sdl/SdlJoysticks.h"
 #include "joystick/sdl/SdlStickDevice.h"
 #include "links/SerialOs.h"
+#include "onvif/client/HttpSoapTransport.h"
 #include "platform/Sleeper.h"
 #include "platform/qt/QtLog.h"
 #include "platform/qt/QtMessageBoxes.h"
@@ -24,6 +28,7 @@
 #include "ui/WindowContexts.h"
 #include "ui/joystick/JoystickEntry.h"
 #include "ui/monitor/LineMonitorEntry.h"
+#include "ui/onvif/IpCamerasEntry.h"
 #include "ui/texts/LinkFaultBoxes.h"
 #include "wiring/ProcessState.h"
 
@@ -56,6 +61,19 @@ int main(int argc, char* argv[]) {
         });
         AddLineMonitorEntry(window, LineMonitorContextOf(state, window.Replies()));
 
+        // The IP cameras: a device number that names one is driven over ONVIF.
+        const onvif::TimerFactory timers = [] { return std::make_unique<QtOneShotTimer>(); };
+        const auto machineProfile = QtProfile::OfThisMachine();
+        const auto passwords =
+            PasswordStoreFor(profile, *machineProfile, QCoreApplication::applicationName());
+        DiscoveryFinder finder(timers);
+        IpCameras ipCameras(
+            [timers] { return std::make_unique<onvif::HttpSoapTransport>(timers); }, timers,
+            *passwords, profile, finder);
+        state.dispatcher.RouteIpCameras(&ipCameras);
+        ipCameras.Start();
+        AddIpCamerasEntry(window, ipCameras);
+
         // The joystick drive: SDL's joystick subsystem alone, polled only while a joystick is
         // open, told by the system when devices come or go.
         SdlJoysticks sdl;
@@ -71,6 +89,7 @@ int main(int argc, char* argv[]) {
         const int result = window.exec();
         // No camera is left moving after the stick.
         drive.Shutdown();
+        state.dispatcher.RouteIpCameras(nullptr);
         // The readers may be waiting for this thread: release them before the window goes.
         state.StopLinks();
         return result == QDialog::Accepted ? MainWindowExit::ThroughExit

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <optional>
 
+#include "ipcam/IpCameraStore.h"
+#include "ipcam/PasswordStoreChoice.h"
 #include "ipcam/ProfilePasswords.h"
 #include "support/MemoryProfile.h"
 
@@ -50,6 +52,25 @@ TEST(ProfilePasswords, KeysTellCamerasUsersAndAddressesApart) {
     EXPECT_NE(PasswordKey(1, "a", "b"), PasswordKey(2, "a", "b"));
     EXPECT_NE(PasswordKey(1, "a", "b"), PasswordKey(1, "a", "c"));
     EXPECT_NE(PasswordKey(1, "a", "b"), PasswordKey(1, "x", "b"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PasswordStoreChoice, OnlyTheMachinesOwnSettingPutsPasswordsInTheProfile) {
+    int argc = 0;
+    const QCoreApplication application(argc, nullptr);
+    MemoryProfile user;
+    MemoryProfile machine;
+    // The user's own profile cannot ask for it.
+    user.WriteInt(kOnvifSection, kPlainPasswordsName, 1);
+    EXPECT_FALSE(PlainPasswordsAllowed(machine));
+    EXPECT_NE(PasswordStoreFor(user, machine, "dravent-test")->Where(), "profile");
+    machine.WriteInt(kOnvifSection, kPlainPasswordsName, 2);
+    EXPECT_FALSE(PlainPasswordsAllowed(machine));
+    machine.WriteInt(kOnvifSection, kPlainPasswordsName, 1);
+    EXPECT_EQ(PasswordStoreFor(user, machine, "dravent-test")->Where(), "profile");
 }
 
 }  // namespace
