@@ -188,12 +188,18 @@ ServiceAnswer NoPreset(const QString& operation, const QString& token) {
                        operation + QStringLiteral(" refused: no preset ") + token);
 }
 
-ServiceAnswer GotoPreset(const ServiceCall& call) {
-    if (auto refused = RefusedProfile(call, QStringLiteral("GotoPreset"))) return *refused;
+// GotoPreset and RemovePreset: one preset named by its token, `act` on the camera.
+ServiceAnswer OnPreset(const ServiceCall& call, const QString& operation,
+                       bool (OnvifCamera::*act)(const QString&)) {
+    if (auto refused = RefusedProfile(call, operation)) return *refused;
     const QString token = ChildText(call.operation, kTptz, u"PresetToken");
-    if (!call.camera.GotoPreset(token)) return NoPreset(QStringLiteral("GotoPreset"), token);
-    return EmptyAnswer(kTptz, QStringLiteral("GotoPresetResponse"),
-                       QStringLiteral("GotoPreset preset=") + token);
+    if (!(call.camera.*act)(token)) return NoPreset(operation, token);
+    return EmptyAnswer(kTptz, operation + QStringLiteral("Response"),
+                       operation + QStringLiteral(" preset=") + token);
+}
+
+ServiceAnswer GotoPreset(const ServiceCall& call) {
+    return OnPreset(call, QStringLiteral("GotoPreset"), &OnvifCamera::GotoPreset);
 }
 
 ServiceAnswer SetPreset(const ServiceCall& call) {
@@ -218,11 +224,7 @@ ServiceAnswer SetPreset(const ServiceCall& call) {
 }
 
 ServiceAnswer RemovePreset(const ServiceCall& call) {
-    if (auto refused = RefusedProfile(call, QStringLiteral("RemovePreset"))) return *refused;
-    const QString token = ChildText(call.operation, kTptz, u"PresetToken");
-    if (!call.camera.RemovePreset(token)) return NoPreset(QStringLiteral("RemovePreset"), token);
-    return EmptyAnswer(kTptz, QStringLiteral("RemovePresetResponse"),
-                       QStringLiteral("RemovePreset preset=") + token);
+    return OnPreset(call, QStringLiteral("RemovePreset"), &OnvifCamera::RemovePreset);
 }
 
 void WritePosition(QXmlStreamWriter& w, const QString& element, const PtzPoint& point) {
