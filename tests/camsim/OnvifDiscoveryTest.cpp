@@ -23,7 +23,8 @@ protected:
     OnvifDiscovery() {
         EnsureQtApplication();
         responder_ = std::make_unique<DiscoveryResponder>(
-            DiscoveryConfig{0, QStringLiteral("gate-cam"), QHostAddress::AnyIPv4, 8081},
+            // No group joined: joining would announce the membership on the real networks.
+            DiscoveryConfig{0, QStringLiteral("gate-cam"), QHostAddress::AnyIPv4, 8081, false},
             [this](const QString& line) { lines_ << line; });
     }
 

@@ -46,7 +46,10 @@ bool DiscoveryResponder::Start(QString* error) {
         if (error) *error = socket_->errorString();
         return false;
     }
-    JoinGroup();
+    if (config_.joinGroup)
+        JoinGroup();
+    else
+        print_(QStringLiteral("discovery: udp 0.0.0.0:%1, unicast only").arg(Port()));
     return true;
 }
 

@@ -15,6 +15,8 @@ struct DiscoveryConfig {
     QString name;
     QHostAddress httpAddress;  // where the HTTP server listens
     quint16 httpPort = 0;
+    // Off: unicast probes only, and no group membership announced on any network (tests).
+    bool joinGroup = true;
 };
 
 class DiscoveryResponder : public QObject {
