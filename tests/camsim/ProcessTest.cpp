@@ -14,6 +14,14 @@
 #include <string>
 #include <vector>
 
+#include <QDateTime>
+#include <algorithm>
+
+#include "QtLoop.h"
+#include "onvif/DeviceReplies.h"
+#include "onvif/DeviceRequests.h"
+#include "onvif/MediaReplies.h"
+#include "onvif/MediaRequests.h"
 #include "protocol/Commands.h"
 #include "support/HexText.h"
 
@@ -375,6 +383,63 @@ TEST(CamsimProcess, ExitStatusesForHelpBadArgumentsAndAMissingDevice) {
     Camsim missing({"--serial", "/nonexistent/ttyCAMSIM"});
     EXPECT_EQ(missing.Wait(), 1);
     EXPECT_NE(missing.Stderr().find("/nonexistent/ttyCAMSIM: No such file"), std::string::npos);
+}
+
+// The port from the "onvif: http://127.0.0.1:PORT/onvif/device_service" line.
+uint16_t OnvifPort(Camsim& camsim) {
+    const std::optional<std::string> line = camsim.ReadLine();
+    const std::string prefix = "onvif: http://127.0.0.1:";
+    if (!line || !line->starts_with(prefix) || !line->ends_with("/onvif/device_service")) {
+        ADD_FAILURE() << "no onvif line: " << line.value_or("(none)");
+        return 0;
+    }
+    return static_cast<uint16_t>(std::stoi(line->substr(prefix.size())));
+}
+
+TEST(CamsimOnvifProcess, AnswersOverHttpPrintsEachRequestAndEndsOnSigterm) {
+    Camsim camsim({"--onvif", "--onvif-port", "0", "--onvif-discovery-port", "0", "--onvif-user",
+                   "op", "--onvif-password", "right"});
+    const uint16_t port = OnvifPort(camsim);
+    ASSERT_NE(port, 0);
+    HttpClient client(port);
+    ASSERT_TRUE(client.Connected());
+    client.Send("/onvif/device_service", onvif::GetSystemDateAndTime().envelope);
+    EXPECT_TRUE(onvif::ReadSystemDateAndTime(client.Receive().body).Ok());
+    const onvif::Credentials wrong(QStringLiteral("op"), QStringLiteral("wrong"));
+    client.Send("/onvif/media_service",
+                onvif::GetProfiles(onvif::MakeUsernameToken(wrong, QDateTime::currentDateTimeUtc(),
+                                                            0, onvif::RandomNonce()))
+                    .envelope);
+    const auto refused = onvif::ReadProfiles(client.Receive().body);
+    ASSERT_FALSE(refused.Ok());
+    EXPECT_TRUE(refused.Failure().fault.NotAuthorized());
+
+    EXPECT_TRUE(camsim.ReadLine().value_or("").starts_with("GetSystemDateAndTime "));
+    EXPECT_EQ(camsim.ReadLine(), "GetProfiles refused: not authorized (wrong password)");
+    ASSERT_EQ(kill(camsim.Pid(), SIGTERM), 0);
+    EXPECT_EQ(camsim.Wait(), 0);
+}
+
+TEST(CamsimOnvifProcess, HasAHelpOfItsOwnAndRefusesBadOptions) {
+    Camsim help({"--onvif", "--help"});
+    const std::vector<std::string> lines = help.RestOfOutput();
+    EXPECT_EQ(help.Wait(), 0);
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& l) { return l.find("--onvif-port") != l.npos; }),
+              lines.end());
+
+    Camsim bad({"--onvif", "--onvif-slow", "soon"});
+    EXPECT_EQ(bad.Wait(), 2);
+    EXPECT_NE(bad.Stderr().find("--onvif-slow"), std::string::npos);
+}
+
+TEST(CamsimOnvifProcess, EndsWithStatusOneWhenThePortIsTaken) {
+    Camsim first({"--onvif", "--onvif-port", "0", "--onvif-discovery-port", "0"});
+    const uint16_t port = OnvifPort(first);
+    ASSERT_NE(port, 0);
+    Camsim second({"--onvif", "--onvif-port", std::to_string(port), "--onvif-discovery-port", "0"});
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_NE(second.Stderr().find("onvif port"), std::string::npos);
 }
 
 }  // namespace

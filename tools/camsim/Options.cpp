@@ -184,6 +184,7 @@ std::string HelpText() {
     return R"(usage: dravent-camsim [--udp PORT [--bind ADDR]] [--serial PATH [--baud N] | --pty]
                       [--raw] [--from] [--state] [--reply CODE=VALUE]...
                       [--reply-to IPV4:PORT] [--count N] [--timeout SEC]
+       dravent-camsim --onvif [ONVIF options]   (dravent-camsim --onvif --help lists them)
        dravent-camsim --help | --version
 
 Pelco D and Pelco P camera simulator: listens for frames and prints one line per frame in

@@ -1,0 +1,40 @@
+#pragma once
+// The command line of dravent-camsim --onvif.
+#include <QString>
+#include <cstdint>
+#include <span>
+#include <string>
+
+// The environment variable the password may come from, so it is not on the command line.
+inline constexpr const char* kOnvifPasswordVariable = "DRAVENT_CAMSIM_ONVIF_PASSWORD";
+
+struct OnvifOptions {
+    uint16_t port = 8080;  // 0: the system picks a free one
+    QString bindAddress = QStringLiteral("127.0.0.1");
+    QString user = QStringLiteral("admin");
+    QString password = QStringLiteral("admin");
+    QString name = QStringLiteral("dravent-camsim");
+    int clockOffsetSeconds = 0;     // the camera's clock runs this far ahead of the system's
+    bool httpDigest = false;        // every request must carry a valid HTTP Digest Authorization
+    int slowMs = 0;                 // each answer goes out this late
+    bool rejectStop = false;        // Stop answers a fault
+    bool noTimeout = false;         // no PTZTimeout range in the options; moves run until Stop
+    uint16_t discoveryPort = 3702;  // 0: no discovery responder
+};
+
+struct ParsedOnvifArguments {
+    enum class Outcome { Run, Help, Error };
+    Outcome outcome = Outcome::Run;
+    OnvifOptions options;
+    std::string error;
+};
+
+// True when the arguments ask for the ONVIF camera (--onvif anywhere).
+bool WantsOnvif(std::span<const std::string> args);
+
+// args: the arguments after the program name, --onvif among them. `environmentPassword` is the
+// value of kOnvifPasswordVariable, or null; --onvif-password wins over it.
+ParsedOnvifArguments ParseOnvifArguments(std::span<const std::string> args,
+                                         const char* environmentPassword);
+
+std::string OnvifHelpText();
