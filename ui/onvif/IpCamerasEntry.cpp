@@ -12,13 +12,15 @@
 
 IpCamerasWindowLookup AddIpCamerasEntry(CDraventDlg& window, IpCameraControl& cameras) {
     auto ipCameras = std::make_shared<QPointer<IpCamerasWindow>>();
-    window.Menu().Add(
-        {QStringLiteral("IP-камеры (ONVIF)…"), {}, {}, [&window, &cameras, ipCameras] {
-             if (!*ipCameras) *ipCameras = new IpCamerasWindow(cameras, &window);
-             (*ipCameras)->show();
-             (*ipCameras)->raise();
-             (*ipCameras)->activateWindow();
-         }});
+    window.Menu().Add({QStringLiteral("IP-камеры (ONVIF)…"),
+                       QKeySequence(Qt::CTRL | Qt::Key_I),
+                       {},
+                       [&window, &cameras, ipCameras] {
+                           if (!*ipCameras) *ipCameras = new IpCamerasWindow(cameras, &window);
+                           (*ipCameras)->show();
+                           (*ipCameras)->raise();
+                           (*ipCameras)->activateWindow();
+                       }});
     // The field shows the number its handler accepted or is about to restore, so the lamp
     // reads the number from it; an empty field selects no camera.
     auto* field = Control<QLineEdit>(&window, MainWindowControl::kDeviceNumber);
