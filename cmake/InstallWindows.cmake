@@ -23,13 +23,16 @@ set_target_properties(dravent PROPERTIES WIN32_EXECUTABLE ON)
 # Everything sits beside dravent.exe, where Windows looks for libraries first.
 install(TARGETS dravent RUNTIME DESTINATION .)
 
-# Qt's libraries, and the plugin it loads from the program's folder: the window system. The
-# panel draws in Qt's own Fusion style, so no style plugin is needed.
+# Qt's libraries, and the plugins it loads from the program's folder: the window system, and
+# the TLS back-end on Windows' own Schannel for https cameras. The panel draws in Qt's own
+# Fusion style, so no style plugin is needed.
 get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(qt_bin ${qt_core_dll} DIRECTORY)
 get_filename_component(qt_prefix ${qt_bin} DIRECTORY)
-install(FILES ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll DESTINATION .)
+install(FILES ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll
+              ${qt_bin}/Qt6Network.dll DESTINATION .)
 install(FILES ${qt_prefix}/plugins/platforms/qwindows.dll DESTINATION platforms)
+install(FILES ${qt_prefix}/plugins/tls/qschannelbackend.dll DESTINATION tls)
 
 # SDL's library, for the joystick.
 install(IMPORTED_RUNTIME_ARTIFACTS SDL2::SDL2 RUNTIME DESTINATION .)
