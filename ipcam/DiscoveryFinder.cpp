@@ -6,11 +6,11 @@ void DiscoveryFinder::Find(const QString& host, std::function<void(const FoundCa
                            std::function<void()> finished) {
     QObject::disconnect(foundConnection_);
     QObject::disconnect(finishedConnection_);
-    foundConnection_ = QObject::connect(
-        &discovery_, &onvif::CameraDiscovery::Found,
-        [found = std::move(found)](const onvif::DiscoveredCamera& camera) {
-            found(FoundCameraOf(camera));
-        });
+    foundConnection_ =
+        QObject::connect(&discovery_, &onvif::CameraDiscovery::Found,
+                         [found = std::move(found)](const onvif::DiscoveredCamera& camera) {
+                             found(FoundCameraOf(camera));
+                         });
     finishedConnection_ = QObject::connect(&discovery_, &onvif::CameraDiscovery::Finished,
                                            [finished = std::move(finished)] { finished(); });
     onvif::ProbeSettings settings;

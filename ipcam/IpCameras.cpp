@@ -211,7 +211,9 @@ void IpCameras::Find(const QString& host) {
 
 bool IpCameras::PasswordsKept() const { return passwords_.Available(); }
 
-QString IpCameras::PasswordTrouble() const { return passwordTrouble_; }
+QString IpCameras::PasswordTrouble() const {
+    return passwordTrouble_.isEmpty() ? passwords_.Trouble() : passwordTrouble_;
+}
 
 CameraInput* IpCameras::DriveOf(uint8_t address) {
     Camera* camera = LiveOf(address);

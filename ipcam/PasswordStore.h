@@ -19,6 +19,8 @@ public:
     virtual bool Available() const = 0;
     // "keychain" or "profile": where a password written now is kept.
     virtual QString Where() const = 0;
+    // Why passwords cannot be kept, while Available() is false.
+    virtual QString Trouble() const = 0;
     virtual void Read(const QString& key, ReadDone done) = 0;
     virtual void Write(const QString& key, const QString& password, WriteDone done) = 0;
     virtual void Remove(const QString& key) = 0;

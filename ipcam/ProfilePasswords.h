@@ -12,6 +12,7 @@ public:
     explicit ProfilePasswords(Profile& profile) : profile_(profile) {}
     bool Available() const override { return true; }
     QString Where() const override { return QStringLiteral("profile"); }
+    QString Trouble() const override { return {}; }
     void Read(const QString& key, ReadDone done) override;
     void Write(const QString& key, const QString& password, WriteDone done) override;
     // Leaves an empty value: the profile cannot forget a name.

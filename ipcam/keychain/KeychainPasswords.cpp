@@ -14,6 +14,7 @@ public:
 
     bool Available() const override { return available_; }
     QString Where() const override { return QStringLiteral("keychain"); }
+    QString Trouble() const override { return trouble_; }
 
     void Read(const QString& key, ReadDone done) override {
         auto* job = new QKeychain::ReadPasswordJob(service_);
@@ -49,14 +50,19 @@ public:
 private:
     // A keychain that cannot be reached keeps nothing until the panel starts again.
     QString Trouble(const QKeychain::Job& job) {
+        // The library's own words are often just "Unknown error": say which service it was.
+        const QString words =
+            QStringLiteral("the system's keychain did not answer (%1)").arg(job.errorString());
         if (job.error() == QKeychain::NoBackendAvailable || job.error() == QKeychain::OtherError) {
             available_ = false;
+            trouble_ = words;
         }
-        return job.errorString();
+        return words;
     }
 
     QString service_;
     bool available_ = true;
+    QString trouble_;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@ class NoKeychain final : public PasswordStore {
 public:
     bool Available() const override { return false; }
     QString Where() const override { return QString(); }
+    QString Trouble() const override { return Why(); }
     void Read(const QString& /*key*/, ReadDone done) override {
         QTimer::singleShot(0, [done = std::move(done)] { done(std::nullopt, Why()); });
     }

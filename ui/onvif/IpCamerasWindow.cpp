@@ -159,7 +159,8 @@ void IpCamerasWindow::Refresh() {
     passwordTrouble_->setVisible(!kept);
     if (!kept)
         passwordTrouble_->setText(
-            QStringLiteral("Пароли камер нельзя сохранить на этом компьютере: %1")
+            QStringLiteral("Пароли камер нельзя сохранить на этом компьютере: %1. Введённый "
+                           "пароль действует до закрытия панели.")
                 .arg(cameras_.PasswordTrouble()));
     FillList();
     if (edited_ && !showingCheck_) ShowListedState();
