@@ -6,6 +6,16 @@
 
 namespace onvif {
 
+void OpenDiscoveryHeader(QXmlStreamWriter& w) {
+    w.writeStartDocument();
+    w.writeNamespace(ns::kSoapEnvelope, QStringLiteral("s"));
+    w.writeNamespace(ns::kAddressing, QStringLiteral("a"));
+    w.writeNamespace(ns::kDiscovery, QStringLiteral("d"));
+    w.writeNamespace(ns::kNetwork, QStringLiteral("dn"));
+    w.writeStartElement(ns::kSoapEnvelope, QStringLiteral("Envelope"));
+    w.writeStartElement(ns::kSoapEnvelope, QStringLiteral("Header"));
+}
+
 DiscoveryProbe MakeDiscoveryProbe(const QUuid& id) {
     DiscoveryProbe probe;
     probe.messageId = QStringLiteral("urn:uuid:") + id.toString(QUuid::WithoutBraces);
@@ -13,13 +23,7 @@ DiscoveryProbe MakeDiscoveryProbe(const QUuid& id) {
     const QString addressing = ns::kAddressing;
     const QString discovery = ns::kDiscovery;
     QXmlStreamWriter w(&probe.datagram);
-    w.writeStartDocument();
-    w.writeNamespace(soap, QStringLiteral("s"));
-    w.writeNamespace(addressing, QStringLiteral("a"));
-    w.writeNamespace(discovery, QStringLiteral("d"));
-    w.writeNamespace(ns::kNetwork, QStringLiteral("dn"));
-    w.writeStartElement(soap, QStringLiteral("Envelope"));
-    w.writeStartElement(soap, QStringLiteral("Header"));
+    OpenDiscoveryHeader(w);
     w.writeTextElement(addressing, QStringLiteral("MessageID"), probe.messageId);
     w.writeTextElement(addressing, QStringLiteral("To"), ns::kDiscoveryTo);
     w.writeTextElement(addressing, QStringLiteral("Action"), ns::kProbeAction);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUuid>
 
+class QXmlStreamWriter;
+
 namespace onvif {
 
 inline constexpr quint16 kDiscoveryPort = 3702;
@@ -14,6 +16,9 @@ struct DiscoveryProbe {
     QByteArray datagram;
 };
 
+// Starts a WS-Discovery datagram: the document, the prefixes s, a, d and dn on the envelope,
+// and the open header.
+void OpenDiscoveryHeader(QXmlStreamWriter& writer);
 // A probe with its own MessageID; `id` is fresh (QUuid::createUuid()) outside tests.
 DiscoveryProbe MakeDiscoveryProbe(const QUuid& id = QUuid::createUuid());
 

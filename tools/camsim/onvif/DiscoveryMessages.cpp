@@ -2,6 +2,7 @@
 
 #include <QXmlStreamWriter>
 
+#include "onvif/DiscoveryProbe.h"
 #include "onvif/OnvifNamespaces.h"
 #include "onvif/XmlTree.h"
 
@@ -33,13 +34,7 @@ QByteArray MakeProbeMatches(const ProbeMatchContent& content, const QUuid& messa
     const QString discovery = ns::kDiscovery;
     QByteArray datagram;
     QXmlStreamWriter w(&datagram);
-    w.writeStartDocument();
-    w.writeNamespace(soap, QStringLiteral("s"));
-    w.writeNamespace(addressing, QStringLiteral("a"));
-    w.writeNamespace(discovery, QStringLiteral("d"));
-    w.writeNamespace(ns::kNetwork, QStringLiteral("dn"));
-    w.writeStartElement(soap, QStringLiteral("Envelope"));
-    w.writeStartElement(soap, QStringLiteral("Header"));
+    onvif::OpenDiscoveryHeader(w);
     w.writeTextElement(addressing, QStringLiteral("MessageID"),
                        QStringLiteral("urn:uuid:") + messageId.toString(QUuid::WithoutBraces));
     w.writeTextElement(addressing, QStringLiteral("RelatesTo"), content.relatesTo);
