@@ -141,6 +141,7 @@ struct IpCameraRig {
 
 struct Samples {
     std::vector<double> press, release, heldRelease, bare;
+    std::vector<double> handled;  // the press's own part on the GUI thread
 };
 }  // namespace
 
@@ -165,6 +166,7 @@ void BenchIpCameraToWire(int presses) {
         const long answered = camera.answers;
         const int64_t pressed = WallNs();
         QTest::mousePress(rig.left, Qt::LeftButton);
+        const int64_t pressHandled = WallNs();
         const SoapArrival move = Expect(wire, "ContinuousMove");
         const int64_t released = WallNs();
         QTest::mouseRelease(rig.left, Qt::LeftButton);
@@ -179,7 +181,10 @@ void BenchIpCameraToWire(int presses) {
         QCoreApplication::processEvents();  // repaints between presses, as in a real run
         if (i < kWarmUp) continue;
         (held ? samples.heldRelease : samples.release).push_back(Millis(released, stop.stampNs));
-        if (!held) samples.press.push_back(Millis(pressed, move.stampNs));
+        if (!held) {
+            samples.press.push_back(Millis(pressed, move.stampNs));
+            samples.handled.push_back(Millis(pressed, pressHandled));
+        }
         samples.bare.push_back(Millis(sent, plain.stampNs));
     }
 
@@ -191,6 +196,8 @@ void BenchIpCameraToWire(int presses) {
         PrintRow({measure + ", p99", o.p99, b.p99, "ms", "<= 5 ms", MetIf(o.p99 <= kTargetMs)});
     };
     print("IP camera: press to ContinuousMove on the wire", samples.press);
+    PrintRow({"IP camera: the press handled on the GUI thread, median",
+              Summarise(samples.handled).median, 0, "ms", "-", Verdict::Info});
     print("IP camera: release to Stop on the wire", samples.release);
     print("IP camera: release to Stop, the move's answer held", samples.heldRelease);
 }
