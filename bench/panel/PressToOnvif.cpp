@@ -83,7 +83,9 @@ public:
         if (::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one) < 0)
             Fail("bare TCP_NODELAY");
     }
-    ~BareClient() { ::close(fd_); }
+    ~BareClient() {
+        if (::close(fd_) < 0) Fail("bare close");
+    }
     BareClient(const BareClient&) = delete;
     BareClient& operator=(const BareClient&) = delete;
 
