@@ -143,7 +143,7 @@ struct IpCameraRig {
 
 struct Samples {
     std::vector<double> press, release, heldRelease, bare;
-    std::vector<double> handled;  // the press's own part on the GUI thread
+    std::vector<double> handled;  // how long the press itself held the GUI thread
 };
 }  // namespace
 
