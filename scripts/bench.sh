@@ -40,7 +40,7 @@ if [ "$(id -u)" -eq 0 ]; then nice=(nice -n -10); fi
 
 echo "== micro-benchmarks" >&2
 "${nice[@]}" "$dir/bench/dravent_bench_micro" >"$work/micro.out"
-echo "== in-process: button to wire, endpoint switch, keystroke stall, serial relay, network receive" >&2
+echo "== in-process: button to wire, endpoint switch, keystroke stall, serial relay, network receive, IP camera to wire" >&2
 QT_QPA_PLATFORM=offscreen "${nice[@]}" "$dir/bench/dravent_bench_panel" $quick >"$work/panel.out"
 echo "== whole process under Xvfb: start-up, memory, idle" >&2
 env -u QT_QPA_PLATFORM "${nice[@]}" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \

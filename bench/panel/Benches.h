@@ -22,3 +22,7 @@ void BenchLineMonitor(int presses, int keystrokes);
 void BenchStickToWire(int moves, int idleSeconds);
 // A 10 s sweep of the stick on a 2400 bit/s line, on the line's own clock.
 void BenchStickSweep();
+// A press and a release on "Left" for an IP camera until its ContinuousMove and its Stop reach
+// the camera's HTTP server, the Stop also while the move's answer is held; against the same
+// bytes sent by hand on an open connection.
+void BenchIpCameraToWire(int presses);

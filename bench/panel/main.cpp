@@ -19,7 +19,7 @@ void DropOpacityNotices(QtMsgType type, const QMessageLogContext& context, const
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     forward = qInstallMessageHandler(DropOpacityNotices);
-    // [--quick] [button|switch|keystroke|relay|net|monitor|stick|sweep]: shorter runs, one
+    // [--quick] [button|switch|keystroke|relay|net|monitor|stick|sweep|ipcam]: shorter runs, one
     // benchmark only.
     bool quick = false;
     const char* only = nullptr;
@@ -38,5 +38,6 @@ int main(int argc, char* argv[]) {
     if (wanted("monitor")) BenchLineMonitor(quick ? 200 : 2000, quick ? 40 : 200);
     if (wanted("stick")) BenchStickToWire(quick ? 200 : 2000, quick ? 1 : 5);
     if (wanted("sweep")) BenchStickSweep();
+    if (wanted("ipcam")) BenchIpCameraToWire(quick ? 200 : 1000);
     return EXIT_SUCCESS;
 }
