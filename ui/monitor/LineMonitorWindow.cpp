@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "ipcam/IpCameraControl.h"
@@ -64,14 +65,21 @@ LineMonitorWindow::LineMonitorWindow(const LineMonitorContext& context, QWidget*
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setWordWrap(false);
     const QFontMetrics metrics = table_->fontMetrics();
-    const auto fit = [&](int column, const QString& sample) {
-        table_->setColumnWidth(column, metrics.horizontalAdvance(sample) + 16);
+    // Each column as wide as the widest of its samples.
+    const auto fit = [&](int column, std::initializer_list<QString> samples) {
+        int widest = 0;
+        for (const QString& sample : samples)
+            widest = std::max(widest, metrics.horizontalAdvance(sample));
+        table_->setColumnWidth(column, widest + 16);
     };
-    fit(MonitorTableModel::Time, QStringLiteral("00:00:00.000"));
-    fit(MonitorTableModel::Direction, QStringLiteral("принято и передано"));
-    fit(MonitorTableModel::Link, QStringLiteral("COM10 → 255.255.255.255:65535"));
-    fit(MonitorTableModel::Protocol, QStringLiteral("Протокол"));
-    fit(MonitorTableModel::Bytes, QStringLiteral("FF FF FF FF FF FF FF FF"));
+    fit(MonitorTableModel::Time, {QStringLiteral("00:00:00.000")});
+    fit(MonitorTableModel::Direction, {QStringLiteral("принято и передано")});
+    fit(MonitorTableModel::Link, {QStringLiteral("COM10 → 255.255.255.255:65535"),
+                                  QStringLiteral("IP-камера 64 (255.255.255.255:65535)")});
+    fit(MonitorTableModel::Protocol, {QStringLiteral("Протокол")});
+    // A Pelco P frame, or one of an IP camera's longer operations.
+    fit(MonitorTableModel::Bytes,
+        {QStringLiteral("FF FF FF FF FF FF FF FF"), QStringLiteral("GetConfigurationOptions")});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(repliesLabel_);
