@@ -55,21 +55,22 @@ int main(int argc, char* argv[]) {
 
     CDraventApp app(state.settings, state.map, profile);
     app.InitInstance([&] {
-        CDraventDlg window(MainWindowContextOf(state), [&](QWidget* owner) {
-            config dialog(ConfigContextOf(state), owner);
-            dialog.exec();
-        });
-        AddLineMonitorEntry(window, LineMonitorContextOf(state, window.Replies()));
-
-        // The IP cameras: a device number that names one is driven over ONVIF.
+        // The IP cameras: a device number that names one is driven over ONVIF. Made before
+        // the main window, so the windows that listen to them (the monitor) go first.
         const onvif::TimerFactory timers = [] { return std::make_unique<QtOneShotTimer>(); };
         const auto machineProfile = QtProfile::OfThisMachine();
         const auto passwords =
             PasswordStoreFor(profile, *machineProfile, QCoreApplication::applicationName());
         DiscoveryFinder finder(timers);
-        IpCameras ipCameras(
-            [timers] { return std::make_unique<onvif::HttpSoapTransport>(timers); }, timers,
-            *passwords, profile, finder);
+        IpCameras ipCameras([timers] { return std::make_unique<onvif::HttpSoapTransport>(timers); },
+                            timers, *passwords, profile, finder);
+
+        CDraventDlg window(MainWindowContextOf(state), [&](QWidget* owner) {
+            config dialog(ConfigContextOf(state), owner);
+            dialog.exec();
+        });
+        AddLineMonitorEntry(window, LineMonitorContextOf(state, window.Replies(), &ipCameras));
+
         state.dispatcher.RouteIpCameras(&ipCameras);
         ipCameras.Start();
         AddIpCamerasEntry(window, ipCameras);

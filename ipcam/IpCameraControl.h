@@ -1,6 +1,7 @@
 #pragma once
 // What the window "IP-камеры (ONVIF)" asks of the IP cameras: their list, their states and
-// offers, a check of typed settings, a search on the network, passwords and certificates. The
+// offers, a check of typed settings, a search on the network, passwords and certificates; the
+// line monitor reads their exchanges and positions here too. The
 // program's IpCameras implements it; the window knows nothing else of the drive.
 #include <QByteArray>
 #include <QObject>
@@ -50,4 +51,8 @@ signals:
     void CheckChanged(const onvif::SessionStatus& status, const onvif::CameraOffer& offer);
     void Found(const FoundCamera& camera);
     void FindFinished();
+    // A listed camera's answer to GetStatus (IpCameraDrives::QueryPosition).
+    void PositionRead(int number, const onvif::PtzStatus& status);
+    // Each request and answer of a listed camera, for the line monitor.
+    void Exchanged(int number, const onvif::SessionEvent& event);
 };

@@ -44,11 +44,6 @@ public:
     CameraInput* DriveOf(uint8_t address) override;
     bool QueryPosition(uint8_t address) override;
 
-signals:
-    void PositionRead(int number, const onvif::PtzStatus& status);
-    // Each request and answer of a listed camera, for the line monitor.
-    void Exchanged(int number, const onvif::SessionEvent& event);
-
 private:
     struct Camera;
     std::unique_ptr<Camera> Make(const IpCamera& settings);

@@ -28,8 +28,11 @@ ConfigContext ConfigContextOf(Wiring& wiring) {
             wiring.platform.windows, wiring.platform.boxes};
 }
 
-// replies: the main window's stored answers (CDraventDlg::Replies()).
+// replies: the main window's stored answers (CDraventDlg::Replies()); ipCameras: the IP
+// cameras the program drives, or null.
 template <class Wiring>
-LineMonitorContext LineMonitorContextOf(Wiring& wiring, const ReplyValues& replies) {
-    return {wiring.lineTap, wiring.dispatcher, wiring.settings, wiring.session, replies, {}, {}};
+LineMonitorContext LineMonitorContextOf(Wiring& wiring, const ReplyValues& replies,
+                                        IpCameraControl* ipCameras = nullptr) {
+    return {wiring.lineTap, wiring.dispatcher, wiring.settings, wiring.session, replies, {}, {},
+            ipCameras};
 }

@@ -18,6 +18,7 @@
 
 #include "platform/Messages.h"
 #include "protocol/LineTap.h"
+#include "support/FakeIpCameraControl.h"
 #include "support/ManualTimer.h"
 #include "support/PanelRig.h"
 #include "support/WindowTestKit.h"
@@ -38,10 +39,12 @@ const std::string kStop = "FF 01 00 00 00 00 01";
 const Frames kQueries{"FF 01 00 51 00 00 52", "FF 01 00 53 00 00 54", "FF 01 00 55 00 00 56"};
 
 enum class Link { Serial, Network };
+enum class IpCamerasToo { No, Yes };
 
-// The main window over a fresh rig with the monitor's entry, its timers fired by hand.
+// The main window over a fresh rig with the monitor's entry, its timers fired by hand; with IP
+// cameras, camera 5 listed on loopback, the dispatcher routing its number there.
 struct Panel {
-    explicit Panel(Link link = Link::Network) {
+    explicit Panel(Link link = Link::Network, IpCamerasToo ipCameras = IpCamerasToo::No) {
         rig.settings.FlagCom = link == Link::Serial;
         rig.settings.FlagLan = link == Link::Network;
         rig.settings.ComPort = 3;
@@ -52,6 +55,14 @@ struct Panel {
             return timer;
         };
         context.askSavePath = [this](QWidget*) { return savePath; };
+        if (ipCameras == IpCamerasToo::Yes) {
+            IpCamera camera;
+            camera.number = 5;
+            camera.address = QStringLiteral("127.0.0.1:8080");
+            cameras.cameras = {camera};
+            context.ipCameras = &cameras;
+            rig.dispatcher.RouteIpCameras(&cameras);
+        }
         monitor = AddLineMonitorEntry(window, context);
     }
 
@@ -104,11 +115,17 @@ struct Panel {
     }
 
     PanelRig rig;
+    FakeIpCameraControl cameras;  // before the window: the monitor listens to it
     CDraventDlg window{MainWindowContextOf(rig), [](QWidget*) {}};
     std::vector<ManualTimer*> timers;
     QString savePath;
     LineMonitorLookup monitor;
 };
+
+const onvif::SessionEvent kMoveAsked{true, QStringLiteral("ContinuousMove"),
+                                     QStringLiteral("x=-0.50 y=0.00 z=0.00 timeout=5s"), false};
+const onvif::SessionEvent kMoveRefused{false, QStringLiteral("ContinuousMove"),
+                                       QStringLiteral("HTTP 500: no such profile"), true};
 
 QStringList Hex(const Frames& frames) {
     QStringList hex;
@@ -334,6 +351,123 @@ private slots:
         QVERIFY(!panel.Find<QCheckBox>("watch")->isEnabled());
         button->click();
         QCOMPARE(SentFrames(panel.rig.log), Frames{});
+    }
+
+    // An IP camera's requests and answers are rows beside the Pelco ones, in the order they
+    // came, only while the monitor is shown; a failed one says so.
+    void ipCameraExchangesAreRowsWhileShown() {
+        Panel panel(Link::Network, IpCamerasToo::Yes);
+        QVERIFY(panel.OpenMain());
+        emit panel.cameras.Exchanged(5, kMoveAsked);  // nobody listens yet
+        LineMonitorWindow* monitor = panel.OpenMonitor();
+        panel.HoldLeft();  // a Pelco row in the tap, not drained yet
+        emit panel.cameras.Exchanged(5, kMoveAsked);
+        emit panel.cameras.Exchanged(5, kMoveRefused);
+        QCOMPARE(panel.Column(MonitorTableModel::Direction),
+                 (QStringList{"отправлено", "отправлено", "получено"}));
+        QCOMPARE(panel.Column(MonitorTableModel::Protocol), (QStringList{"D", "ONVIF", "ONVIF"}));
+        const QString camera = QStringLiteral("IP-камера 5 (127.0.0.1:8080)");
+        QCOMPARE(panel.Column(MonitorTableModel::Link).mid(1), (QStringList{camera, camera}));
+        QCOMPARE(panel.Column(MonitorTableModel::Bytes).mid(1),
+                 (QStringList{"ContinuousMove", "ContinuousMove"}));
+        QCOMPARE(panel.Column(MonitorTableModel::Meaning).mid(1),
+                 (QStringList{"x=-0.50 y=0.00 z=0.00 timeout=5s",
+                              "HTTP 500: no such profile — не выполнено"}));
+
+        // The filters read them too: camera 5 and the received ones.
+        panel.Find<QSpinBox>("cameraFilter")->setValue(5);
+        panel.Find<QComboBox>("directionFilter")->setCurrentIndex(2);
+        QCOMPARE(panel.Column(MonitorTableModel::Meaning),
+                 QStringList{"HTTP 500: no such profile — не выполнено"});
+        panel.Find<QSpinBox>("cameraFilter")->setValue(0);
+        panel.Find<QComboBox>("directionFilter")->setCurrentIndex(0);
+
+        // Paused, they are held back like the others.
+        QTest::mouseClick(panel.Find<QPushButton>("pause"), Qt::LeftButton);
+        emit panel.cameras.Exchanged(5, kMoveAsked);
+        QCOMPARE(panel.Column(MonitorTableModel::Protocol).size(), 3);
+        QTest::mouseClick(panel.Find<QPushButton>("pause"), Qt::LeftButton);
+        QCOMPARE(panel.Column(MonitorTableModel::Protocol).size(), 4);
+
+        QTemporaryDir dir;
+        panel.savePath = dir.filePath(QStringLiteral("line.tsv"));
+        panel.KeyToMonitor(Qt::Key_S, Qt::ControlModifier);
+        QFile file(panel.savePath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString saved = QString::fromUtf8(file.readAll());
+        QCOMPARE(saved.count(QStringLiteral("\tIP-камера 5 (127.0.0.1:8080)\tONVIF\t")), 3);
+        QVERIFY(
+            saved.contains(QStringLiteral("\tContinuousMove\tHTTP 500: no such profile — "
+                                          "не выполнено\n")));
+
+        monitor->close();
+        const uint64_t counted = monitor->Rows().Counted();
+        emit panel.cameras.Exchanged(5, kMoveAsked);
+        QCOMPARE(monitor->Rows().Counted(), counted);
+        panel.OpenMonitor();
+        emit panel.cameras.Exchanged(5, kMoveAsked);
+        QCOMPARE(monitor->Rows().Counted(), counted + 1);
+    }
+
+    // A camera's state change is a row in the words of the cameras' window; a change of its
+    // offer alone, or one told while the monitor was closed, is none.
+    void ipCameraStateChangesAreRows() {
+        Panel panel(Link::Network, IpCamerasToo::Yes);
+        QVERIFY(panel.OpenMain());
+        panel.cameras.Tell(5, onvif::SessionState::Connecting);
+        LineMonitorWindow* monitor = panel.OpenMonitor();
+        QCOMPARE(monitor->Rows().Counted(), uint64_t{0});
+        panel.cameras.Tell(5, onvif::SessionState::NoConnection,
+                           QStringLiteral("Connection refused"));
+        emit panel.cameras.CameraChanged(5);  // the offer changed, the state did not
+        panel.cameras.Tell(5, onvif::SessionState::NoConnection,
+                           QStringLiteral("Host unreachable"));
+        panel.cameras.Tell(5, onvif::SessionState::Connected);
+        QCOMPARE(
+            panel.Column(MonitorTableModel::Meaning),
+            (QStringList{"IP-камера 5: нет связи (Connection refused)",
+                         "IP-камера 5: нет связи (Host unreachable)", "IP-камера 5: подключена"}));
+        QCOMPARE(panel.Column(MonitorTableModel::Direction).at(0), QStringLiteral("состояние"));
+        QCOMPARE(panel.Column(MonitorTableModel::Protocol).at(0), QStringLiteral("ONVIF"));
+
+        monitor->close();
+        panel.cameras.Tell(5, onvif::SessionState::WrongPassword);
+        panel.OpenMonitor();
+        QCOMPARE(monitor->Rows().Counted(), uint64_t{3});
+        panel.cameras.Tell(5, onvif::SessionState::WrongPassword);  // known since the opening
+        QCOMPARE(monitor->Rows().Counted(), uint64_t{3});
+    }
+
+    // "Положение" for an IP camera asks its status, also with Pelco P chosen, sends no Pelco
+    // query, and shows the answer of that camera alone in the header.
+    void thePositionOfAnIpCamera() {
+        Panel panel(Link::Network, IpCamerasToo::Yes);
+        panel.rig.settings.Protocol = 1;
+        QVERIFY(panel.OpenMain());
+        Control<QLineEdit>(&panel.window, kDeviceNumber)->setText(QStringLiteral("5"));
+        panel.OpenMonitor();
+        auto* button = panel.Find<QPushButton>("positionQuery");
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(panel.cameras.calls, std::vector<std::string>{"QueryPosition(5)"});
+        QCOMPARE(SentFrames(panel.rig.log), Frames{});
+
+        onvif::PtzStatus status;
+        status.panTilt = {-0.5, 0.2};
+        status.zoom = 0.1;
+        status.panTiltMove = onvif::MoveStatus::Idle;
+        emit panel.cameras.PositionRead(6, status);  // not the camera asked
+        QCOMPARE(panel.Find<QLabel>("position")->text(), QString());
+        emit panel.cameras.PositionRead(5, status);
+        const QString text = QStringLiteral(
+            "Положение: панорама -0,50   наклон 0,20   зум 0,10   (панорама и наклон: стоит)");
+        QCOMPARE(panel.Find<QLabel>("position")->text(), text);
+        panel.AnswerTimer().Fire();
+        QCOMPARE(panel.Find<QLabel>("position")->text(), text);
+
+        Control<QLineEdit>(&panel.window, kDeviceNumber)->setText(QStringLiteral("1"));
+        panel.DrainTimer().Fire();
+        QVERIFY(!button->isEnabled());  // a Pelco P camera again
     }
 
     // "Следить" repeats the query at the link's pace, never while a motion is held, and

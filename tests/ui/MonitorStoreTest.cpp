@@ -5,11 +5,14 @@
 #include <array>
 #include <vector>
 
+#include "onvif/PtzReplies.h"
 #include "protocol/Commands.h"
 #include "protocol/LineTap.h"
 #include "protocol/PelcoP.h"
 #include "ui/monitor/MonitorRows.h"
+#include "ui/monitor/PositionReading.h"
 #include "ui/monitor/ReplyHeader.h"
+#include "ui/monitor/RowCells.h"
 
 namespace {
 
@@ -39,7 +42,7 @@ LineEvent Stop(LineDirection direction, uint8_t camera, int milliseconds = 0) {
 std::vector<int> ShownTimes(const MonitorRows& rows) {
     std::vector<int> times;
     for (size_t i = 0; i < rows.ShownCount(); ++i) {
-        times.push_back(static_cast<int>((rows.Shown(i).time - kNoon).count()));
+        times.push_back(static_cast<int>((RowTime(rows.Shown(i)) - kNoon).count()));
     }
     return times;
 }
@@ -50,6 +53,12 @@ void AddNumbered(MonitorRows& rows, int from, int to) {
     for (int n = from; n < to; ++n) rows.Add(Stop(LineDirection::Sent, 1, n));
 }
 
+OnvifRow Exchange(bool outgoing, const char* summary, bool failed, int milliseconds) {
+    return ExchangeRow(kNoon + std::chrono::milliseconds{milliseconds}, 5,
+                       QStringLiteral("192.0.2.5"),
+                       {outgoing, QStringLiteral("GetStatus"), QString::fromUtf8(summary), failed});
+}
+
 bool SameChange(ShownChange change, size_t removed, size_t added) {
     return change.removedAtTop == removed && change.addedAtBottom == added;
 }
@@ -57,6 +66,7 @@ bool SameChange(ShownChange change, size_t removed, size_t added) {
 }  // namespace
 
 Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(onvif::PtzStatus)
 
 class MonitorStoreTest : public QObject {
     Q_OBJECT
@@ -215,6 +225,82 @@ private slots:
             QString("Время\tНаправление\tЛиния\tПротокол\tБайты\tЗначение\n" + relayed + skipped)
                 .toUtf8();
         QCOMPARE(file.readAll(), expected);
+    }
+
+    // IP camera rows in the copied and saved text, beside a Pelco row, and under the filters:
+    // a request is sent, an answer received, a state row shows under either direction.
+    void ipCameraRowsInTheTextAndTheFilters() {
+        MonitorRows rows(10, QTimeZone::utc());
+        rows.Add(Stop(LineDirection::Sent, 5, 0));
+        rows.Add(Exchange(true, "", false, 1));
+        rows.Add(Exchange(false, "timed out", true, 2));
+        rows.Add(StateRow(kNoon + std::chrono::milliseconds{3}, 7, QStringLiteral("cam7.local"),
+                          {onvif::SessionState::WrongPassword, {}, {}}));
+
+        const QString asked =
+            "12:34:56.790\tотправлено\tIP-камера 5 (192.0.2.5)\tONVIF\tGetStatus\t\n";
+        const QString failed =
+            "12:34:56.791\tполучено\tIP-камера 5 (192.0.2.5)\tONVIF\tGetStatus\ttimed out — не "
+            "выполнено\n";
+        const QString state =
+            "12:34:56.792\tсостояние\tIP-камера 7 (cam7.local)\tONVIF\t\tIP-камера 7: неверный "
+            "пароль\n";
+        const std::array<size_t, 3> selected{1, 2, 3};
+        QCOMPARE(rows.RowsText(selected), asked + failed + state);
+
+        rows.SetFilter({5, DirectionFilter::All});
+        QCOMPARE(ShownTimes(rows), (Times{0, 1, 2}));
+        rows.SetFilter({0, DirectionFilter::Sent});
+        QCOMPARE(ShownTimes(rows), (Times{0, 1, 3}));
+        rows.SetFilter({0, DirectionFilter::Received});
+        QCOMPARE(ShownTimes(rows), (Times{2, 3}));
+        QVERIFY(rows.SaveText().endsWith(failed + state));
+
+        rows.SetFilter({});
+        rows.SetPaused(true);
+        rows.Add(Exchange(true, "", false, 4));
+        QCOMPARE(rows.HeldBack(), size_t{1});
+        QVERIFY(SameChange(rows.SetPaused(false), 0, 1));
+        QCOMPARE(ShownTimes(rows), (Times{0, 1, 2, 3, 4}));
+    }
+
+    // An IP camera's status in the header's words: generic pan/tilt and zoom, the move state
+    // where the camera tells it; the answer of another camera is not taken.
+    void ipCameraPositionWords_data() {
+        QTest::addColumn<onvif::PtzStatus>("status");
+        QTest::addColumn<QString>("words");
+        onvif::PtzStatus moving;
+        moving.panTilt = {1.0, -0.25};
+        moving.zoom = 0.0;
+        moving.panTiltMove = onvif::MoveStatus::Moving;
+        moving.zoomMove = onvif::MoveStatus::Idle;
+        QTest::newRow("moving") << moving
+                                << QStringLiteral(
+                                       "Положение: панорама 1,00   наклон -0,25   зум "
+                                       "0,00   (панорама и наклон: движется, зум: стоит)");
+        onvif::PtzStatus zoomOnly;
+        zoomOnly.zoom = 0.456;
+        QTest::newRow("zoom alone, no move state")
+            << zoomOnly << QStringLiteral("Положение: панорама —   наклон —   зум 0,46");
+        onvif::PtzStatus nearZero;
+        nearZero.panTilt = {-0.001, 0.004};
+        nearZero.zoom = 1.0;
+        nearZero.zoomMove = onvif::MoveStatus::Moving;
+        QTest::newRow("no minus zero")
+            << nearZero
+            << QStringLiteral(
+                   "Положение: панорама 0,00   наклон 0,00   зум 1,00   (зум: движется)");
+    }
+    void ipCameraPositionWords() {
+        QFETCH(onvif::PtzStatus, status);
+        QFETCH(QString, words);
+        PositionReading reading;
+        QVERIFY(!reading.Take(5, status));  // nothing asked yet
+        reading.Asked(5);
+        QVERIFY(!reading.Take(6, status));
+        QVERIFY(reading.Take(5, status));
+        reading.WaitOver();
+        QCOMPARE(reading.Text(), words);
     }
 
     void saveReportsTheSystemsReason() {

@@ -16,8 +16,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
+#include "ipcam/IpCameraControl.h"
 #include "model/AppSettings.h"
 #include "model/ControlSession.h"
 #include "platform/OneShotTimer.h"
@@ -63,14 +65,21 @@ LineMonitorWindow::LineMonitorWindow(const LineMonitorContext& context, QWidget*
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setWordWrap(false);
     const QFontMetrics metrics = table_->fontMetrics();
-    const auto fit = [&](int column, const QString& sample) {
-        table_->setColumnWidth(column, metrics.horizontalAdvance(sample) + 16);
+    // Each column as wide as the widest of its samples.
+    const auto fit = [&](int column, std::initializer_list<QString> samples) {
+        int widest = 0;
+        for (const QString& sample : samples)
+            widest = std::max(widest, metrics.horizontalAdvance(sample));
+        table_->setColumnWidth(column, widest + 16);
     };
-    fit(MonitorTableModel::Time, QStringLiteral("00:00:00.000"));
-    fit(MonitorTableModel::Direction, QStringLiteral("принято и передано"));
-    fit(MonitorTableModel::Link, QStringLiteral("COM10 → 255.255.255.255:65535"));
-    fit(MonitorTableModel::Protocol, QStringLiteral("Протокол"));
-    fit(MonitorTableModel::Bytes, QStringLiteral("FF FF FF FF FF FF FF FF"));
+    fit(MonitorTableModel::Time, {QStringLiteral("00:00:00.000")});
+    fit(MonitorTableModel::Direction, {QStringLiteral("принято и передано")});
+    fit(MonitorTableModel::Link, {QStringLiteral("COM10 → 255.255.255.255:65535"),
+                                  QStringLiteral("IP-камера 64 (255.255.255.255:65535)")});
+    fit(MonitorTableModel::Protocol, {QStringLiteral("Протокол")});
+    // A Pelco P frame, or one of an IP camera's longer operations.
+    fit(MonitorTableModel::Bytes,
+        {QStringLiteral("FF FF FF FF FF FF FF FF"), QStringLiteral("GetConfigurationOptions")});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(repliesLabel_);
@@ -153,12 +162,14 @@ void LineMonitorWindow::showEvent(QShowEvent* event) {
     // Rows from before this opening were not queued; the table keeps what it had.
     context_.tap.SetEnabled(true);
     UpdatePositionAvailability();
+    ListenToIpCameras();
     ScheduleDrain();
     if (watch_->isChecked()) ScheduleWatch();
 }
 
 void LineMonitorWindow::hideEvent(QHideEvent* event) {
     context_.tap.SetEnabled(false);
+    StopListening();
     drainTimer_->Stop();
     watchTimer_->Stop();
     answerTimer_->Stop();
@@ -205,13 +216,25 @@ void LineMonitorWindow::UpdateHeader() {
     if (repliesLabel_->text() != text) repliesLabel_->setText(text);
 }
 
+bool LineMonitorWindow::DeviceIsIpCamera() const {
+    if (context_.ipCameras == nullptr) return false;
+    return std::ranges::any_of(context_.ipCameras->Cameras(), [this](const IpCamera& camera) {
+        return camera.number == context_.session.deviceAddress;
+    });
+}
+
+// An IP camera answers GetStatus whatever the Pelco dialect.
+bool LineMonitorWindow::PositionQueryAvailable() const {
+    return !PelcoPChosen(context_.settings) || DeviceIsIpCamera();
+}
+
 void LineMonitorWindow::UpdatePositionAvailability() {
-    const bool pelcoP = PelcoPChosen(context_.settings);
-    if (position_button_->isEnabled() != pelcoP) return;
-    const QString why = pelcoP ? QStringLiteral("в Pelco P нет стандартного запроса положения")
-                               : QStringLiteral("Запросить панораму, наклон и зум камеры (F5)");
-    position_button_->setEnabled(!pelcoP);
-    watch_->setEnabled(!pelcoP);
+    const bool available = PositionQueryAvailable();
+    if (position_button_->isEnabled() == available) return;
+    const QString why = available ? QStringLiteral("Запросить панораму, наклон и зум камеры (F5)")
+                                  : QStringLiteral("в Pelco P нет стандартного запроса положения");
+    position_button_->setEnabled(available);
+    watch_->setEnabled(available);
     position_button_->setToolTip(why);
     watch_->setToolTip(why);
 }
@@ -250,7 +273,7 @@ void LineMonitorWindow::OnSave() {
 }
 
 void LineMonitorWindow::OnPosition() {
-    if (PelcoPChosen(context_.settings)) return;
+    if (!PositionQueryAvailable()) return;
     // Repeated queries do not put the end of a running wait off.
     const bool waiting = position_.Waiting();
     position_.Asked(context_.session.deviceAddress);
@@ -275,10 +298,59 @@ void LineMonitorWindow::OnWatch(bool on) {
 // A pair's pause runs synchronously on the UI thread (the dispatcher's sleeper), so this timer
 // cannot fire between the two frames of a pair.
 void LineMonitorWindow::ScheduleWatch() {
-    const auto every = SerialIsChosen(context_.settings) ? kWatchSerial : kWatchNetwork;
-    watchTimer_->Start(every, [this] {
+    const bool serial = SerialIsChosen(context_.settings) && !DeviceIsIpCamera();
+    watchTimer_->Start(serial ? kWatchSerial : kWatchNetwork, [this] {
         // A held motion is left alone: its frames matter more than where it has got to.
-        if (context_.session.motionState == 0 && !PelcoPChosen(context_.settings)) OnPosition();
+        if (context_.session.motionState == 0 && PositionQueryAvailable()) OnPosition();
         ScheduleWatch();
     });
+}
+
+void LineMonitorWindow::ListenToIpCameras() {
+    IpCameraControl* cameras = context_.ipCameras;
+    if (cameras == nullptr || !ipConnections_.empty()) return;
+    // A change told while the monitor was closed makes no row at the next opening.
+    knownStates_.clear();
+    for (const IpCamera& camera : cameras->Cameras()) {
+        const onvif::SessionStatus status = cameras->StatusOf(camera.number);
+        knownStates_[camera.number] = {status.state, status.detail};
+    }
+    ipConnections_ = {
+        connect(cameras, &IpCameraControl::Exchanged, this, &LineMonitorWindow::OnExchanged),
+        connect(cameras, &IpCameraControl::CameraChanged, this,
+                &LineMonitorWindow::OnCameraChanged),
+        connect(cameras, &IpCameraControl::PositionRead, this, &LineMonitorWindow::OnPositionRead)};
+}
+
+void LineMonitorWindow::StopListening() {
+    for (const QMetaObject::Connection& connection : ipConnections_) disconnect(connection);
+    ipConnections_.clear();
+}
+
+QString LineMonitorWindow::AddressOf(int number) const {
+    for (const IpCamera& camera : context_.ipCameras->Cameras()) {
+        if (camera.number == number) return camera.address;
+    }
+    return {};
+}
+
+void LineMonitorWindow::AddOnvifRow(const OnvifRow& row) {
+    Drain();
+    ShowChange(rows_.Add(row));
+}
+
+void LineMonitorWindow::OnExchanged(int number, const onvif::SessionEvent& event) {
+    AddOnvifRow(ExchangeRow(LineTap::SystemNow(), number, AddressOf(number), event));
+}
+
+void LineMonitorWindow::OnCameraChanged(int number) {
+    const onvif::SessionStatus status = context_.ipCameras->StatusOf(number);
+    auto& known = knownStates_[number];
+    if (known == std::pair(status.state, status.detail)) return;
+    known = {status.state, status.detail};
+    AddOnvifRow(StateRow(LineTap::SystemNow(), number, AddressOf(number), status));
+}
+
+void LineMonitorWindow::OnPositionRead(int number, const onvif::PtzStatus& status) {
+    if (position_.Take(number, status)) positionLabel_->setText(position_.Text());
 }

@@ -3,12 +3,16 @@
 // camera's stored answers and where it points. A top-level window owned by the main window,
 // never modal.
 //
-// While it is shown the tap is on and drained at most every 50 ms; hidden, the tap is off and
-// no timer runs, so a closed monitor costs nothing and wakes nobody.
+// While it is shown the tap is on and drained at most every 50 ms, and the IP cameras' requests,
+// answers and state changes join the rows as they come; hidden, the tap is off, the cameras
+// are not listened to and no timer runs, so a closed monitor costs nothing and wakes nobody.
 #include <QDialog>
+#include <QMetaObject>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "ui/monitor/MonitorRows.h"
 #include "ui/monitor/PositionReading.h"
@@ -18,6 +22,7 @@ struct AppSettings;
 struct ControlSession;
 struct ReplyValues;
 class Dispatcher;
+class IpCameraControl;
 class LineTap;
 class MonitorTableModel;
 class OneShotTimer;
@@ -39,6 +44,8 @@ struct LineMonitorContext {
     std::function<std::unique_ptr<OneShotTimer>()> makeTimer;
     // Where Ctrl+S saves; empty: not saved.
     std::function<QString(QWidget* owner)> askSavePath;
+    // The IP cameras, when the program drives any; null: Pelco rows alone.
+    IpCameraControl* ipCameras = nullptr;
 };
 
 class LineMonitorWindow final : public QDialog {
@@ -75,8 +82,22 @@ private:
     void ShowChange(const ShownChange& change);
     void UpdateHeader();
     void UpdatePositionAvailability();
+    bool DeviceIsIpCamera() const;
+    bool PositionQueryAvailable() const;
+    // The IP cameras, listened to only while shown.
+    void ListenToIpCameras();
+    void StopListening();
+    void OnExchanged(int number, const onvif::SessionEvent& event);
+    void OnCameraChanged(int number);
+    void OnPositionRead(int number, const onvif::PtzStatus& status);
+    QString AddressOf(int number) const;
+    // After what the tap holds, so the rows keep the order they came in.
+    void AddOnvifRow(const OnvifRow& row);
 
     LineMonitorContext context_;
+    std::vector<QMetaObject::Connection> ipConnections_;
+    // Each listed camera's state as last told, so a change of its offer alone makes no row.
+    std::map<int, std::pair<onvif::SessionState, QString>> knownStates_;
     MonitorRows rows_;
     ReplyHeader header_;
     PositionReading position_;

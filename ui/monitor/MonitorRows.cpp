@@ -6,12 +6,22 @@
 #include <vector>
 
 #include "protocol/LineTap.h"
-#include "ui/monitor/FrameWords.h"
 #include "ui/monitor/LineColumns.h"
+#include "ui/monitor/MonitorTableModel.h"
+#include "ui/monitor/RowCells.h"
 
 namespace {
 
-bool DirectionPasses(DirectionFilter filter, LineDirection direction) {
+bool DirectionPasses(DirectionFilter filter, const MonitorRow& row) {
+    if (const auto* onvif = std::get_if<OnvifRow>(&row)) {
+        switch (onvif->kind) {
+            case OnvifRow::Kind::Request: return filter != DirectionFilter::Received;
+            case OnvifRow::Kind::Answer: return filter != DirectionFilter::Sent;
+            case OnvifRow::Kind::State: return true;
+        }
+        return true;
+    }
+    const LineDirection direction = std::get<LineEvent>(row).direction;
     switch (filter) {
         case DirectionFilter::All: return true;
         case DirectionFilter::Sent: return direction != LineDirection::Received;
@@ -28,17 +38,29 @@ MonitorRows::MonitorRows(size_t capacity, const QTimeZone& zone)
 ShownChange MonitorRows::Add(const LineTapBatch& batch) {
     counted_ += batch.dropped;
     dropped_ += batch.dropped;
-    return Take(batch.events);
+    const std::vector<MonitorRow> rows(batch.events.begin(), batch.events.end());
+    return Take(rows);
 }
 
-ShownChange MonitorRows::Add(const LineEvent& event) { return Take(std::span(&event, 1)); }
+ShownChange MonitorRows::Add(const LineEvent& event) {
+    const MonitorRow row = event;
+    return Take(std::span(&row, 1));
+}
 
-ShownChange MonitorRows::Take(std::span<const LineEvent> events) {
-    counted_ += events.size();
-    for (const LineEvent& event : events) systemDropped_ += event.systemDropped;
+ShownChange MonitorRows::Add(const OnvifRow& onvif) {
+    const MonitorRow row = onvif;
+    return Take(std::span(&row, 1));
+}
+
+ShownChange MonitorRows::Take(std::span<const MonitorRow> rows) {
+    counted_ += rows.size();
+    for (const MonitorRow& row : rows) {
+        if (const auto* event = std::get_if<LineEvent>(&row))
+            systemDropped_ += event->systemDropped;
+    }
     if (paused_) {
-        for (const LineEvent& event : events) {
-            heldBack_.push_back(event);
+        for (const MonitorRow& row : rows) {
+            heldBack_.push_back(row);
             if (heldBack_.size() > capacity_) {
                 heldBack_.pop_front();
                 ++dropped_;
@@ -46,16 +68,16 @@ ShownChange MonitorRows::Take(std::span<const LineEvent> events) {
         }
         return {};
     }
-    return Store(events);
+    return Store(rows);
 }
 
-ShownChange MonitorRows::Store(std::span<const LineEvent> events) {
+ShownChange MonitorRows::Store(std::span<const MonitorRow> rows) {
     const size_t shownBefore = shown_.size();
     size_t removed = 0;
-    for (const LineEvent& event : events) {
+    for (const MonitorRow& row : rows) {
         const uint64_t serial = firstSerial_ + rows_.size();
-        rows_.push_back(event);
-        if (Passes(event)) shown_.push_back(serial);
+        rows_.push_back(row);
+        if (Passes(row)) shown_.push_back(serial);
         if (rows_.size() > capacity_) {
             if (!shown_.empty() && shown_.front() == firstSerial_) {
                 shown_.pop_front();
@@ -84,7 +106,7 @@ void MonitorRows::Clear() {
 ShownChange MonitorRows::SetPaused(bool paused) {
     paused_ = paused;
     if (paused) return {};
-    const std::vector<LineEvent> held(heldBack_.begin(), heldBack_.end());
+    const std::vector<MonitorRow> held(heldBack_.begin(), heldBack_.end());
     heldBack_.clear();
     return Store(held);
 }
@@ -97,19 +119,16 @@ void MonitorRows::SetFilter(const MonitorFilter& filter) {
     }
 }
 
-bool MonitorRows::Passes(const LineEvent& event) const {
-    if (!DirectionPasses(filter_.direction, event.direction)) return false;
-    return filter_.camera == 0 || RowCamera(event) == filter_.camera;
+bool MonitorRows::Passes(const MonitorRow& row) const {
+    if (!DirectionPasses(filter_.direction, row)) return false;
+    return filter_.camera == 0 || RowCameraOf(row) == filter_.camera;
 }
 
-QString MonitorRows::RowText(const LineEvent& event) const {
-    return QStringList{TimeText(event.time, zone_),
-                       DirectionText(event.direction),
-                       LinkText(event),
-                       ProtocolText(event.protocol),
-                       RowBytesText(event),
-                       RowMeaning(event)}
-        .join('\t');
+QString MonitorRows::RowText(const MonitorRow& row) const {
+    QStringList cells;
+    for (int column = 0; column < MonitorTableModel::ColumnCount; ++column)
+        cells << RowCell(row, column, zone_);
+    return cells.join('\t');
 }
 
 QString MonitorRows::RowsText(std::span<const size_t> shownRows) const {

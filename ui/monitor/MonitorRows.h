@@ -14,10 +14,12 @@
 #include <span>
 
 #include "protocol/LineEvent.h"
+#include "ui/monitor/OnvifRow.h"
 
 struct LineTapBatch;
 
-// Received takes relayed rows too, and so does Sent: a relayed frame went both ways.
+// Received takes relayed rows too, and so does Sent: a relayed frame went both ways. An IP
+// camera's state rows show under every direction: they tell what its exchanges came to.
 enum class DirectionFilter : uint8_t { All, Sent, Received };
 
 struct MonitorFilter {
@@ -42,6 +44,7 @@ public:
     // The rows of one drain of the tap; the rows it had no room for count as dropped.
     ShownChange Add(const LineTapBatch& batch);
     ShownChange Add(const LineEvent& event);
+    ShownChange Add(const OnvifRow& row);
     // Empties the table and the held-back rows and sets the counts to 0.
     void Clear();
 
@@ -56,7 +59,7 @@ public:
 
     size_t ShownCount() const { return shown_.size(); }
     // Shown row i, 0 the oldest.
-    const LineEvent& Shown(size_t i) const { return rows_[shown_[i] - firstSerial_]; }
+    const MonitorRow& Shown(size_t i) const { return rows_[shown_[i] - firstSerial_]; }
 
     // Every row since the last clear, kept or not.
     uint64_t Counted() const { return counted_; }
@@ -74,18 +77,18 @@ public:
     bool Save(const QString& path, QString& error) const;
 
 private:
-    bool Passes(const LineEvent& event) const;
+    bool Passes(const MonitorRow& row) const;
     // Into the table, or held back while paused.
-    ShownChange Take(std::span<const LineEvent> events);
-    ShownChange Store(std::span<const LineEvent> events);
-    QString RowText(const LineEvent& event) const;
+    ShownChange Take(std::span<const MonitorRow> rows);
+    ShownChange Store(std::span<const MonitorRow> rows);
+    QString RowText(const MonitorRow& row) const;
 
     size_t capacity_;
     QTimeZone zone_;
-    std::deque<LineEvent> rows_;
+    std::deque<MonitorRow> rows_;
     uint64_t firstSerial_ = 0;    // serial of rows_.front(); each row's serial is its arrival
     std::deque<uint64_t> shown_;  // serials of the rows shown
-    std::deque<LineEvent> heldBack_;
+    std::deque<MonitorRow> heldBack_;
     MonitorFilter filter_;
     bool paused_ = false;
     uint64_t counted_ = 0;

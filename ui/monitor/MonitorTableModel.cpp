@@ -1,7 +1,7 @@
 #include "ui/monitor/MonitorTableModel.h"
 
-#include "ui/monitor/FrameWords.h"
 #include "ui/monitor/LineColumns.h"
+#include "ui/monitor/RowCells.h"
 
 MonitorTableModel::MonitorTableModel(const MonitorRows& rows, const QTimeZone& zone,
                                      QObject* parent)
@@ -18,21 +18,9 @@ int MonitorTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QString MonitorTableModel::Cell(const LineEvent& event, int column) const {
-    switch (column) {
-        case Time: return TimeText(event.time, zone_);
-        case Direction: return DirectionText(event.direction);
-        case Link: return LinkText(event);
-        case Protocol: return ProtocolText(event.protocol);
-        case Bytes: return RowBytesText(event);
-        case Meaning: return RowMeaning(event);
-        default: return {};
-    }
-}
-
 QVariant MonitorTableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count_) return {};
-    return Cell(rows_.Shown(static_cast<size_t>(index.row())), index.column());
+    return RowCell(rows_.Shown(static_cast<size_t>(index.row())), index.column(), zone_);
 }
 
 QVariant MonitorTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The line monitor's table: the rows MonitorRows shows, one column each for time, direction,
-// link, protocol, bytes and meaning. The window tells it how the shown rows changed.
+// link, protocol, bytes (an IP camera's operation) and meaning. The window tells it how the shown
+// rows changed.
 #include <QAbstractTableModel>
 #include <QTimeZone>
 
@@ -26,8 +27,6 @@ public:
     void Reset();
 
 private:
-    QString Cell(const LineEvent& event, int column) const;
-
     const MonitorRows& rows_;
     QTimeZone zone_;
     // The rows the view knows of; it follows rows_ between the begin and end notices.

@@ -1,5 +1,8 @@
 #include "ui/monitor/PositionReading.h"
 
+#include <QStringList>
+
+#include "onvif/PtzReplies.h"
 #include "protocol/LineEvent.h"
 #include "ui/monitor/FrameFields.h"
 #include "ui/monitor/FrameWords.h"
@@ -12,6 +15,32 @@ constexpr uint8_t kAnswerZoom = 0x5D;
 
 QString ValueOrDash(const std::optional<int>& raw, QString (*text)(int)) {
     return raw ? text(*raw) : QStringLiteral("—");
+}
+
+// Two places, with a decimal comma as the Pelco values have; never "-0,00".
+QString GenericText(double value) {
+    const QString text = QString::number(value, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    return text == QStringLiteral("-0,00") ? text.mid(1) : text;
+}
+
+QString MoveWords(onvif::MoveStatus status) {
+    return status == onvif::MoveStatus::Moving ? QStringLiteral("движется")
+                                               : QStringLiteral("стоит");
+}
+
+QString IpStatusText(const onvif::PtzStatus& status) {
+    const QString dash = QStringLiteral("—");
+    QString text = QStringLiteral("Положение: панорама %1   наклон %2   зум %3")
+                       .arg(status.panTilt ? GenericText(status.panTilt->first) : dash,
+                            status.panTilt ? GenericText(status.panTilt->second) : dash,
+                            status.zoom ? GenericText(*status.zoom) : dash);
+    QStringList moves;
+    if (status.panTiltMove != onvif::MoveStatus::Unknown)
+        moves << QStringLiteral("панорама и наклон: ") + MoveWords(status.panTiltMove);
+    if (status.zoomMove != onvif::MoveStatus::Unknown)
+        moves << QStringLiteral("зум: ") + MoveWords(status.zoomMove);
+    if (!moves.isEmpty()) text += QStringLiteral("   (%1)").arg(moves.join(QStringLiteral(", ")));
+    return text;
 }
 
 }  // namespace
@@ -35,6 +64,18 @@ bool PositionReading::Take(const LineEvent& event) {
         case kAnswerZoom: zoom_ = value; break;
         default: return false;
     }
+    ipText_.clear();
+    answered_ = true;
+    noAnswer_ = false;
+    return true;
+}
+
+bool PositionReading::Take(int camera, const onvif::PtzStatus& status) {
+    if (device_ == 0 || camera != device_) return false;
+    ipText_ = IpStatusText(status);
+    pan_.reset();
+    tilt_.reset();
+    zoom_.reset();
     answered_ = true;
     noAnswer_ = false;
     return true;
@@ -47,6 +88,7 @@ void PositionReading::WaitOver() {
 
 QString PositionReading::Text() const {
     if (noAnswer_) return QStringLiteral("Положение: нет ответа");
+    if (!ipText_.isEmpty()) return ipText_;
     if (!pan_ && !tilt_ && !zoom_) return {};
     return QStringLiteral("Положение: панорама %1   наклон %2   зум %3")
         .arg(ValueOrDash(pan_, &PanValueText), ValueOrDash(tilt_, &TiltValueText),

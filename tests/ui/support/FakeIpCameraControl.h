@@ -1,14 +1,17 @@
 #pragma once
 // An IpCameraControl with the cameras, states and offers the test sets; it records what the
-// window asks and emits only what the test makes it emit.
+// window asks and emits only what the test makes it emit. As the dispatcher's IpCameraDrives it
+// drives nothing and records the position queries of listed cameras.
 #include <QString>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "ipcam/IpCameraControl.h"
+#include "protocol/IpCameraDrives.h"
 
-class FakeIpCameraControl final : public IpCameraControl {
+class FakeIpCameraControl final : public IpCameraControl, public IpCameraDrives {
 public:
     const std::vector<IpCamera>& Cameras() const override { return cameras; }
     void SetCameras(const std::vector<IpCamera>& taken) override {
@@ -39,6 +42,14 @@ public:
     void Find(const QString& host) override { calls.push_back("Find(" + host.toStdString() + ")"); }
     bool PasswordsKept() const override { return passwordTrouble.isEmpty(); }
     QString PasswordTrouble() const override { return passwordTrouble; }
+
+    CameraInput* DriveOf(uint8_t) override { return nullptr; }
+    bool QueryPosition(uint8_t address) override {
+        const bool listed = std::ranges::any_of(
+            cameras, [address](const IpCamera& camera) { return camera.number == address; });
+        if (listed) calls.push_back("QueryPosition(" + std::to_string(address) + ")");
+        return listed;
+    }
 
     // Sets a listed camera's state and tells the window, as the drive does.
     void Tell(int number, onvif::SessionState state, const QString& detail = {},

@@ -1,0 +1,28 @@
+#include "ui/monitor/OnvifRow.h"
+
+#include "ui/onvif/SessionStateTexts.h"
+
+OnvifRow ExchangeRow(LineEvent::Time time, int camera, const QString& address,
+                     const onvif::SessionEvent& event) {
+    return {time,
+            event.outgoing ? OnvifRow::Kind::Request : OnvifRow::Kind::Answer,
+            camera,
+            address,
+            event.operation,
+            event.summary,
+            event.failed};
+}
+
+OnvifRow StateRow(LineEvent::Time time, int camera, const QString& address,
+                  const onvif::SessionStatus& status) {
+    QString words =
+        QStringLiteral("IP-камера %1: %2").arg(camera).arg(SessionStateText(status.state));
+    if (!status.detail.isEmpty()) words += QStringLiteral(" (%1)").arg(status.detail);
+    return {time,
+            OnvifRow::Kind::State,
+            camera,
+            address,
+            {},
+            words,
+            ToneOf(status.state) == StateTone::Bad};
+}
