@@ -77,6 +77,7 @@ set_device() {
 
 # The device number field's rectangle on the screen: FX FY FW FH.
 field_rect() {
+    # shellcheck disable=SC2034  # SCREEN and WINDOW are set by the eval, unused
     local x y w h tw th X Y WIDTH HEIGHT SCREEN WINDOW
     read -r x y w h tw th <<<"$(layout_of Vostrel DeviceNumber)" || die "no DeviceNumber"
     eval "$(window_client_area "$MAIN_WIN")"
