@@ -479,6 +479,49 @@ private slots:
         QCOMPARE(panel.control.cameras.at(2).number, 3);
     }
 
+    // From the keyboard alone: with nothing listed the search's address field has the focus,
+    // Enter there searches (not again while it runs), Enter on a found row fills the editor
+    // and moves to the device number, Enter in a field of the editor saves.
+    void aCameraAddedFromTheKeyboard() {
+        Panel panel;
+        panel.control.cameras.clear();
+        IpCamerasWindow* window = panel.Open();
+        auto* host = panel.Find<QLineEdit>("findHost");
+        QCOMPARE(window->focusWidget(), host);
+        QTest::keyClicks(host, "127.0.0.5");
+        QTest::keyClick(host, Qt::Key_Return);
+        QTest::keyClick(host, Qt::Key_Return);
+        QCOMPARE(panel.control.calls, Calls{"Find(127.0.0.5)"});
+        emit panel.control.Found({"127.0.0.5:8000", "Купол", "urn:uuid:1"});
+        emit panel.control.Found({"127.0.0.6", "", "urn:uuid:2"});
+        emit panel.control.FindFinished();
+
+        auto* found = panel.Find<QTableWidget>("found");
+        found->setCurrentCell(1, 0);
+        QTest::keyClick(found, Qt::Key_Return);
+        QCOMPARE(panel.Find<QLineEdit>("address")->text(), QStringLiteral("127.0.0.6"));
+        auto* number = panel.Find<QSpinBox>("number");
+        QCOMPARE(window->focusWidget(), number);
+        QTest::keyClicks(number, "6");
+        QCOMPARE(number->value(), 6);
+        panel.Type("user", "operator");
+        panel.Type("password", "x");
+        QTest::keyClick(panel.Find<QLineEdit>("password"), Qt::Key_Return);
+        QCOMPARE(panel.control.calls,
+                 (Calls{"Find(127.0.0.5)", "SetCameras", "SetPassword(6, x)"}));
+        QCOMPARE(panel.control.cameras.size(), size_t{1});
+        QCOMPARE(panel.control.cameras[0].address, QStringLiteral("127.0.0.6"));
+        QCOMPARE(panel.control.cameras[0].user, QStringLiteral("operator"));
+        QVERIFY(window->isVisible());
+    }
+
+    // With cameras listed the window opens on the list, not on the search.
+    void theSearchTakesTheFocusOnlyWithNothingListed() {
+        Panel panel;
+        IpCamerasWindow* window = panel.Open();
+        QVERIFY(window->focusWidget() != panel.Find<QLineEdit>("findHost"));
+    }
+
     // A changed certificate says so and shows both fingerprints; trusting pins the shown one.
     void aCertificateToTrust_data() {
         QTest::addColumn<SessionState>("state");

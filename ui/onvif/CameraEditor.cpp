@@ -63,7 +63,11 @@ CameraEditor::CameraEditor(QWidget* parent) : QGroupBox(QStringLiteral("Каме
     presets_->setToolTip(QStringLiteral(
         "Предустановки камеры с нечисловыми именами: номер 1…255 вызывает их с панели"));
     presets_->setMinimumHeight(fontMetrics().height() * 5);
+    // Tab leaves the table for the buttons; the spin boxes in it take the focus one by one.
+    presets_->setTabKeyNavigation(false);
     form->addRow(QStringLiteral("Номера\nпредустановок:"), presets_);
+    for (QLineEdit* field : {name_, address_, user_, password_})
+        connect(field, &QLineEdit::returnPressed, this, &CameraEditor::Submitted);
     Load({});
 }
 
@@ -143,3 +147,8 @@ IpCamera CameraEditor::Edited() const {
 QString CameraEditor::TypedPassword() const { return password_->text(); }
 
 void CameraEditor::ClearPassword() { password_->clear(); }
+
+void CameraEditor::FocusNumber() {
+    number_->setFocus(Qt::OtherFocusReason);
+    number_->selectAll();
+}

@@ -29,9 +29,13 @@ public:
     IpCamera Edited() const;
     QString TypedPassword() const;
     void ClearPassword();
+    // The device number first: a camera just picked from the search needs its number.
+    void FocusNumber();
 
 signals:
     void NumberEdited(int number);
+    // Enter in one of the text fields: the edits are to be kept.
+    void Submitted();
 
 private:
     void FillProfiles(const std::vector<onvif::MediaProfile>& profiles, const QString& chosen);

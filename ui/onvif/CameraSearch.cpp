@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,9 @@ CameraSearch::CameraSearch(IpCameraControl& cameras, QWidget* parent)
     host_ = new QLineEdit(this);
     host_->setObjectName(QStringLiteral("findHost"));
     host_->setPlaceholderText(QStringLiteral("адрес для прямого запроса (необязательно)"));
+    connect(host_, &QLineEdit::returnPressed, this, [this] {
+        if (!searching_) Start();
+    });
     row->addWidget(host_, 1);
     find_ = new QPushButton(QStringLiteral("Найти"), this);
     find_->setObjectName(QStringLiteral("find"));
@@ -43,6 +47,7 @@ CameraSearch::CameraSearch(IpCameraControl& cameras, QWidget* parent)
     table_->setMinimumHeight(fontMetrics().height() * 5);
     connect(table_, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { emit Picked(found_.at(row)); });
+    table_->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
@@ -50,6 +55,18 @@ CameraSearch::CameraSearch(IpCameraControl& cameras, QWidget* parent)
 
     connect(&cameras_, &IpCameraControl::Found, this, &CameraSearch::Add);
     connect(&cameras_, &IpCameraControl::FindFinished, this, &CameraSearch::Finish);
+}
+
+void CameraSearch::FocusAddress() { host_->setFocus(Qt::OtherFocusReason); }
+
+bool CameraSearch::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != table_ || event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int row = table_->currentRow();
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || row < 0) return false;
+    // Taken here, so the dialog does not see the Enter too.
+    emit Picked(found_.at(static_cast<size_t>(row)));
+    return true;
 }
 
 void CameraSearch::Start() {

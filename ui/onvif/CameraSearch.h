@@ -1,6 +1,7 @@
 #pragma once
 // "Поиск камер": a WS-Discovery search on the network, with an address to ask directly when
 // multicast does not reach the camera, and the cameras that answered, each with "Добавить".
+// From the keyboard: Enter in the address field searches, Enter on a found row adds it.
 #include <QGroupBox>
 #include <vector>
 
@@ -17,9 +18,15 @@ class CameraSearch final : public QGroupBox {
 public:
     CameraSearch(IpCameraControl& cameras, QWidget* parent);
 
+    // The operator starts here when no camera is listed yet.
+    void FocusAddress();
+
 signals:
     // The operator picked a found camera to add.
     void Picked(const FoundCamera& camera);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Start();

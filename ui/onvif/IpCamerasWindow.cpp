@@ -59,13 +59,16 @@ IpCamerasWindow::IpCamerasWindow(IpCameraControl& cameras, QWidget* owner)
     auto* left = new QVBoxLayout;
     left->addWidget(BuildList(), 3);
     search_ = new CameraSearch(cameras_, this);
-    connect(search_, &CameraSearch::Picked, this,
-            [this](const FoundCamera& found) { StartNew(found.address, found.name); });
+    connect(search_, &CameraSearch::Picked, this, [this](const FoundCamera& found) {
+        StartNew(found.address, found.name);
+        editor_->FocusNumber();
+    });
     left->addWidget(search_, 2);
 
     auto* right = new QVBoxLayout;
     editor_ = new CameraEditor(this);
     connect(editor_, &CameraEditor::NumberEdited, this, &IpCamerasWindow::ShowNumberCheck);
+    connect(editor_, &CameraEditor::Submitted, this, &IpCamerasWindow::OnSave);
     right->addWidget(editor_);
     message_ = Label("editorMessage", this);
     right->addWidget(message_);
@@ -152,6 +155,8 @@ QWidget* IpCamerasWindow::BuildState() {
 void IpCamerasWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     Refresh();
+    // With nothing listed the search comes first.
+    if (cameras_.Cameras().empty()) search_->FocusAddress();
 }
 
 void IpCamerasWindow::Refresh() {
