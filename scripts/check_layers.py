@@ -4,8 +4,8 @@
 Each layer may include only the layers listed for it (and itself). The core layers hold no
 operator text: a string with Cyrillic letters belongs in ui/, which decides what is shown.
 System headers are checked too: POSIX headers only below links/linux/ (the Linux back-end),
-joystick/arrivals/linux/ and in the Linux-only simulator, Windows headers only below links/win/
-and joystick/arrivals/win/, Qt headers only in the layers built on Qt.
+joystick/arrivals/linux/ and in the Linux-only simulator, Windows headers only below links/win/,
+joystick/arrivals/win/ and ipcam/keychain/win/, Qt headers only in the layers built on Qt.
 Usage: check_layers.py <source root>
 """
 import pathlib
@@ -30,6 +30,8 @@ ALLOWED = {
     # The IP cameras: their list and its profile section, their passwords, and the drive of each
     # behind the dispatcher's typed input.
     "ipcam": {"model", "platform", "protocol", "onvif", "onvif/client"},
+    # The Windows keychain (the Credential Manager) behind the IP cameras' password store.
+    "ipcam/keychain/win": {"ipcam", "model", "platform", "protocol", "onvif", "onvif/client"},
     # Word of devices coming and going, on Qt's event loop; one folder a system.
     "joystick/arrivals": {"platform"},
     "joystick/arrivals/linux": {"joystick/arrivals", "platform"},
@@ -46,13 +48,13 @@ ALLOWED = {
     "tools/camsim": {"model", "protocol", "links", "links/linux", "onvif"},
     "tools/layout": {"res"},
 }
-QT_LAYERS = {"onvif", "onvif/client", "ipcam", "tools/camsim", "platform/qt", "ui", "res", "main.cpp", "joystick/arrivals",
+QT_LAYERS = {"onvif", "onvif/client", "ipcam", "ipcam/keychain/win", "tools/camsim", "platform/qt", "ui", "res", "main.cpp", "joystick/arrivals",
              "joystick/arrivals/linux", "joystick/arrivals/win"}
 POSIX_LAYERS = {"links/linux", "tools/camsim", "joystick/arrivals/linux"}
 POSIX_HEADERS = re.compile(
     r"^(unistd|fcntl|termios|poll|pty|signal|netdb|dirent|dlfcn|pthread|sys/.*|arpa/.*|"
     r"netinet/.*|net/.*)\.h$")
-WINDOWS_LAYERS = {"links/win", "joystick/arrivals/win"}
+WINDOWS_LAYERS = {"links/win", "joystick/arrivals/win", "ipcam/keychain/win"}
 # The Windows SDK's headers: windows.h and the win*.h it is made of, Winsock (winsock2.h,
 # ws2tcpip.h, mswsock.h), and the API sets (fileapi.h, ioapiset.h, ...). Windows spells them in
 # any case.

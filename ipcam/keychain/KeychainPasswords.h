@@ -1,7 +1,7 @@
 #pragma once
-// The system's keychain for the IP cameras' passwords: the Secret Service on Linux, the
-// Credential Manager on Windows. Builds without a keychain library make a store that keeps
-// nothing and says so.
+// The system's keychain for the IP cameras' passwords: the Secret Service through QtKeychain
+// on Linux (a build without it makes a store that keeps nothing and says so), the Credential
+// Manager on Windows (win/).
 #include <QString>
 #include <memory>
 
