@@ -38,19 +38,9 @@ install(FILES ${qt_prefix}/plugins/tls/qschannelbackend.dll DESTINATION tls)
 install(IMPORTED_RUNTIME_ARTIFACTS SDL2::SDL2 RUNTIME DESTINATION .)
 
 # The compiler's runtime, as the program and Qt link it.
-foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
-                  OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT IS_ABSOLUTE "${runtime_path}" OR NOT EXISTS "${runtime_path}")
-    # libwinpthread lives with the MinGW libraries, not the compiler's.
-    find_file(runtime_path_found ${runtime} PATHS /usr/x86_64-w64-mingw32/lib NO_CACHE)
-    set(runtime_path ${runtime_path_found})
-  endif()
-  if(NOT runtime_path)
-    message(FATAL_ERROR "cannot find the MinGW runtime ${runtime}")
-  endif()
-  install(FILES ${runtime_path} DESTINATION .)
-endforeach()
+include(cmake/MingwRuntime.cmake)
+dravent_mingw_runtime_dlls(DRAVENT_MINGW_RUNTIME)
+install(FILES ${DRAVENT_MINGW_RUNTIME} DESTINATION .)
 
 install(FILES LICENSE README.md CHANGELOG.md DESTINATION .)
 

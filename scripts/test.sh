@@ -6,7 +6,9 @@
 #   2. unit, links, user interface and simulator again under AddressSanitizer + UBSan
 #   3. the link tests under ThreadSanitizer
 #   4. the core's unit and link tests built for Windows (MinGW-w64) and run under Wine
-#   5. the Windows panel under Wine (scripts/windows/test.sh), when Qt for Windows is built here
+#   5. the ONVIF and IP camera suites built on Qt for Windows and run under Wine
+#      (scripts/windows/qt-tests.sh), and the Windows panel under Wine (scripts/windows/test.sh),
+#      when Qt for Windows is built here
 #   6. a short bounded run of every fuzz target
 #   7. clang-format and clang-tidy over the project's sources (scripts/lint.sh)
 set -uo pipefail
@@ -71,6 +73,15 @@ if build windows "$top/scripts/windows/core-tests.sh" --build-only "$top/build-w
   run_ctest windows "$top/build-win-core"
 fi
 
+# The suites on Qt built for Windows; without Qt for Windows the lane says it skipped.
+echo "== build: windows-qt"
+"$top/scripts/windows/qt-tests.sh" --build-only "$top/build-win-qt"
+case $? in
+  0) run_ctest windows-qt "$top/build-win-qt" -L 'onvif|ipcam' ;;
+  77) ;;
+  *) failed=$((failed + 1)); failures+=("build windows-qt") ;;
+esac
+
 # A step outside ctest counts as one test.
 step() {
   local name=$1
@@ -89,7 +100,7 @@ case $? in
 esac
 
 step fuzz "$top/scripts/fuzz.sh" 15
-step lint "$top/scripts/lint.sh" "$top/build" "$top/build-win-core"
+step lint "$top/scripts/lint.sh" "$top/build" "$top/build-win-core" "$top/build-win-qt"
 
 if [ ${#failures[@]} -ne 0 ]; then
   echo "failed: ${failures[*]}"

@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSslConfiguration>
+#include <string_view>
 
 #include "LoopbackHttpServer.h"
 #include "TestCertificates.h"
@@ -30,7 +31,12 @@ class HttpSoapTransportTlsTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { certificates = TestCertificates::Make(makeFailure); }
     static void TearDownTestSuite() { certificates.reset(); }
-    void SetUp() override { ASSERT_TRUE(certificates) << makeFailure.toStdString(); }
+    void SetUp() override {
+        // Under Wine both ends are Wine's Schannel, which cannot complete a handshake with
+        // itself; the pin's checks are the same code on every system.
+        if (std::string_view(DRAVENT_NO_TLS_PEER).size() != 0) GTEST_SKIP() << DRAVENT_NO_TLS_PEER;
+        ASSERT_TRUE(certificates) << makeFailure.toStdString();
+    }
 
     // Posts once to a server showing `shown` with each pin; checks what came back and whether
     // the request went out.

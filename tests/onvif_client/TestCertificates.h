@@ -1,11 +1,11 @@
 #pragma once
-// Certificates made with the openssl command for the https tests: self-signed ones as cameras
+// Certificates the openssl command made for the https tests (certificates/make.sh, a fixture of
+// the build machine, so the tests under Wine read the same set): self-signed ones as cameras
 // show them, and one that a test authority vouches for, for 127.0.0.1.
 #include <QByteArray>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QString>
-#include <QTemporaryDir>
 #include <optional>
 
 struct TestCertificate {
@@ -17,7 +17,8 @@ struct TestCertificate {
 
 class TestCertificates {
 public:
-    // Nullopt (with the reason in `failure`) when openssl could not make them.
+    // Read from the folder DRAVENT_TEST_CERTIFICATES names; nullopt (with the reason in
+    // `failure`) when they are not there.
     static std::optional<TestCertificates> Make(QString& failure);
 
     TestCertificate cameraA;
