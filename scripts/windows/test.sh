@@ -36,7 +36,7 @@ wine_fonts=/usr/share/wine/fonts   # fonts-wine
 cp "$wine_fonts"/tahoma*.ttf "$template/drive_c/windows/Fonts/" || exit 1
 
 failed=()
-for name in test_controls test_routing windows/test_registry; do
+for name in test_controls test_routing windows/test_registry windows/test_onvif; do
   echo "== windows: $name"
   if ! E2E_OVERLAY="$top/tests/e2e/windows/wine.sh" E2E_CAMSIM="$top/build/tools/camsim/dravent-camsim" \
     E2E_LAYOUT="$top/build/layout/controls.json" \
