@@ -62,7 +62,13 @@ set(CPACK_NSIS_MUI_UNIICON ${DRAVENT_ICO})
 set(CPACK_NSIS_INSTALLED_ICON_NAME dravent.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # A 64-bit installer for a 64-bit program: it also runs where 32-bit programs cannot.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# PlainPasswords.nsh: the page and the switch /PLAINPASSWORDS=1 that let the machine keep IP
+# cameras' passwords unencrypted in the users' profiles; CPack's template, copied beside it,
+# shows the page.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode
+  !include '${PROJECT_SOURCE_DIR}/packaging/windows/PlainPasswords.nsh'")
+set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "Call PlainPasswordsApply")
 set(CPACK_NSIS_URL_INFO_ABOUT ${DRAVENT_HOMEPAGE})
 # The installer and the zip (whose one top folder is named after it) hold the same files.
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
