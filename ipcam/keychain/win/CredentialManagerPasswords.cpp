@@ -1,5 +1,6 @@
-#include <wincred.h>
 #include <windows.h>
+// wincred.h needs the types windows.h defines.
+#include <wincred.h>
 
 #include <QTimer>
 #include <string>
