@@ -2,7 +2,9 @@
 # The real dravent.exe, installed as the zip holds it, under Wine on a private X server, in the
 # end-to-end suite's network namespaces: the held button and AUX (test_controls), the endpoint
 # routing and COM1 over a pty with both links (test_routing), the profile in the registry
-# (windows/test_registry), then the installer installing and uninstalling. Needs Qt for Windows (scripts/windows/qt.sh); exits 77
+# (windows/test_registry), an IP camera (windows/test_onvif), then the installer installing and
+# uninstalling; or only the tests named as arguments (test_controls, windows/test_onvif,
+# installer, ...). Needs Qt for Windows (scripts/windows/qt.sh); exits 77
 # with a clear message when it is missing. Needs root, as the end-to-end suite does.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -35,8 +37,12 @@ WINEPREFIX=$template wineserver --wait
 wine_fonts=/usr/share/wine/fonts   # fonts-wine
 cp "$wine_fonts"/tahoma*.ttf "$template/drive_c/windows/Fonts/" || exit 1
 
+# Named tests alone when given (a developer's rerun), else all of them and the installer.
+names=("$@")
+[ ${#names[@]} -gt 0 ] || names=(test_controls test_routing windows/test_registry windows/test_onvif installer)
 failed=()
-for name in test_controls test_routing windows/test_registry windows/test_onvif; do
+for name in "${names[@]}"; do
+  [ "$name" = installer ] && continue
   echo "== windows: $name"
   if ! E2E_OVERLAY="$top/tests/e2e/windows/wine.sh" E2E_CAMSIM="$top/build/tools/camsim/dravent-camsim" \
     E2E_LAYOUT="$top/build/layout/controls.json" \
@@ -45,10 +51,12 @@ for name in test_controls test_routing windows/test_registry windows/test_onvif;
     failed+=("$name")
   fi
 done
-echo "== windows: installer"
-installer=$(ls "$top"/out/dravent-*-win64.exe)
-if ! E2E_WINE_TEMPLATE="$template" bash "$top/tests/e2e/windows/test_installer.sh" "$installer"; then
-  failed+=(installer)
+if [[ " ${names[*]} " == *" installer "* ]]; then
+  echo "== windows: installer"
+  installer=$(ls "$top"/out/dravent-*-win64.exe)
+  if ! E2E_WINE_TEMPLATE="$template" bash "$top/tests/e2e/windows/test_installer.sh" "$installer"; then
+    failed+=(installer)
+  fi
 fi
 
 if [ ${#failed[@]} -ne 0 ]; then

@@ -51,7 +51,7 @@ field_rect() {
     # shellcheck disable=SC2034  # SCREEN and WINDOW are set by the eval, unused
     local x y w h tw th X Y WIDTH HEIGHT SCREEN WINDOW
     read -r x y w h tw th <<<"$(layout_of Vostrel DeviceNumber)" || die "no DeviceNumber"
-    eval "$(window_client_area "$MAIN_WIN")"
+    eval "$(window_client_area "$MAIN_WIN" Vostrel)"
     FX=$((X + x * WIDTH / tw))
     FY=$((Y + y * HEIGHT / th))
     FW=$((w * WIDTH / tw))
