@@ -85,7 +85,7 @@ private:
 
     // A store without a logon session keeps nothing until the panel starts again.
     QString Failed(DWORD code) {
-        const QString words =
+        QString words =
             QStringLiteral("the Windows Credential Manager refused (%1)").arg(SystemText(code));
         if (code == ERROR_NO_SUCH_LOGON_SESSION) {
             available_ = false;
