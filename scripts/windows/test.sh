@@ -25,9 +25,11 @@ trap 'rm -rf "$work"' EXIT
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 panel=$work/dravent
 cmake --install "$top/build-win" --prefix "$panel" >/dev/null || exit 1
-client_rect=$work/client_rect.exe
-x86_64-w64-mingw32-gcc-posix -O2 -municode -static -o "$client_rect" \
-  "$top/tests/e2e/windows/client_rect.c" || exit 1
+# The tests' own Windows helpers: where a window's client area lies, a credential kept.
+for helper in client_rect credential; do
+  x86_64-w64-mingw32-gcc-posix -O2 -municode -static -o "$work/$helper.exe" \
+    "$top/tests/e2e/windows/$helper.c" -ladvapi32 || exit 1
+done
 # One prepared prefix, copied by each test. Its server must be gone before a test starts one
 # inside its namespace. Wine keeps its own fonts out of the prefix's Fonts folder, where Qt looks
 # for Tahoma, the Windows dialog face.
@@ -46,7 +48,8 @@ for name in "${names[@]}"; do
   echo "== windows: $name"
   if ! E2E_OVERLAY="$top/tests/e2e/windows/wine.sh" E2E_CAMSIM="$top/build/tools/camsim/dravent-camsim" \
     E2E_LAYOUT="$top/build/layout/controls.json" \
-    E2E_WINE_TEMPLATE="$template" E2E_CLIENT_RECT="$client_rect" \
+    E2E_WINE_TEMPLATE="$template" E2E_CLIENT_RECT="$work/client_rect.exe" \
+    E2E_CREDENTIAL="$work/credential.exe" \
     bash "$top/tests/e2e/$name.sh" "$panel/dravent.exe"; then
     failed+=("$name")
   fi

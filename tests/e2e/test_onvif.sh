@@ -30,7 +30,6 @@ source "$(dirname "$0")/onvif_lib.sh"
 
 DEAD_NUMBER=9
 DEAD_ADDR=10.231.0.50    # on the cameras' subnet, no host has it
-IPCAMS_CAPTION='IP-камеры \(ONVIF\)'
 
 # The machine lets passwords be kept in the user profile (no keychain is reachable here).
 machine_profile() {

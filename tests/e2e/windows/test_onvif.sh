@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # An IP camera driven by the Windows panel under Wine, the ONVIF simulator being the camera in
-# the cameras' namespace: the camera and its password stand in the registry as the window
-# writes them (the password in the user's profile, as the machine's key allows), a held Left
-# moves it and the release stops it, the device number field's frame is green; with another
-# password at the camera it turns red. Then the camera behind https (OpenSSL in front of the
-# simulator, on another address): Windows' TLS meets it, the pinned certificate is taken and
-# a held Left goes through; another certificate under the same pin is refused, red.
+# the cameras' namespace: the camera stands in the registry as the window writes it and its
+# password in the Credential Manager; a held Left moves it and the release stops it, the device
+# number field's frame is green, Ctrl+I opens the IP cameras' window; with another password at
+# the camera the frame turns red. Then the camera behind https (OpenSSL in front of the
+# simulator, on another address), its password in the profile as the installer's machine
+# setting allows: Windows' TLS meets it, the pinned certificate is taken and a held Left goes
+# through; another certificate under the same pin is refused, red.
 # Run by scripts/windows/test.sh with the Wine overlay.
 source "$(dirname "$0")/../lib.sh"
 e2e_init "$@"
@@ -25,18 +26,30 @@ reg_value() {
 }
 
 # Camera 7 at ADDRESS (with certificate pin PIN) as "Сохранить" in the IP cameras' window
-# keeps it: the list in the user's [Onvif], the password in [OnvifPasswords] under its key made
-# URL-safe, which the machine's PlainPasswords allows.
+# keeps it in the user's [Onvif].
 ip_camera_profile() {
-    local address=$1 pin=${2:-} user_key='HKCU\Software\Kelmora\dravent' password_name
+    local address=$1 pin=${2:-} onvif_key='HKCU\Software\Kelmora\dravent\Onvif'
+    reg_value "$onvif_key" Cameras REG_SZ "$ONVIF_NUMBER"
+    reg_value "$onvif_key" "Camera${ONVIF_NUMBER}Address" REG_SZ "$address"
+    reg_value "$onvif_key" "Camera${ONVIF_NUMBER}User" REG_SZ "$ONVIF_USER"
+    reg_value "$onvif_key" "Camera${ONVIF_NUMBER}Fingerprint" REG_SZ "$pin"
+}
+
+# The password of camera 7 at ADDRESS where Windows keeps it: the user's Credential Manager.
+password_in_credentials() {
+    in_panel_ns wine "${E2E_CREDENTIAL:?E2E_CREDENTIAL names credential.exe}" write \
+        "dravent/camera $ONVIF_NUMBER $ONVIF_USER@$1" "$ONVIF_PASSWORD" >/dev/null 2>&1 ||
+        die "cannot keep the password in the Credential Manager"
+}
+
+# The password of camera 7 at ADDRESS where a machine without a keychain keeps it, as the
+# installer allows: in the user's [OnvifPasswords] under its key made URL-safe.
+password_in_profile() {
+    local name
     reg_value 'HKLM\Software\Kelmora\dravent\Onvif' PlainPasswords REG_DWORD 1
-    reg_value "$user_key\\Onvif" Cameras REG_SZ "$ONVIF_NUMBER"
-    reg_value "$user_key\\Onvif" "Camera${ONVIF_NUMBER}Address" REG_SZ "$address"
-    reg_value "$user_key\\Onvif" "Camera${ONVIF_NUMBER}User" REG_SZ "$ONVIF_USER"
-    reg_value "$user_key\\Onvif" "Camera${ONVIF_NUMBER}Fingerprint" REG_SZ "$pin"
-    password_name=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe="-._~"))' \
-        "camera $ONVIF_NUMBER $ONVIF_USER@$address")
-    reg_value "$user_key\\OnvifPasswords" "$password_name" REG_SZ "$ONVIF_PASSWORD"
+    name=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe="-._~"))' \
+        "camera $ONVIF_NUMBER $ONVIF_USER@$1")
+    reg_value 'HKCU\Software\Kelmora\dravent\OnvifPasswords' "$name" REG_SZ "$ONVIF_PASSWORD"
 }
 
 # A held Left on camera 7 reaches camera log NAME as a ContinuousMove, the release as the last
@@ -84,12 +97,13 @@ panel_restart() {
 
 write_profile
 ip_camera_profile "$ONVIF_ADDRESS"
+password_in_credentials "$ONVIF_ADDRESS"
 onvif_start onvif "$ONVIF_PASSWORD"
 onvif_mark onvif
 panel_start
 panel_wait_main
 
-note "Left held on IP camera $ONVIF_NUMBER"
+note "Left held on IP camera $ONVIF_NUMBER, its password in the Credential Manager"
 set_device "$ONVIF_NUMBER"
 onvif_wait onvif ' GetProfiles$' 20 || fail "the panel did not connect to the camera"
 onvif_seen onvif 'refused' && fail "the camera refused the panel: $(onvif_since onvif | grep refused)"
@@ -97,6 +111,15 @@ wait_for 10 lamp_is "$GREEN" "$RED" && note "ok: the device number field's frame
     fail "the device number field is not green for a connected camera"
 screenshot windows-connected
 expect_held_left onvif
+keys_to "$MAIN_WIN" ctrl+i
+ipcams=$(window_wait "$IPCAMS_CAPTION" 10) && note "ok: Ctrl+I opens the IP cameras' window" ||
+    fail "the IP cameras' window did not open"
+if [ -n "$ipcams" ]; then
+    xdotool windowmove --sync "$ipcams" 0 440
+    screenshot windows-ip-cameras
+    keys_to "$ipcams" Escape
+    wait_for 5 window_gone "$IPCAMS_CAPTION" || fail "Escape did not close the IP cameras' window"
+fi
 
 note "the camera's password changed: a red lamp"
 stop_named onvif
@@ -114,6 +137,7 @@ TLS_PORT=8443
 pin=$(make_certificate camera-a)
 make_certificate camera-b >/dev/null
 ip_camera_profile "https://$CAM2_ADDR:$TLS_PORT" "$pin"
+password_in_profile "https://$CAM2_ADDR:$TLS_PORT"
 onvif_start onvif3 "$ONVIF_PASSWORD"
 tls_front_start camera-a
 onvif_mark onvif3
