@@ -26,9 +26,8 @@ install(TARGETS dravent RUNTIME DESTINATION .)
 # Qt's libraries, and the plugins it loads from the program's folder: the window system, and
 # the TLS back-end on Windows' own Schannel for https cameras. The panel draws in Qt's own
 # Fusion style, so no style plugin is needed.
-get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
-get_filename_component(qt_bin ${qt_core_dll} DIRECTORY)
-get_filename_component(qt_prefix ${qt_bin} DIRECTORY)
+include(cmake/WindowsRuntime.cmake)
+dravent_qt_windows_folders(qt_bin qt_prefix)
 install(FILES ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll
               ${qt_bin}/Qt6Network.dll DESTINATION .)
 install(FILES ${qt_prefix}/plugins/platforms/qwindows.dll DESTINATION platforms)
@@ -38,7 +37,6 @@ install(FILES ${qt_prefix}/plugins/tls/qschannelbackend.dll DESTINATION tls)
 install(IMPORTED_RUNTIME_ARTIFACTS SDL2::SDL2 RUNTIME DESTINATION .)
 
 # The compiler's runtime, as the program and Qt link it.
-include(cmake/MingwRuntime.cmake)
 dravent_mingw_runtime_dlls(DRAVENT_MINGW_RUNTIME)
 install(FILES ${DRAVENT_MINGW_RUNTIME} DESTINATION .)
 
