@@ -17,6 +17,7 @@
 #include "platform/Sleeper.h"
 #include "platform/qt/QtLog.h"
 #include "platform/qt/QtMessageBoxes.h"
+#include "platform/qt/QtOneShotTimer.h"
 #include "platform/qt/QtProfile.h"
 #include "platform/qt/QtWindowSystem.h"
 #include "platform/qt/SessionPlatform.h"
@@ -24,7 +25,6 @@
 #include "ui/ConfigDialog.h"
 #include "ui/DraventDlg.h"
 #include "ui/MainWindowCameraPanel.h"
-#include "ui/QtOneShotTimer.h"
 #include "ui/WindowContexts.h"
 #include "ui/joystick/JoystickEntry.h"
 #include "ui/monitor/LineMonitorEntry.h"
@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
     app.InitInstance([&] {
         // The IP cameras: a device number that names one is driven over ONVIF. Made before
         // the main window, so the windows that listen to them (the monitor) go first.
-        const onvif::TimerFactory timers = [] { return std::make_unique<QtOneShotTimer>(); };
+        const TimerFactory timers = QtTimerFactory();
         const auto machineProfile = QtProfile::OfThisMachine();
         const auto passwords =
             PasswordStoreFor(profile, *machineProfile, QCoreApplication::applicationName());
@@ -69,11 +69,12 @@ int main(int argc, char* argv[]) {
             config dialog(ConfigContextOf(state), owner);
             dialog.exec();
         });
-        AddLineMonitorEntry(window, LineMonitorContextOf(state, window.Replies(), &ipCameras));
+        AddLineMonitorEntry(window,
+                            LineMonitorContextOf(state, window.Replies(), timers, &ipCameras));
 
         state.dispatcher.RouteIpCameras(&ipCameras);
         ipCameras.Start();
-        AddIpCamerasEntry(window, ipCameras);
+        AddIpCamerasEntry(window, {ipCameras});
 
         // The joystick drive: SDL's joystick subsystem alone, polled only while a joystick is
         // open, told by the system when devices come or go.
@@ -85,7 +86,7 @@ int main(int argc, char* argv[]) {
         StickDrive drive(stick, state.dispatcher, state.session, cameraPanel, stickPoll, profile,
                          LoadJoystickSettings(profile));
         const auto arrivals = WatchDeviceArrivals([&drive] { drive.DevicesChanged(); }, log);
-        AddJoystickEntry(window, drive);
+        AddJoystickEntry(window, {drive, timers});
 
         const int result = window.exec();
         // No camera is left moving after the stick.

@@ -6,7 +6,7 @@
 
 class DiscoveryFinder final : public CameraFinder {
 public:
-    explicit DiscoveryFinder(onvif::TimerFactory timers) : discovery_(std::move(timers)) {}
+    explicit DiscoveryFinder(TimerFactory timers) : discovery_(std::move(timers)) {}
     // A search still running is dropped for the new one.
     void Find(const QString& host, std::function<void(const FoundCamera&)> found,
               std::function<void()> finished) override;

@@ -12,7 +12,7 @@
 
 struct IpCameras::Camera {
     Camera(const IpCamera& settings, std::unique_ptr<onvif::SoapTransport> transport,
-           const onvif::TimerFactory& timers)
+           const TimerFactory& timers)
         : settings(settings),
           transport(std::move(transport)),
           session(*this->transport, timers),
@@ -51,9 +51,8 @@ bool SameLogin(const IpCamera& a, const IpCamera& b) {
 
 }  // namespace
 
-IpCameras::IpCameras(TransportFactory transports, onvif::TimerFactory timers,
-                     PasswordStore& passwords, Profile& profile, CameraFinder& finder,
-                     QObject* parent)
+IpCameras::IpCameras(TransportFactory transports, TimerFactory timers, PasswordStore& passwords,
+                     Profile& profile, CameraFinder& finder, QObject* parent)
     : IpCameraControl(parent),
       transports_(std::move(transports)),
       timers_(std::move(timers)),

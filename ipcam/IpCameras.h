@@ -10,7 +10,7 @@
 
 #include "ipcam/IpCameraControl.h"
 #include "onvif/client/SoapTransport.h"
-#include "onvif/client/TimerFactory.h"
+#include "platform/TimerFactory.h"
 #include "protocol/IpCameraDrives.h"
 
 class PasswordStore;
@@ -23,7 +23,7 @@ class IpCameras final : public IpCameraControl, public IpCameraDrives {
 public:
     using TransportFactory = std::function<std::unique_ptr<onvif::SoapTransport>()>;
 
-    IpCameras(TransportFactory transports, onvif::TimerFactory timers, PasswordStore& passwords,
+    IpCameras(TransportFactory transports, TimerFactory timers, PasswordStore& passwords,
               Profile& profile, CameraFinder& finder, QObject* parent = nullptr);
     ~IpCameras() override;
 
@@ -53,7 +53,7 @@ private:
     Camera* LiveOf(int number) const;
 
     TransportFactory transports_;
-    onvif::TimerFactory timers_;
+    TimerFactory timers_;
     PasswordStore& passwords_;
     Profile& profile_;
     CameraFinder& finder_;

@@ -38,8 +38,8 @@ ALLOWED = {
     "joystick/arrivals/win": {"joystick/arrivals", "platform"},
     "res": set(),
     "platform/qt": {"platform", "model"},
-    "ui": {"model", "platform", "protocol", "app", "res", "joystick", "onvif", "onvif/client",
-           "ipcam"},
+    "ui": {"model", "platform", "platform/qt", "protocol", "app", "res", "joystick", "onvif",
+           "onvif/client", "ipcam"},
     # The composition root knows every layer.
     "wiring": {"model", "platform", "protocol", "links", "links/linux", "app", "joystick"},
     "main.cpp": {"model", "platform", "protocol", "links", "app", "joystick", "joystick/sdl",

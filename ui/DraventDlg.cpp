@@ -29,7 +29,7 @@ CDraventDlg::CDraventDlg(const MainWindowContext& context, ConfigDialogRunner ru
     : CTranslucent(context.settings.Hue),
       context_(context),
       runConfigDialog_(std::move(runConfigDialog)),
-      menu_(new MainWindowMenu(this)) {
+      menu_(new MainWindowMenu(this, context_.profile)) {
     BuildPanelWindow(this, kMainWindowTemplate, context.windows);
     setWindowIcon(IconByNumber(kApplicationIcon));
 }

@@ -1,7 +1,7 @@
 #include "ui/KeyReleaseHoldback.h"
 
 #include "platform/WindowSystem.h"
-#include "ui/QtOneShotTimer.h"
+#include "platform/qt/QtOneShotTimer.h"
 
 KeyReleaseHoldback::KeyReleaseHoldback(KeyRepeat repeat, std::unique_ptr<OneShotTimer> timer)
     : repeat_(repeat), timer_(std::move(timer)) {}

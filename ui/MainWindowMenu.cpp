@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QWidget>
+#include <memory>
 
+#include "ui/AddedWindowPlace.h"
 #include "ui/TextField.h"
 
 namespace {
@@ -22,7 +24,8 @@ bool OpensMenu(const QKeyEvent& key) {
 
 }  // namespace
 
-MainWindowMenu::MainWindowMenu(QWidget* window) : QObject(window), window_(window) {
+MainWindowMenu::MainWindowMenu(QWidget* window, Profile& profile)
+    : QObject(window), window_(window), profile_(profile) {
     // Events a control leaves alone reach the window, and its filter, after the control.
     window->installEventFilter(this);
 }
@@ -35,6 +38,30 @@ void MainWindowMenu::Add(MainWindowMenuEntry entry) {
     connect(action, &QAction::triggered, this, [run = std::move(entry.action)] { run(); });
     window_->addAction(action);
     entries_.push_back({action, std::move(entry.checked)});
+}
+
+MainWindowMenu::WindowLookup MainWindowMenu::AddWindow(
+    AddedWindowEntry entry, std::function<QWidget*(QWidget* owner)> make) {
+    struct Opened {
+        QPointer<QWidget> window;
+        AddedWindowPlace* place = nullptr;  // the window's child
+    };
+    auto opened = std::make_shared<Opened>();
+    Add({std::move(entry.text),
+         entry.shortcut,
+         {},
+         [this, opened, make = std::move(make), section = std::move(entry.profileSection)] {
+             if (!opened->window) {
+                 opened->window = make(window_);
+                 opened->place = new AddedWindowPlace(opened->window, window_, profile_, section);
+             }
+             QWidget* shown = opened->window;
+             if (!shown->isVisible()) opened->place->Place();
+             shown->show();
+             shown->raise();
+             shown->activateWindow();
+         }});
+    return [opened] { return opened->window.data(); };
 }
 
 QMenu* MainWindowMenu::OpenMenu() const { return menu_; }

@@ -3,14 +3,20 @@
 // Code elsewhere adds the entries. The menu opens on a right click on a free spot of the window
 // (not on a control), on the Menu key and on Shift+F10 (unless a text field has the focus: it
 // keeps its own menu); while there is no entry nothing opens.
+//
+// A window the panel adds comes in through AddWindow, all alike: its entry opens it, made at
+// the first use from its context and owned by the main window, and shows it again later; each
+// opening puts it where the operator left it, else beside the main window (AddedWindowPlace).
 #include <QKeySequence>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
+class Profile;
 class QAction;
 class QKeyEvent;
 class QMenu;
@@ -25,14 +31,34 @@ struct MainWindowMenuEntry {
     std::function<void()> action;
 };
 
+// A window the panel adds beside its own.
+struct AddedWindowEntry {
+    QString text;
+    QKeySequence shortcut;  // empty: none
+    // The profile section where the place the operator left it is kept.
+    std::string profileSection;
+};
+
 class MainWindowMenu : public QObject {
     Q_OBJECT
 
 public:
-    explicit MainWindowMenu(QWidget* window);
+    // profile: where the added windows keep their places.
+    MainWindowMenu(QWidget* window, Profile& profile);
 
     // After the entries already there.
     void Add(MainWindowMenuEntry entry);
+
+    // The added window while it exists, else nullptr.
+    using WindowLookup = std::function<QWidget*()>;
+    WindowLookup AddWindow(AddedWindowEntry entry, std::function<QWidget*(QWidget* owner)> make);
+    // A Window made as Window(context, owner).
+    template <class Window, class Context>
+    std::function<Window*()> AddWindow(AddedWindowEntry entry, const Context& context) {
+        const WindowLookup lookup = AddWindow(
+            std::move(entry), [context](QWidget* owner) { return new Window(context, owner); });
+        return [lookup] { return static_cast<Window*>(lookup()); };
+    }
     // The menu while it is open, nullptr otherwise.
     QMenu* OpenMenu() const;
 
@@ -50,6 +76,7 @@ private:
     void OpenAt(QPoint globalPosition);
 
     QWidget* window_;
+    Profile& profile_;
     std::vector<Entry> entries_;
     QPointer<QMenu> menu_;
 };

@@ -28,11 +28,17 @@ ConfigContext ConfigContextOf(Wiring& wiring) {
             wiring.platform.windows, wiring.platform.boxes};
 }
 
-// replies: the main window's stored answers (CDraventDlg::Replies()); ipCameras: the IP
-// cameras the program drives, or null.
+// replies: the main window's stored answers (CDraventDlg::Replies()); timers: the window's
+// waits; ipCameras: the IP cameras the program drives, or null.
 template <class Wiring>
 LineMonitorContext LineMonitorContextOf(Wiring& wiring, const ReplyValues& replies,
-                                        IpCameraControl* ipCameras = nullptr) {
-    return {wiring.lineTap, wiring.dispatcher, wiring.settings, wiring.session, replies, {}, {},
+                                        TimerFactory timers, IpCameraControl* ipCameras = nullptr) {
+    return {wiring.lineTap,
+            wiring.dispatcher,
+            wiring.settings,
+            wiring.session,
+            replies,
+            std::move(timers),
+            {},
             ipCameras};
 }

@@ -25,11 +25,12 @@
 #include "panel/Keystrokes.h"
 #include "panel/LivePanel.h"
 #include "panel/Presses.h"
+#include "platform/qt/QtOneShotTimer.h"
 #include "protocol/PelcoFrame.h"
 #include "ui/DialogBuilder.h"
 #include "ui/MainWindowControls.h"
 #include "ui/WindowContexts.h"
-#include "ui/monitor/LineMonitorEntry.h"
+#include "ui/monitor/LineMonitorWindow.h"
 
 namespace {
 constexpr int kCameraEndpoint = 71;
@@ -44,7 +45,7 @@ constexpr const char* kBench = "line monitor";
 
 std::unique_ptr<LineMonitorWindow> OpenMonitor(LivePanel& panel) {
     auto monitor = std::make_unique<LineMonitorWindow>(
-        WithProgramServices(LineMonitorContextOf(panel.state, panel.window->Replies())),
+        LineMonitorContextOf(panel.state, panel.window->Replies(), QtTimerFactory()),
         panel.window.get());
     monitor->show();
     QCoreApplication::processEvents();

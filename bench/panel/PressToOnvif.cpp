@@ -30,7 +30,7 @@
 #include "panel/LivePanel.h"
 #include "panel/Presses.h"
 #include "panel/SoapWire.h"
-#include "ui/QtOneShotTimer.h"
+#include "platform/qt/QtOneShotTimer.h"
 
 namespace {
 constexpr int kPelcoEndpoint = 13;  // heard by nobody: the presses go to the IP camera
@@ -133,7 +133,7 @@ struct IpCameraRig {
     ~IpCameraRig() { dispatcher.RouteIpCameras(nullptr); }
 
     const int number;
-    const onvif::TimerFactory timers = [] { return std::make_unique<QtOneShotTimer>(); };
+    const TimerFactory timers = QtTimerFactory();
     ProfilePasswords passwords;
     DiscoveryFinder finder;
     IpCameras cameras;

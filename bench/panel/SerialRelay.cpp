@@ -21,8 +21,9 @@
 #include "panel/Benches.h"
 #include "panel/LivePanel.h"
 #include "panel/RelayDriver.h"
+#include "platform/qt/QtOneShotTimer.h"
 #include "ui/WindowContexts.h"
-#include "ui/monitor/LineMonitorEntry.h"
+#include "ui/monitor/LineMonitorWindow.h"
 
 extern char** environ;
 
@@ -46,7 +47,7 @@ RelayFigures PanelRelay(const RelayLoad& load, bool monitorOpen) {
         LivePanel panel(BenchProfile{kPanelEndpoint, port, true, line.path});
         if (panel.state.serial.ActiveReaders() != 1) Fail("the panel did not open the pty");
         LineMonitorWindow monitor(
-            WithProgramServices(LineMonitorContextOf(panel.state, panel.window->Replies())),
+            LineMonitorContextOf(panel.state, panel.window->Replies(), QtTimerFactory()),
             panel.window.get());
         monitor.setVisible(monitorOpen);
         RunBesideGui([&] { figures = DriveRelay(line.master, camera, load); });

@@ -19,10 +19,10 @@
 #include "panel/Benches.h"
 #include "panel/LivePanel.h"
 #include "panel/Presses.h"
+#include "platform/qt/QtOneShotTimer.h"
 #include "ui/DialogBuilder.h"
 #include "ui/MainWindowCameraPanel.h"
 #include "ui/MainWindowControls.h"
-#include "ui/QtOneShotTimer.h"
 
 namespace {
 constexpr int kCameraEndpoint = 12;

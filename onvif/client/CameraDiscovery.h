@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "onvif/ProbeMatches.h"
-#include "onvif/client/TimerFactory.h"
+#include "platform/TimerFactory.h"
 
 namespace onvif {
 

@@ -19,7 +19,7 @@
 #include "onvif/PtzRequests.h"
 #include "onvif/XsDuration.h"
 #include "onvif/client/SoapTransport.h"
-#include "onvif/client/TimerFactory.h"
+#include "platform/TimerFactory.h"
 
 namespace onvif {
 

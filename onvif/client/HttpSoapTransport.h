@@ -9,7 +9,7 @@
 
 #include "onvif/client/DigestSession.h"
 #include "onvif/client/SoapTransport.h"
-#include "onvif/client/TimerFactory.h"
+#include "platform/TimerFactory.h"
 
 class QNetworkReply;
 class QSslCertificate;

@@ -28,7 +28,7 @@ protected:
             [this](const QString& line) { lines_ << line; });
     }
 
-    onvif::TimerFactory Timers() {
+    TimerFactory Timers() {
         return [this] {
             auto timer = std::make_unique<ManualTimer>();
             timers_.push_back(timer.get());

@@ -141,7 +141,7 @@ onvif::TransportAnswer Failure(onvif::TransportError error, const QString& detai
     return {error, 0, {}, detail, {}};
 }
 
-onvif::TimerFactory ManualTimers::Factory() {
+TimerFactory ManualTimers::Factory() {
     return [this] {
         timers_.push_back(std::make_shared<ManualTimer>());
         return std::make_unique<SharedTimer>(timers_.back());

@@ -12,7 +12,7 @@
 
 #include "onvif/SoapReply.h"
 #include "onvif/client/SoapTransport.h"
-#include "onvif/client/TimerFactory.h"
+#include "platform/TimerFactory.h"
 #include "ui/support/ManualTimer.h"
 
 namespace onvif_test {
@@ -80,7 +80,7 @@ onvif::TransportAnswer Failure(onvif::TransportError error, const QString& detai
 // Timers the session makes, kept for the test to fire by hand.
 class ManualTimers {
 public:
-    onvif::TimerFactory Factory();
+    TimerFactory Factory();
     // The timers still running; fails the test unless exactly one runs.
     ManualTimer& OnlyRunning();
     bool AnyRunning() const;

@@ -76,7 +76,7 @@ struct Panel {
         fieldFrame = FrameColour(field);
         fieldStyle = field->styleSheet();
         fieldTip = field->toolTip();
-        ipCameras = AddIpCamerasEntry(window, control);
+        ipCameras = AddIpCamerasEntry(window, {control});
     }
 
     IpCamerasWindow* Open() {

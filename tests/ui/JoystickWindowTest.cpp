@@ -64,11 +64,11 @@ QString Describe(const JoystickSettings& settings) {
 struct Panel {
     Panel() {
         control.settings.deviceName = "Пульт CCTV";
-        joystick = AddJoystickEntry(window, control, [this] {
-            auto timer = std::make_unique<ManualTimer>();
-            timers.push_back(timer.get());
-            return timer;
-        });
+        joystick = AddJoystickEntry(window, {control, [this] {
+                                                 auto timer = std::make_unique<ManualTimer>();
+                                                 timers.push_back(timer.get());
+                                                 return timer;
+                                             }});
     }
 
     bool OpenMain() {

@@ -48,12 +48,11 @@ struct Panel {
         rig.settings.FlagCom = link == Link::Serial;
         rig.settings.FlagLan = link == Link::Network;
         rig.settings.ComPort = 3;
-        LineMonitorContext context = LineMonitorContextOf(rig, window.Replies());
-        context.makeTimer = [this] {
+        LineMonitorContext context = LineMonitorContextOf(rig, window.Replies(), [this] {
             auto timer = std::make_unique<ManualTimer>();
             timers.push_back(timer.get());
             return timer;
-        };
+        });
         context.askSavePath = [this](QWidget*) { return savePath; };
         if (ipCameras == IpCamerasToo::Yes) {
             IpCamera camera;

@@ -11,6 +11,7 @@
 
 #include "joystick/JoystickControl.h"
 #include "platform/Messages.h"
+#include "support/ManualTimer.h"
 #include "support/PanelRig.h"
 #include "support/WindowTestKit.h"
 #include "ui/DialogBuilder.h"
@@ -695,7 +696,7 @@ private slots:
         } joystick;
         MainWindow main;
         QVERIFY(main.Open());
-        AddJoystickEntry(main.window, joystick);
+        AddJoystickEntry(main.window, {joystick, [] { return std::make_unique<ManualTimer>(); }});
         for (const bool enabledBefore : {true, false}) {
             QTest::keyClick(main.window.focusWidget(), Qt::Key_Menu);
             QMenu* menu = main.window.Menu().OpenMenu();

@@ -1,27 +1,16 @@
 #include "ui/joystick/JoystickEntry.h"
 
-#include <QPointer>
-#include <memory>
-
 #include "joystick/JoystickControl.h"
 #include "ui/DraventDlg.h"
 #include "ui/MainWindowMenu.h"
-#include "ui/QtOneShotTimer.h"
 
-JoystickWindowLookup AddJoystickEntry(CDraventDlg& window, JoystickControl& control,
-                                      JoystickTimerMaker makeTimer) {
-    if (!makeTimer) makeTimer = [] { return std::make_unique<QtOneShotTimer>(); };
-    auto joystick = std::make_shared<QPointer<JoystickWindow>>();
-    const JoystickWindowContext context{control, std::move(makeTimer)};
-    window.Menu().Add({QStringLiteral("Джойстик…"), {}, {}, [&window, context, joystick] {
-                           if (!*joystick) *joystick = new JoystickWindow(context, &window);
-                           (*joystick)->show();
-                           (*joystick)->raise();
-                           (*joystick)->activateWindow();
-                       }});
+JoystickWindowLookup AddJoystickEntry(CDraventDlg& window, const JoystickWindowContext& context) {
+    JoystickWindowLookup joystick = window.Menu().AddWindow<JoystickWindow>(
+        {QStringLiteral("Джойстик…"), {}, "JoystickWindow"}, context);
+    JoystickControl& control = context.control;
     window.Menu().Add({QStringLiteral("Джойстик включён"),
                        {},
                        [&control] { return control.Settings().enabled; },
                        [&control] { control.SetEnabled(!control.Settings().enabled); }});
-    return [joystick] { return joystick->data(); };
+    return joystick;
 }

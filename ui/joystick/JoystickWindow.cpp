@@ -17,7 +17,7 @@
 #include <algorithm>
 
 #include "joystick/JoystickControl.h"
-#include "platform/OneShotTimer.h"
+#include "ui/RefreshWhileShown.h"
 #include "ui/joystick/AxisBar.h"
 #include "ui/joystick/StickLamp.h"
 
@@ -39,7 +39,8 @@ QString AxisName(int index) { return QStringLiteral("Ось %1").arg(index + 1);
 }  // namespace
 
 JoystickWindow::JoystickWindow(const JoystickWindowContext& context, QWidget* owner)
-    : QDialog(owner, Qt::Window), context_(context), refreshTimer_(context.makeTimer()) {
+    : QDialog(owner, Qt::Window), context_(context) {
+    new RefreshWhileShown(this, context.timers(), kRefreshEvery, [this] { Refresh(); });
     setWindowTitle(QStringLiteral("Джойстик"));
     setModal(false);
 
@@ -263,19 +264,6 @@ void JoystickWindow::showEvent(QShowEvent* event) {
     // the window manager is no new opening and keeps the edits.
     if (!event->spontaneous()) Load(context_.control.Settings());
     Refresh();
-    ScheduleRefresh();
-}
-
-void JoystickWindow::hideEvent(QHideEvent* event) {
-    refreshTimer_->Stop();
-    QDialog::hideEvent(event);
-}
-
-void JoystickWindow::ScheduleRefresh() {
-    refreshTimer_->Start(kRefreshEvery, [this] {
-        Refresh();
-        ScheduleRefresh();
-    });
 }
 
 void JoystickWindow::Refresh() {

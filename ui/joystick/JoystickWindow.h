@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "joystick/JoystickSettings.h"
+#include "platform/TimerFactory.h"
 #include "ui/joystick/AxisEditor.h"
 #include "ui/joystick/BindingEditor.h"
 
 class AxisBar;
 class JoystickControl;
-class OneShotTimer;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -26,13 +26,11 @@ class QLabel;
 class StickLamp;
 struct StickSnapshot;
 
-using JoystickTimerMaker = std::function<std::unique_ptr<OneShotTimer>()>;
-
 // What the window uses.
 struct JoystickWindowContext {
     JoystickControl& control;
     // The live refresh's wait; the program's runs on a Qt timer, tests fire it by hand.
-    JoystickTimerMaker makeTimer;
+    TimerFactory timers;
 };
 
 class JoystickWindow final : public QDialog {
@@ -51,7 +49,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     QWidget* BuildAxes();
@@ -62,11 +59,9 @@ private:
     void ShowAxes(const StickSnapshot& snapshot);
     void ShowButtons(const StickSnapshot& snapshot);
     void Load(const JoystickSettings& settings);
-    void ScheduleRefresh();
     void OnSave();
 
     JoystickWindowContext context_;
-    std::unique_ptr<OneShotTimer> refreshTimer_;
     // What the editors started from; the fields without an editor are kept from it.
     JoystickSettings loaded_;
     QLabel* device_;

@@ -1,12 +1,9 @@
 #include "ui/monitor/LineMonitorEntry.h"
 
 #include <QFileDialog>
-#include <QPointer>
-#include <memory>
 
 #include "ui/DraventDlg.h"
 #include "ui/MainWindowMenu.h"
-#include "ui/QtOneShotTimer.h"
 
 namespace {
 
@@ -21,22 +18,9 @@ QString AskSavePath(QWidget* owner) {
 
 }  // namespace
 
-LineMonitorContext WithProgramServices(LineMonitorContext context) {
-    if (!context.makeTimer) context.makeTimer = [] { return std::make_unique<QtOneShotTimer>(); };
+LineMonitorLookup AddLineMonitorEntry(CDraventDlg& window, LineMonitorContext context) {
     if (!context.askSavePath) context.askSavePath = &AskSavePath;
-    return context;
-}
-
-LineMonitorLookup AddLineMonitorEntry(CDraventDlg& window, const LineMonitorContext& context) {
-    auto monitor = std::make_shared<QPointer<LineMonitorWindow>>();
-    window.Menu().Add({QStringLiteral("Монитор линии…"),
-                       QKeySequence(Qt::CTRL | Qt::Key_M),
-                       {},
-                       [&window, context = WithProgramServices(context), monitor] {
-                           if (!*monitor) *monitor = new LineMonitorWindow(context, &window);
-                           (*monitor)->show();
-                           (*monitor)->raise();
-                           (*monitor)->activateWindow();
-                       }});
-    return [monitor] { return monitor->data(); };
+    return window.Menu().AddWindow<LineMonitorWindow>(
+        {QStringLiteral("Монитор линии…"), QKeySequence(Qt::CTRL | Qt::Key_M), "LineMonitorWindow"},
+        context);
 }

@@ -26,6 +26,7 @@
 #include "protocol/Dispatcher.h"
 #include "protocol/Inbound.h"
 #include "protocol/LineTap.h"
+#include "ui/RefreshWhileShown.h"
 #include "ui/monitor/MonitorTableModel.h"
 
 namespace {
@@ -41,9 +42,9 @@ bool PelcoPChosen(const AppSettings& settings) {
 LineMonitorWindow::LineMonitorWindow(const LineMonitorContext& context, QWidget* owner)
     : QDialog(owner, Qt::Window),
       context_(context),
-      drainTimer_(context.makeTimer()),
-      watchTimer_(context.makeTimer()),
-      answerTimer_(context.makeTimer()),
+      drain_(new RefreshWhileShown(this, context.timers(), kDrainEvery, [this] { Drain(); })),
+      watchTimer_(context.timers()),
+      answerTimer_(context.timers()),
       model_(new MonitorTableModel(rows_, QTimeZone::systemTimeZone(), this)) {
     setWindowTitle(QStringLiteral("Монитор линии"));
     setModal(false);
@@ -163,25 +164,16 @@ void LineMonitorWindow::showEvent(QShowEvent* event) {
     context_.tap.SetEnabled(true);
     UpdatePositionAvailability();
     ListenToIpCameras();
-    ScheduleDrain();
     if (watch_->isChecked()) ScheduleWatch();
 }
 
 void LineMonitorWindow::hideEvent(QHideEvent* event) {
     context_.tap.SetEnabled(false);
     StopListening();
-    drainTimer_->Stop();
     watchTimer_->Stop();
     answerTimer_->Stop();
     position_.WaitOver();
     QDialog::hideEvent(event);
-}
-
-void LineMonitorWindow::ScheduleDrain() {
-    drainTimer_->Start(kDrainEvery, [this] {
-        Drain();
-        ScheduleDrain();
-    });
 }
 
 void LineMonitorWindow::Drain() {

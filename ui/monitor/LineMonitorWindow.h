@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/TimerFactory.h"
 #include "ui/monitor/MonitorRows.h"
 #include "ui/monitor/PositionReading.h"
 #include "ui/monitor/ReplyHeader.h"
@@ -32,6 +33,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTableView;
+class RefreshWhileShown;
 
 // What the monitor uses.
 struct LineMonitorContext {
@@ -41,7 +43,7 @@ struct LineMonitorContext {
     const ControlSession& session;
     const ReplyValues& replies;  // the main window's stored answers
     // Each of the window's waits; the program's run on Qt timers, tests fire them by hand.
-    std::function<std::unique_ptr<OneShotTimer>()> makeTimer;
+    TimerFactory timers;
     // Where Ctrl+S saves; empty: not saved.
     std::function<QString(QWidget* owner)> askSavePath;
     // The IP cameras, when the program drives any; null: Pelco rows alone.
@@ -70,7 +72,6 @@ protected:
 
 private:
     QWidget* BuildControls();
-    void ScheduleDrain();
     void OnFilterChanged();
     void OnPause(bool paused);
     void OnClear();
@@ -101,7 +102,7 @@ private:
     MonitorRows rows_;
     ReplyHeader header_;
     PositionReading position_;
-    std::unique_ptr<OneShotTimer> drainTimer_;
+    RefreshWhileShown* drain_;
     std::unique_ptr<OneShotTimer> watchTimer_;
     std::unique_ptr<OneShotTimer> answerTimer_;
     MonitorTableModel* model_;

@@ -48,8 +48,8 @@ IpCamera WithPin(IpCamera camera, const IpCamera* listed) {
 
 }  // namespace
 
-IpCamerasWindow::IpCamerasWindow(IpCameraControl& cameras, QWidget* owner)
-    : QDialog(owner, Qt::Window), cameras_(cameras) {
+IpCamerasWindow::IpCamerasWindow(const IpCamerasWindowContext& context, QWidget* owner)
+    : QDialog(owner, Qt::Window), cameras_(context.cameras) {
     setWindowTitle(QStringLiteral("IP-камеры (ONVIF)"));
     setModal(false);
 

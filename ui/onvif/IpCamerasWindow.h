@@ -15,11 +15,16 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
+// What the window uses.
+struct IpCamerasWindowContext {
+    IpCameraControl& cameras;
+};
+
 class IpCamerasWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    IpCamerasWindow(IpCameraControl& cameras, QWidget* owner);
+    IpCamerasWindow(const IpCamerasWindowContext& context, QWidget* owner);
 
     // The list and the edited camera's state as the cameras have them now.
     void Refresh();

@@ -1,4 +1,4 @@
-#include "ui/QtOneShotTimer.h"
+#include "platform/qt/QtOneShotTimer.h"
 
 QtOneShotTimer::QtOneShotTimer() {
     timer_.setSingleShot(true);
@@ -20,4 +20,8 @@ void QtOneShotTimer::Start(std::chrono::milliseconds wait, std::function<void()>
 void QtOneShotTimer::Stop() {
     timer_.stop();
     expired_ = nullptr;
+}
+
+TimerFactory QtTimerFactory() {
+    return [] { return std::make_unique<QtOneShotTimer>(); };
 }

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "platform/OneShotTimer.h"
+#include "platform/TimerFactory.h"
 
 class QtOneShotTimer final : public OneShotTimer {
 public:
@@ -15,3 +16,6 @@ private:
     QTimer timer_;
     std::function<void()> expired_;
 };
+
+// The program's timers: each a QtOneShotTimer.
+TimerFactory QtTimerFactory();
