@@ -69,11 +69,13 @@ void CPtzButton::SendPressCommand() {
     windows_.Send(kMainCaption, WM_PTZ_COMMAND, CommandBitForCaption(caption), 0);
 }
 
-// Qt paints the pressed look synchronously and only then announces the press. With updates
-// held back around its handler that paint is skipped: the announcement, and with it the
-// command, comes first, and the pressed look follows as a scheduled paint.
-void CPtzButton::AnnounceBeforePainting(bool mayPress, const std::function<void()>& baseHandler) {
-    if (!mayPress || !updatesEnabled()) {
+// Qt paints the pressed or released look synchronously and only then announces the press or
+// the release. With updates held back around its handler that paint is skipped: the
+// announcement, and with it the command or the stop, comes first, and the look follows as a
+// scheduled paint.
+void CPtzButton::AnnounceBeforePainting(bool mayAnnounce,
+                                        const std::function<void()>& baseHandler) {
+    if (!mayAnnounce || !updatesEnabled()) {
         baseHandler();
         return;
     }
@@ -139,11 +141,16 @@ void CPtzButton::mouseMoveEvent(QMouseEvent* event) {
     TrackPointer(rect().contains(event->position().toPoint()), leftDown);
 }
 
+// Qt paints the released look before it tells of the release: held back, the stop leaves
+// first, as a press's command does.
 void CPtzButton::mouseReleaseEvent(QMouseEvent* event) {
-    QPushButton::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton) return;
-    mouseHeld_ = false;
-    EndHold();
+    const bool left = event->button() == Qt::LeftButton;
+    AnnounceBeforePainting(left, [&] {
+        QPushButton::mouseReleaseEvent(event);
+        if (!left) return;
+        mouseHeld_ = false;
+        EndHold();
+    });
 }
 
 void CPtzButton::keyPressEvent(QKeyEvent* event) {
@@ -171,9 +178,11 @@ void CPtzButton::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void CPtzButton::ReleasePressKey(QKeyEvent* event) {
-    QPushButton::keyReleaseEvent(event);
-    spaceHeld_ = false;
-    EndHold();
+    AnnounceBeforePainting(true, [&] {
+        QPushButton::keyReleaseEvent(event);
+        spaceHeld_ = false;
+        EndHold();
+    });
 }
 
 void CPtzButton::focusOutEvent(QFocusEvent* event) {

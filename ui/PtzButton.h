@@ -59,7 +59,7 @@ protected:
 private:
     void SetIcons(const QIcon& hotImage, QSize hotSize, const QIcon& normalImage, QSize normalSize);
     void SendPressCommand();
-    void AnnounceBeforePainting(bool mayPress, const std::function<void()>& baseHandler);
+    void AnnounceBeforePainting(bool mayAnnounce, const std::function<void()>& baseHandler);
     void BeginHold();
     void EndHold();
     void CutHoldShort();

@@ -1,6 +1,6 @@
 #pragma once
 // One press of the panel's "Left" button, timed from the press until its pan-left datagram is
-// stamped by the kernel; the release follows and its stop datagram is taken off as well.
+// stamped by the kernel; the release follows, timed until its stop datagram is.
 #include <QCoreApplication>
 #include <QTest>
 
@@ -24,14 +24,27 @@ Arrival ExpectFrame(Wire& wire, uint8_t command2, const char* bench, const char*
     return *arrival;
 }
 
-// Microseconds from the press of the button until its pan-left datagram reached wire.
+// Microseconds from the press of the button until its pan-left datagram reached wire, and
+// from its release until the stop datagram did.
+struct HoldTimes {
+    double press;
+    double release;
+};
+
 template <typename Wire>
-double PressToWire(CPtzButton* left, Wire& wire, const char* bench) {
+HoldTimes HoldToWire(CPtzButton* left, Wire& wire, const char* bench) {
     const int64_t pressed = WallNs();
     QTest::mousePress(left, Qt::LeftButton);
     const Arrival motion = ExpectFrame(wire, kPanLeft, bench, "no pan-left datagram");
+    QCoreApplication::processEvents();  // the pressed look painted, as in a real hold
+    const int64_t released = WallNs();
     QTest::mouseRelease(left, Qt::LeftButton);
-    ExpectFrame(wire, kStop, bench, "no stop datagram");
+    const Arrival stop = ExpectFrame(wire, kStop, bench, "no stop datagram");
     QCoreApplication::processEvents();  // repaints between presses, as in a real run
-    return Micros(pressed, motion.stampNs);
+    return {Micros(pressed, motion.stampNs), Micros(released, stop.stampNs)};
+}
+
+template <typename Wire>
+double PressToWire(CPtzButton* left, Wire& wire, const char* bench) {
+    return HoldToWire(left, wire, bench).press;
 }

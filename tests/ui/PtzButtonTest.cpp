@@ -126,13 +126,15 @@ struct HeldSpace {
     Host host;
 };
 
-// The button's paints, by the look they give it, and the commands in between; a repeat of the
+// The button's paints, by the look they give it, and the commands and stops (the ends of a
+// hold) in between; a repeat of the
 // last entry is not logged again.
 class PaintLog : public QObject {
 public:
     explicit PaintLog(Host& host) : host(host), button(host.button) {
         button->installEventFilter(this);
         host.onCommand = [this] { Add(QStringLiteral("command")); };
+        connect(button, &CPtzButton::holdEnded, this, [this] { Add(QStringLiteral("stop")); });
     }
     ~PaintLog() override { host.onCommand = nullptr; }
 
@@ -165,6 +167,7 @@ enum class Cut { FocusMoves, Disabled, Hidden, WindowDeactivated, WindowBlocked 
 }  // namespace
 
 Q_DECLARE_METATYPE(Cut)
+Q_DECLARE_METATYPE(KeyRepeat)
 
 class PtzButtonTest : public QObject {
     Q_OBJECT
@@ -253,6 +256,46 @@ private slots:
         }
         QCOMPARE(paints.entries, log);
         QCOMPARE(host.commands.size(), size_t(log.count("command")));
+    }
+
+    // The stop of a release leaves first too; the released look is painted after it.
+    void releaseStopsBeforeItsLookIsPainted_data() {
+        QTest::addColumn<QString>("release");
+        QTest::addColumn<KeyRepeat>("repeat");
+        QTest::newRow("mouse button") << "mouse" << KeyRepeat::Presses;
+        QTest::newRow("Space") << "space" << KeyRepeat::Presses;
+        QTest::newRow("Space, its release held back until the wait is over")
+            << "space" << KeyRepeat::ReleasePressPairs;
+    }
+
+    void releaseStopsBeforeItsLookIsPainted() {
+        QFETCH(QString, release);
+        QFETCH(KeyRepeat, repeat);
+        HeldSpace held(repeat);
+        Host& host = held.host;
+        if (release == "space") {
+            QVERIFY(held.Press());
+        } else {
+            QVERIFY(host.Open());
+            QTest::mousePress(host.button, Qt::LeftButton, {}, kCentre);
+        }
+        PaintNow();
+        PaintLog paints(host);
+
+        if (release == "space") {
+            QTest::keyRelease(host.button, Qt::Key_Space);
+            PaintNow();
+            if (repeat == KeyRepeat::ReleasePressPairs) {
+                QCOMPARE(paints.entries, QStringList{});  // not decided yet
+                held.timer->Fire();
+            }
+        } else {
+            QTest::mouseRelease(host.button, Qt::LeftButton, {}, kCentre);
+        }
+        PaintNow();
+        QCOMPARE(paints.entries, (QStringList{"stop", "released look"}));
+        QCOMPARE(host.holdEnds.count(), 1);
+        QCOMPARE(host.clicks.count(), 1);
     }
 
     void releaseAwayEndsTheHoldWithoutAClick() {
