@@ -95,11 +95,13 @@ wait_for() {
     done
 }
 
+# The private X server, E2E_SCREEN pixels (WIDTHxHEIGHT; 1280x1024 unless set).
 start_x() {
     local fd
     exec {fd}>"$WORK/display"
     # No reset when the last client leaves: a panel connecting during a reset is refused.
-    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd "$fd" -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp -noreset \
+        >"$WORK/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     exec {fd}>&-
     wait_for 20 test -s "$WORK/display" || die "Xvfb did not start"
