@@ -1,18 +1,19 @@
 #include "onvif/SoapReply.h"
 
 #include "onvif/OnvifNamespaces.h"
+#include "onvif/ReplyWords.h"
 
 namespace onvif {
 namespace {
 
 QString DescribeXmlError(XmlError error) {
     switch (error) {
-        case XmlError::NotWellFormed: return QStringLiteral("not well-formed XML");
-        case XmlError::TooLarge: return QStringLiteral("document too large");
-        case XmlError::TooDeep: return QStringLiteral("elements nested too deep");
-        case XmlError::TooManyElements: return QStringLiteral("too many elements");
-        case XmlError::HasDtd: return QStringLiteral("document has a DTD");
-        case XmlError::Empty: return QStringLiteral("empty document");
+        case XmlError::NotWellFormed: return QLatin1String(words::kNotWellFormed);
+        case XmlError::TooLarge: return QLatin1String(words::kTooLarge);
+        case XmlError::TooDeep: return QLatin1String(words::kTooDeep);
+        case XmlError::TooManyElements: return QLatin1String(words::kTooManyElements);
+        case XmlError::HasDtd: return QLatin1String(words::kHasDtd);
+        case XmlError::Empty: return QLatin1String(words::kEmptyDocument);
         case XmlError::None: break;
     }
     return {};
@@ -44,12 +45,12 @@ SoapFault ReadFault(const XmlElement& fault) {
 }  // namespace
 
 ReplyFailure Missing(QStringView what) {
-    return {ReplyFailure::Kind::MissingPart, QStringLiteral("no %1").arg(what), {}};
+    return {ReplyFailure::Kind::MissingPart, QString::fromLatin1(words::kNoPart).arg(what), {}};
 }
 
 ReplyFailure BadValue(QStringView what, QStringView text) {
     return {ReplyFailure::Kind::BadValue,
-            QStringLiteral("%1 is not valid: \"%2\"").arg(what, text.left(64)),
+            QString::fromLatin1(words::kNotValid).arg(what, text.left(64)),
             {}};
 }
 
@@ -59,11 +60,10 @@ Reply<SoapBody> ReadSoapBody(const QByteArray& document) {
         return ReplyFailure{ReplyFailure::Kind::NotXml, DescribeXmlError(tree.error), {}};
     auto envelope = std::make_shared<const XmlElement>(std::move(*tree.root));
     if (!envelope->Is(ns::kSoapEnvelope, u"Envelope")) {
-        return ReplyFailure{
-            ReplyFailure::Kind::NotSoap, QStringLiteral("no SOAP 1.2 envelope"), {}};
+        return ReplyFailure{ReplyFailure::Kind::NotSoap, QLatin1String(words::kNoEnvelope), {}};
     }
     const auto* body = envelope->Child(ns::kSoapEnvelope, u"Body");
-    if (!body) return ReplyFailure{ReplyFailure::Kind::NotSoap, QStringLiteral("no body"), {}};
+    if (!body) return ReplyFailure{ReplyFailure::Kind::NotSoap, QLatin1String(words::kNoBody), {}};
     if (const auto* fault = body->Child(ns::kSoapEnvelope, u"Fault")) {
         SoapFault read = ReadFault(*fault);
         QString detail = read.reason.left(200);
@@ -82,7 +82,7 @@ Reply<SoapBody> ReadSoapAnswer(const QByteArray& document, QStringView answerNs,
     const XmlElement* content = body.Value().content;
     if (!content || !content->Is(answerNs, name)) {
         return ReplyFailure{ReplyFailure::Kind::UnexpectedBody,
-                            QStringLiteral("expected %1 in the body").arg(name),
+                            QString::fromLatin1(words::kUnexpectedBody).arg(name),
                             {}};
     }
     return body;

@@ -3,6 +3,8 @@
 #include <qt6keychain/keychain.h>
 #include <QPointer>
 
+#include "ipcam/PasswordWords.h"
+
 namespace {
 
 class KeychainPasswords final : public QObject, public PasswordStore {
@@ -48,11 +50,24 @@ public:
     }
 
 private:
+    // The library's own words are English, and often just "Unknown error": its code in the
+    // program's words, which the window shows in the operator's language.
+    static QString WordsOf(QKeychain::Error error) {
+        switch (error) {
+            case QKeychain::NoBackendAvailable:
+                return QLatin1String(ipcam::words::kNoKeychainService);
+            case QKeychain::AccessDenied:
+            case QKeychain::AccessDeniedByUser: return QLatin1String(ipcam::words::kKeychainDenied);
+            case QKeychain::NotImplemented: return QLatin1String(ipcam::words::kKeychainCannot);
+            case QKeychain::CouldNotDeleteEntry:
+                return QLatin1String(ipcam::words::kKeychainCannotDelete);
+            default: return QLatin1String(ipcam::words::kKeychainSilent);
+        }
+    }
+
     // A keychain that cannot be reached keeps nothing until the panel starts again.
     QString Trouble(const QKeychain::Job& job) {
-        // The library's own words are often just "Unknown error": say which service it was.
-        const QString words =
-            QStringLiteral("the system's keychain did not answer (%1)").arg(job.errorString());
+        const QString words = WordsOf(job.error());
         if (job.error() == QKeychain::NoBackendAvailable || job.error() == QKeychain::OtherError) {
             available_ = false;
             trouble_ = words;

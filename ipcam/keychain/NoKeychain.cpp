@@ -1,5 +1,6 @@
 #include <QTimer>
 
+#include "ipcam/PasswordWords.h"
 #include "ipcam/keychain/KeychainPasswords.h"
 
 namespace {
@@ -19,7 +20,7 @@ public:
     void Remove(const QString& /*key*/) override {}
 
 private:
-    static QString Why() { return QStringLiteral("this build has no keychain"); }
+    static QString Why() { return QLatin1String(ipcam::words::kNoKeychainInBuild); }
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "onvif/MediaRequests.h"
 #include "onvif/client/CameraAddress.h"
 #include "onvif/client/CameraSessionState.h"
+#include "onvif/client/DetailWords.h"
 
 namespace onvif {
 namespace {
@@ -21,14 +22,15 @@ ProfileChoice ChooseProfile(const std::vector<MediaProfile>& profiles, const QSt
     if (wanted.isEmpty()) {
         const auto ptz = std::find_if(profiles.begin(), profiles.end(),
                                       [](const MediaProfile& p) { return p.HasPtz(); });
-        if (ptz == profiles.end()) return {std::nullopt, QStringLiteral("no profile with PTZ")};
+        if (ptz == profiles.end()) return {std::nullopt, QLatin1String(words::kNoProfileWithPtz)};
         return {*ptz, {}};
     }
     const auto named = std::find_if(profiles.begin(), profiles.end(),
                                     [&](const MediaProfile& p) { return p.token == wanted; });
-    if (named == profiles.end()) return {std::nullopt, QStringLiteral("no profile ") + wanted};
+    if (named == profiles.end())
+        return {std::nullopt, QString::fromLatin1(words::kNoProfile).arg(wanted)};
     if (!named->HasPtz())
-        return {std::nullopt, QStringLiteral("profile %1 has no PTZ").arg(wanted)};
+        return {std::nullopt, QString::fromLatin1(words::kProfileHasNoPtz).arg(wanted)};
     return {*named, {}};
 }
 
@@ -59,7 +61,7 @@ void CameraSession::State::StartConnect() {
     const auto device = DeviceServiceUrl(settings.address);
     if (!device) {
         SetStatus(SessionState::NoConnection,
-                  QStringLiteral("not a camera address: \"%1\"").arg(settings.address));
+                  QString::fromLatin1(words::kNotCameraAddress).arg(settings.address));
         return;
     }
     urls.device = *device;
@@ -97,9 +99,9 @@ void CameraSession::State::UseServices(const ServiceAddresses& addresses) {
     urls.ptz = reach(addresses.ptz);
     urls.imaging = reach(addresses.imaging);
     if (!urls.media.isValid())
-        return SetStatus(SessionState::Refused, QStringLiteral("no media service"));
+        return SetStatus(SessionState::Refused, QLatin1String(words::kNoMediaService));
     if (!urls.ptz.isValid())
-        return SetStatus(SessionState::Refused, QStringLiteral("no PTZ service"));
+        return SetStatus(SessionState::Refused, QLatin1String(words::kNoPtzService));
     AskProfiles();
 }
 
@@ -181,9 +183,10 @@ void CameraSession::State::FinishConnect() {
     emit self.OfferChanged(offer);
     if (!offer.panTilt && !offer.zoom) {
         return SetStatus(SessionState::Refused,
-                         QStringLiteral("profile %1 cannot move continuously").arg(profile.token));
+                         QString::fromLatin1(words::kCannotMoveContinuously).arg(profile.token));
     }
-    SetStatus(SessionState::Connected, QStringLiteral("profile ") + profile.token);
+    SetStatus(SessionState::Connected,
+              QString::fromLatin1(words::kProfileInUse).arg(profile.token));
 }
 
 }  // namespace onvif

@@ -7,6 +7,7 @@
 #include "onvif/SoapReply.h"
 #include "onvif/client/AuxiliaryEntries.h"
 #include "onvif/client/CameraSessionState.h"
+#include "onvif/client/DetailWords.h"
 #include "onvif/client/PresetNumbering.h"
 #include "onvif/client/SessionEvents.h"
 
@@ -153,7 +154,8 @@ void CameraSession::State::StopAnswered(const TransportAnswer& answer, int attem
             }
             emit self.Exchanged(SessionEvent{
                 false, zero ? QStringLiteral("ContinuousMove") : QStringLiteral("Stop"),
-                QStringLiteral("not stopped: ") + TransportErrorText(answer.error), true});
+                QString::fromLatin1(words::kNotStopped).arg(TransportErrorText(answer.error)),
+                true});
             FailedInTransport(answer);
             return;
         default: FailedInTransport(answer); return;
@@ -162,7 +164,7 @@ void CameraSession::State::StopAnswered(const TransportAnswer& answer, int attem
 
 std::optional<QString> CameraSession::State::KnownPreset(const QString& operation, int number) {
     auto preset = PresetTokenOf(number, offer.presets, settings.presetNumbers);
-    if (!preset) TellRefusal(operation, QStringLiteral("no preset %1").arg(number));
+    if (!preset) TellRefusal(operation, QString::fromLatin1(words::kNoPreset).arg(number));
     return preset;
 }
 
@@ -247,7 +249,7 @@ void CameraSession::SetPreset(int number) {
     if (!s.Connected()) return;
     const QString operation = QStringLiteral("SetPreset");
     if (!IsPresetNumber(number))
-        return s.TellRefusal(operation, QStringLiteral("no preset number %1").arg(number));
+        return s.TellRefusal(operation, QString::fromLatin1(words::kNoPresetNumber).arg(number));
     // An existing preset of that number is overwritten, and named by its number from now on.
     const auto preset = PresetTokenOf(number, s.offer.presets, s.settings.presetNumbers);
     const QString profile = s.profile.token;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "onvif/client/CertificatePin.h"
+#include "onvif/client/DetailWords.h"
 
 namespace onvif {
 namespace {
@@ -29,6 +30,28 @@ void UseOnlyWhatWeAsk(QNetworkAccessManager& network) {
     // Cameras sit on the local network: a desktop proxy would only stand in the way.
     network.setProxy(QNetworkProxy::NoProxy);
     network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+// Qt Network's own texts are English: the known codes in the program's words, which the
+// window shows in the operator's language; any other by its number.
+QString NetworkFailureWords(const QNetworkReply& reply) {
+    switch (reply.error()) {
+        case QNetworkReply::ConnectionRefusedError: return QLatin1String(words::kConnectionRefused);
+        case QNetworkReply::RemoteHostClosedError: return QLatin1String(words::kConnectionClosed);
+        case QNetworkReply::HostNotFoundError:
+            return QString::fromLatin1(words::kHostNotFound).arg(reply.url().host());
+        case QNetworkReply::TimeoutError: return QLatin1String(words::kConnectionTimedOut);
+        case QNetworkReply::SslHandshakeFailedError: return QLatin1String(words::kTlsFailed);
+        case QNetworkReply::TemporaryNetworkFailureError:
+        case QNetworkReply::NetworkSessionFailedError: return QLatin1String(words::kNetworkDown);
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyConnectionClosedError:
+        case QNetworkReply::ProxyNotFoundError:
+        case QNetworkReply::ProxyTimeoutError:
+        case QNetworkReply::ProxyAuthenticationRequiredError:
+            return QLatin1String(words::kProxyFailed);
+        default: return QString::fromLatin1(words::kNetworkError).arg(int(reply.error()));
+    }
 }
 
 TransportAnswer Failure(TransportError error, QString detail, QByteArray fingerprint = {}) {
@@ -102,7 +125,7 @@ SoapTransport::RequestId HttpSoapTransport::Post(const QUrl& url, const SoapRequ
     pending_.emplace(id, std::move(pending));
     posted.wait->Start(options.wait, [this, id, wait = options.wait] {
         Finish(id, Failure(TransportError::TimedOut,
-                           QStringLiteral("no answer within %1 ms").arg(wait.count())));
+                           QString::fromLatin1(words::kNoAnswerWithin).arg(wait.count())));
     });
     Send(posted);
     return id;
@@ -147,7 +170,8 @@ void HttpSoapTransport::OnFinished(RequestId id) {
     QNetworkReply& reply = *pending.reply;
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
-        Finish(id, Failure(TransportError::Unreachable, reply.errorString(), pending.fingerprint));
+        Finish(id, Failure(TransportError::Unreachable, NetworkFailureWords(reply),
+                           pending.fingerprint));
         return;
     }
     // The last gate before the answer is used: a connection kept from before is checked too.
@@ -165,7 +189,7 @@ void HttpSoapTransport::OnFinished(RequestId id) {
     answer.body = reply.readAll();
     answer.peerFingerprint = pending.fingerprint;
     if (answer.error == TransportError::HttpAuthentication) {
-        answer.detail = QStringLiteral("HTTP 401: the camera refused the user and password");
+        answer.detail = QLatin1String(words::kUserRefused);
     }
     Finish(id, std::move(answer));
 }
@@ -209,16 +233,14 @@ bool HttpSoapTransport::PassesPin(Pending& pending, const QSslCertificate& shown
     switch (CheckPin(pinned_, pending.fingerprint)) {
         case PinCheck::Matches: return true;
         case PinCheck::NonePinned:
-            Finish(pending.id, Failure(TransportError::CertificateUnknown,
-                                       QStringLiteral("the camera's certificate is not confirmed"),
-                                       pending.fingerprint));
+            Finish(pending.id,
+                   Failure(TransportError::CertificateUnknown,
+                           QLatin1String(words::kCertificateNotConfirmed), pending.fingerprint));
             return false;
         case PinCheck::Changed:
-            Finish(
-                pending.id,
-                Failure(TransportError::CertificateChanged,
-                        QStringLiteral("the camera shows another certificate than the pinned one"),
-                        pending.fingerprint));
+            Finish(pending.id,
+                   Failure(TransportError::CertificateChanged,
+                           QLatin1String(words::kAnotherCertificate), pending.fingerprint));
             return false;
     }
     return false;

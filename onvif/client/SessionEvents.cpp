@@ -1,6 +1,7 @@
 #include "onvif/client/SessionEvents.h"
 
 #include "onvif/SoapReply.h"
+#include "onvif/client/DetailWords.h"
 
 namespace onvif {
 namespace {
@@ -22,13 +23,13 @@ QString VelocitySummary(const PtzVelocity& velocity, std::chrono::milliseconds t
 
 QString TransportErrorText(TransportError error) {
     switch (error) {
-        case TransportError::None: return QStringLiteral("answered");
-        case TransportError::Unreachable: return QStringLiteral("unreachable");
-        case TransportError::TimedOut: return QStringLiteral("no answer in time");
-        case TransportError::HttpAuthentication: return QStringLiteral("not authorized");
-        case TransportError::CertificateUnknown: return QStringLiteral("certificate not known");
-        case TransportError::CertificateChanged: return QStringLiteral("certificate changed");
-        case TransportError::Cancelled: return QStringLiteral("cancelled");
+        case TransportError::None: return QLatin1String(words::kAnswered);
+        case TransportError::Unreachable: return QLatin1String(words::kUnreachable);
+        case TransportError::TimedOut: return QLatin1String(words::kNoAnswerInTime);
+        case TransportError::HttpAuthentication: return QLatin1String(words::kNotAuthorized);
+        case TransportError::CertificateUnknown: return QLatin1String(words::kCertificateNotKnown);
+        case TransportError::CertificateChanged: return QLatin1String(words::kCertificateChanged);
+        case TransportError::Cancelled: return QLatin1String(words::kCancelled);
     }
     return {};
 }
@@ -44,8 +45,9 @@ SessionEvent AnswerEvent(const QString& operation, const TransportAnswer& answer
     const auto body = ReadSoapBody(answer.body);
     if (!body.Ok() && body.Failure().kind == ReplyFailure::Kind::Fault) {
         const auto& fault = body.Failure().fault;
-        event.summary += QStringLiteral(": ") + (fault.reason.isEmpty() ? QStringLiteral("fault")
-                                                                        : fault.reason.left(200));
+        event.summary +=
+            QStringLiteral(": ") +
+            (fault.reason.isEmpty() ? QLatin1String(words::kFault) : fault.reason.left(200));
         return event;
     }
     event.failed = answer.httpStatus < 200 || answer.httpStatus > 299;

@@ -4,6 +4,7 @@
 #include "onvif/DeviceRequests.h"
 #include "onvif/SoapReply.h"
 #include "onvif/UsernameToken.h"
+#include "onvif/client/DetailWords.h"
 #include "onvif/client/SessionEvents.h"
 
 namespace onvif {
@@ -68,7 +69,7 @@ void SoapExchange::Answered(const Call& call, bool retried, const TransportAnswe
     if (retried) {
         TransportAnswer refused = answer;
         refused.error = TransportError::HttpAuthentication;
-        refused.detail = QStringLiteral("token refused after the clock was read again");
+        refused.detail = QLatin1String(words::kTokenRefused);
         call.answered(refused);
         return;
     }

@@ -1,5 +1,6 @@
 #include "ui/monitor/OnvifRow.h"
 
+#include "ui/onvif/DetailTexts.h"
 #include "ui/onvif/SessionStateTexts.h"
 
 OnvifRow ExchangeRow(LineEvent::Time time, int camera, const QString& address,
@@ -9,7 +10,7 @@ OnvifRow ExchangeRow(LineEvent::Time time, int camera, const QString& address,
             camera,
             address,
             event.operation,
-            event.summary,
+            DetailText(event.summary),
             event.failed};
 }
 
@@ -17,7 +18,7 @@ OnvifRow StateRow(LineEvent::Time time, int camera, const QString& address,
                   const onvif::SessionStatus& status) {
     QString words =
         QStringLiteral("IP-камера %1: %2").arg(camera).arg(SessionStateText(status.state));
-    if (!status.detail.isEmpty()) words += QStringLiteral(" (%1)").arg(status.detail);
+    if (!status.detail.isEmpty()) words += QStringLiteral(" (%1)").arg(DetailText(status.detail));
     return {time,
             OnvifRow::Kind::State,
             camera,

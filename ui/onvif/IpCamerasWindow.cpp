@@ -16,6 +16,7 @@
 #include "ui/onvif/CameraEditor.h"
 #include "ui/onvif/CameraSearch.h"
 #include "ui/onvif/CertificateBox.h"
+#include "ui/onvif/DetailTexts.h"
 #include "ui/onvif/OfferText.h"
 #include "ui/onvif/SessionStateTexts.h"
 
@@ -166,7 +167,7 @@ void IpCamerasWindow::Refresh() {
         passwordTrouble_->setText(
             QStringLiteral("Пароли камер нельзя сохранить на этом компьютере: %1. Введённый "
                            "пароль действует до закрытия панели.")
-                .arg(cameras_.PasswordTrouble()));
+                .arg(DetailText(cameras_.PasswordTrouble())));
     FillList();
     if (edited_ && !showingCheck_) ShowListedState();
 }
@@ -342,7 +343,7 @@ void IpCamerasWindow::ShowState(const onvif::SessionStatus& status,
                 ? QStringLiteral("<b>%1</b>").arg(stateText)
                 : QStringLiteral("<b style=\"color:%1\">%2</b>").arg(colour, stateText);
     if (!status.detail.trimmed().isEmpty())
-        text += QStringLiteral("<br>") + status.detail.trimmed().toHtmlEscaped();
+        text += QStringLiteral("<br>") + DetailText(status.detail.trimmed()).toHtmlEscaped();
     state_->setText(text);
     offer_->setText(offer ? OfferText(*offer)
                           : QStringLiteral("Что умеет камера, будет видно после подключения."));

@@ -1,4 +1,5 @@
 #include "ui/onvif/SessionStateTexts.h"
+#include "ui/onvif/DetailTexts.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -44,7 +45,7 @@ QString ToneColour(StateTone tone) {
 
 QString SessionStatusTip(const onvif::SessionStatus& status) {
     QString state = SessionStateText(status.state);
-    const QString detail = status.detail.trimmed();
+    const QString detail = DetailText(status.detail.trimmed());
     if (detail.isEmpty()) return state;
     return state + QLatin1Char('\n') + detail;
 }

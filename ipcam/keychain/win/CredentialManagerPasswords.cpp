@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <string>
 
+#include "ipcam/PasswordWords.h"
 #include "ipcam/keychain/KeychainPasswords.h"
 
 namespace {
@@ -16,7 +17,7 @@ QString SystemText(DWORD code) {
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     QString words = length != 0 ? QString::fromWCharArray(text, static_cast<int>(length)).trimmed()
-                                : QStringLiteral("error %1").arg(code);
+                                : QString::fromLatin1(ipcam::words::kSystemError).arg(code);
     if (text != nullptr) LocalFree(text);
     return words;
 }
@@ -86,7 +87,7 @@ private:
     // A store without a logon session keeps nothing until the panel starts again.
     QString Failed(DWORD code) {
         QString words =
-            QStringLiteral("the Windows Credential Manager refused (%1)").arg(SystemText(code));
+            QString::fromLatin1(ipcam::words::kCredentialManagerRefused).arg(SystemText(code));
         if (code == ERROR_NO_SUCH_LOGON_SESSION) {
             available_ = false;
             trouble_ = words;
