@@ -67,7 +67,7 @@ private:
 
     // A keychain that cannot be reached keeps nothing until the panel starts again.
     QString Trouble(const QKeychain::Job& job) {
-        const QString words = WordsOf(job.error());
+        QString words = WordsOf(job.error());
         if (job.error() == QKeychain::NoBackendAvailable || job.error() == QKeychain::OtherError) {
             available_ = false;
             trouble_ = words;
