@@ -59,8 +59,6 @@ round() {
     keys_to "$MAIN_WIN" ctrl+m
     local monitor
     monitor=$(window_wait "Монитор линии" 10) || die "$name: the monitor did not open"
-    # No window manager places it: off the main window, so the pad stays under the pointer.
-    xdotool windowmove --sync "$monitor" 0 420
 
     press "$MAIN_WIN" Vostrel Left
     cam_wait_frames "$cam" 1 || fail "$name: no frame while Left is held"
