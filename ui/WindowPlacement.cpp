@@ -96,7 +96,19 @@ QRect PlaceBeside(const PlacementRequest& request) {
         roomiestSize = shrunk;
     }
     if (roomiest != nullptr) return PutInRoom(*roomiest, roomiestSize);
-    return PutInRoom({screen, {rightStart, main.top()}, false, false}, size);
+    // On the screen against one of its edges, where it covers the least of the main window.
+    const std::array<Side, 4> edges{{
+        {screen, {0, main.top()}, true, false},
+        {screen, {screen.left(), main.top()}, false, false},
+        {screen, {main.left(), 0}, false, true},
+        {screen, {main.left(), screen.top()}, false, false},
+    }};
+    QRect best = PutInRoom(edges[0], size);
+    for (const Side& edge : edges) {
+        const QRect placed = PutInRoom(edge, size);
+        if (Area(placed.intersected(main)) < Area(best.intersected(main))) best = placed;
+    }
+    return best;
 }
 
 QRect FitOnScreens(const QRect& frame, const QList<QRect>& screens) {

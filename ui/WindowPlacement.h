@@ -5,8 +5,8 @@
 // Beside the main window on the screen that holds it: right of it, else left of it, else below
 // it, wholly on that screen and never covering the main window, never larger than the screen.
 // Where the whole window fits on no side, it is made smaller to fit the side with the most room
-// (not below its minimum); where even that fails it covers the main window rather than leave
-// the screen.
+// (not below its minimum); where even that fails it lies against the screen's edge where it
+// covers the least of the main window, rather than leave the screen.
 #include <QList>
 #include <QRect>
 #include <QSize>

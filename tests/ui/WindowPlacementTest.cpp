@@ -55,8 +55,11 @@ private slots:
             << small << QPoint(834, 0) << kMonitor << kMonitorMinimum << QRect(0, 270, 1024, 458);
         QTest::newRow("1024, main at the right edge, too low for below and above: narrowed, left")
             << small << QPoint(834, 200) << kMonitor << kMonitorMinimum << QRect(0, 200, 834, 480);
-        QTest::newRow("1024, no side holds the monitor's minimum: on the screen, over the main")
-            << small << QPoint(417, 229) << kMonitor << kMonitorMinimum << QRect(0, 229, 1024, 480);
+        QTest::newRow("1024, no side holds the minimum: at the bottom, over the least of main")
+            << small << QPoint(417, 229) << kMonitor << kMonitorMinimum << QRect(0, 248, 1024, 480);
+        QTest::newRow("1024, no side holds the minimum: at the right, over the least of main")
+            << small << QPoint(400, 300) << QSize(694, 630) << QSize(694, 630)
+            << QRect(330, 98, 694, 630);
         QTest::newRow("1024, taller than the screen: as tall as the screen")
             << small << QPoint(0, 0) << QSize(500, 900) << none << QRect(190, 0, 500, 728);
         QTest::newRow("main partly off the left of the screen")
@@ -88,8 +91,9 @@ private slots:
         QCOMPARE(placed, expected);
         const QRect screen = ScreenHolding(mainFrame, screens);
         QVERIFY(screen.contains(placed));
-        const bool besideFits = expected != QRect(0, 229, 1024, 480);
-        if (besideFits) QVERIFY(!placed.intersects(mainFrame));
+        // Where no side holds the window's minimum it must cover some of the main window.
+        if (!QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("minimum")))
+            QVERIFY(!placed.intersects(mainFrame));
     }
 
     void aKeptPlaceIsBroughtOntoAScreen_data() {
