@@ -57,6 +57,8 @@ MainWindowMenu::WindowLookup MainWindowMenu::AddWindow(
              }
              QWidget* shown = opened->window;
              if (!shown->isVisible()) opened->place->Place();
+             // A window left minimised comes back as it was.
+             shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
              shown->show();
              shown->raise();
              shown->activateWindow();

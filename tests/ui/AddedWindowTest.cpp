@@ -95,6 +95,18 @@ private slots:
         QCOMPARE(panel.Writes(true), std::vector<std::string>{});
     }
 
+    // The entry brings back a window left minimised.
+    void theEntryRestoresAMinimisedWindow() {
+        Panel panel;
+        QVERIFY(panel.Open());
+        NoteWindow* note = panel.OpenNote();
+        note->showMinimized();
+        QVERIFY(note->isMinimized());
+        QCOMPARE(panel.OpenNote(), note);
+        QVERIFY(!note->isMinimized());
+        QVERIFY(note->isVisible());
+    }
+
     // Moved and resized by the operator, the window reopens there, in this run and the next;
     // the place is in its own section, never in "Settings".
     void aMovedWindowReopensWhereItWasLeft_data() {
