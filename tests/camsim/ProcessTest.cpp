@@ -10,6 +10,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,12 +21,16 @@
 #include <algorithm>
 
 #include "QtLoop.h"
+#include "links/SerialOs.h"
+#include "links/ViscaLink.h"
 #include "onvif/DeviceReplies.h"
 #include "onvif/DeviceRequests.h"
 #include "onvif/MediaReplies.h"
 #include "onvif/MediaRequests.h"
 #include "protocol/Commands.h"
+#include "protocol/visca/ViscaSession.h"
 #include "support/HexText.h"
+#include "ui/support/ManualTimer.h"
 
 namespace {
 
@@ -440,6 +447,164 @@ TEST(CamsimOnvifProcess, EndsWithStatusOneWhenThePortIsTaken) {
     Camsim second({"--onvif", "--onvif-port", std::to_string(port), "--onvif-discovery-port", "0"});
     EXPECT_EQ(second.Wait(), 1);
     EXPECT_NE(second.Stderr().find("onvif port"), std::string::npos);
+}
+
+// The panel's VISCA session over its own links against the simulator's process: what the
+// link hears is queued on its reader and handed to the session on the test's thread, as the
+// program hands it to the UI thread.
+class QueuedViscaEvents final : public ViscaLinkEvents {
+public:
+    void Received(std::span<const uint8_t> bytes) override {
+        const std::lock_guard lock(mutex_);
+        queued_.emplace_back(bytes.begin(), bytes.end());
+        changed_.notify_all();
+    }
+    void Up() override {
+        const std::lock_guard lock(mutex_);
+        up_ = true;
+        changed_.notify_all();
+    }
+    void Down(const SysResult&) override {}
+
+    // The link came up within the bound.
+    bool WaitUp() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, kBound, [&] { return up_; });
+    }
+
+    // Hands what came to the session until `done` holds, or nothing more comes within the bound.
+    template <class Done>
+    bool PumpUntil(visca::Session& session, Done done) {
+        while (!done()) {
+            std::unique_lock lock(mutex_);
+            if (!changed_.wait_for(lock, kBound, [&] { return !queued_.empty(); })) return false;
+            std::vector<uint8_t> bytes = std::move(queued_.front());
+            queued_.pop_front();
+            lock.unlock();
+            session.Received(bytes);
+        }
+        return true;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::vector<uint8_t>> queued_;
+    bool up_ = false;
+};
+
+// The port or path after "<name>: " on the simulator's first line.
+std::string FirstLineAfter(Camsim& camsim, const std::string& prefix) {
+    const std::optional<std::string> line = camsim.ReadLine();
+    if (!line || !line->starts_with(prefix)) {
+        ADD_FAILURE() << "no " << prefix << " line: " << line.value_or("(none)");
+        return {};
+    }
+    return line->substr(prefix.size());
+}
+
+// The simulator's lines up to the one that ends with `last`.
+std::vector<std::string> LinesUntil(Camsim& camsim, const std::string& last) {
+    std::vector<std::string> lines;
+    while (auto line = camsim.ReadLine()) {
+        lines.push_back(*line);
+        if (line->ends_with(last)) break;
+    }
+    return lines;
+}
+
+bool Logged(const std::vector<std::string>& lines, const std::string& text) {
+    return std::ranges::any_of(lines, [&](const std::string& l) { return l.ends_with(text); });
+}
+
+TEST(CamsimViscaProcess, OverIpTheSessionResetsAndGoesOnAfterTheCamerasRestart) {
+    Camsim camsim({"--visca", "--visca-ip", "0", "--visca-restart-after", "2"});
+    const std::string endpoint = FirstLineAfter(camsim, "visca-ip: 127.0.0.1:");
+    ASSERT_FALSE(endpoint.empty());
+    ViscaUdpEndpoint udp;
+    udp.address = htonl(INADDR_LOOPBACK);
+    udp.port = static_cast<uint16_t>(std::stoi(endpoint));
+    const auto link = MakeViscaUdpLink(udp);
+    QueuedViscaEvents heard;
+    ASSERT_TRUE(link->Start(heard).Ok());
+    ManualTimer stopTimer, answerTimer;
+    visca::SessionEvents events;
+    visca::Session session({}, *link, stopTimer, answerTimer, events);
+    const auto connected = [&] {
+        return session.CurrentStatus().state == visca::CameraState::Connected &&
+               !answerTimer.Running();
+    };
+
+    session.Drive(visca::PanDirection::Left, visca::TiltDirection::Stop, 5, 1);
+    ASSERT_TRUE(heard.PumpUntil(session, connected));
+    session.StopAll();  // the camera restarts after this one
+    ASSERT_TRUE(heard.PumpUntil(session, [&] { return !stopTimer.Running(); }));
+    session.Drive(visca::PanDirection::Right, visca::TiltDirection::Stop, 5, 1);
+    ASSERT_TRUE(heard.PumpUntil(session, [&] {
+        return connected() && session.CurrentStatus().problem == visca::Problem::None;
+    }));
+    const auto lines = LinesUntil(camsim, "drive right/- speed 5/1 seq 0");
+    link->Stop();
+    EXPECT_TRUE(Logged(lines, "reset seq 0")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(Logged(lines, "drive left/- speed 5/1 seq 0"));
+    EXPECT_TRUE(Logged(lines, "drive stop seq 1"));
+    EXPECT_TRUE(Logged(lines, "sequence error seq 2 81 01 06 01 05 01 02 03 FF"));
+    EXPECT_TRUE(Logged(lines, "drive right/- speed 5/1 seq 0"));
+}
+
+TEST(CamsimViscaProcess, OnTcpBufferFullWhileHeldTheReleaseStillStops) {
+    Camsim camsim({"--visca", "--visca-tcp", "0", "--visca-busy"});
+    const std::string endpoint = FirstLineAfter(camsim, "visca-tcp: 127.0.0.1:");
+    ASSERT_FALSE(endpoint.empty());
+    ViscaTcpEndpoint tcp;
+    tcp.address = htonl(INADDR_LOOPBACK);
+    tcp.port = static_cast<uint16_t>(std::stoi(endpoint));
+    const auto link = MakeViscaTcpLink(tcp);
+    QueuedViscaEvents heard;
+    ASSERT_TRUE(link->Start(heard).Ok());
+    ASSERT_TRUE(heard.WaitUp());
+    ManualTimer stopTimer, answerTimer;
+    visca::SessionEvents events;
+    visca::SessionSettings bare;
+    bare.framing = visca::Framing::Bare;
+    visca::Session session(bare, *link, stopTimer, answerTimer, events);
+
+    session.Drive(visca::PanDirection::Left, visca::TiltDirection::Stop, 8, 1);
+    ASSERT_TRUE(heard.PumpUntil(session, [&] { return !answerTimer.Running(); }));
+    session.Drive(visca::PanDirection::Left, visca::TiltDirection::Up, 8, 3);  // buffer full
+    ASSERT_TRUE(heard.PumpUntil(session, [&] { return !answerTimer.Running(); }));
+    session.StopAll();
+    ASSERT_TRUE(heard.PumpUntil(session, [&] { return !stopTimer.Running(); }));
+    const auto lines = LinesUntil(camsim, "drive stop");
+    link->Stop();
+    EXPECT_TRUE(Logged(lines, "buffer full 81 01 06 01 08 03 01 01 FF"))
+        << ::testing::PrintToString(lines);
+    EXPECT_EQ(session.CurrentStatus().state, visca::CameraState::Connected);
+}
+
+TEST(CamsimViscaProcess, OnThePtyTheLineIsNumberedThenDriven) {
+    Camsim camsim({"--visca", "--visca-pty"});
+    const std::string path = FirstLineAfter(camsim, "visca-pty: ");
+    ASSERT_FALSE(path.empty());
+    const auto os = MakeSystemSerialOs();
+    const auto link = MakeViscaSerialLink(*os, path, 9600);
+    QueuedViscaEvents heard;
+    ASSERT_TRUE(link->Start(heard).Ok());
+    ManualTimer stopTimer, answerTimer;
+    visca::SessionEvents events;
+    visca::SessionSettings serial;
+    serial.framing = visca::Framing::Bare;
+    serial.addressSetOnOpen = true;
+    visca::Session session(serial, *link, stopTimer, answerTimer, events);
+    session.LinkUp();
+    ASSERT_TRUE(heard.PumpUntil(session, [&] { return !answerTimer.Running(); }));
+    session.Drive(visca::PanDirection::Stop, visca::TiltDirection::Down, 1, 20);
+    session.StopAll();
+    ASSERT_TRUE(heard.PumpUntil(session, [&] { return !stopTimer.Running(); }));
+    const auto lines = LinesUntil(camsim, "drive stop");
+    link->Stop();
+    EXPECT_TRUE(Logged(lines, "pty address set 1")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(Logged(lines, "pty drive -/down speed 1/20"));
 }
 
 }  // namespace
