@@ -1,39 +1,16 @@
 // Raw VISCA on a serial line: the port opened and set once, a reader handing on what comes.
 #include <array>
-#include <thread>
 
 #include "links/SerialOs.h"
-#include "links/ViscaLink.h"
-#include "links/WakeUp.h"
+#include "links/ViscaReaderLink.h"
 
 namespace {
 
-class ViscaSerialLink final : public ViscaLink {
+class ViscaSerialLink final : public ViscaReaderLink {
 public:
     ViscaSerialLink(SerialOs& os, std::string path, int32_t baud)
         : os_(os), path_(std::move(path)), baud_(baud) {}
     ~ViscaSerialLink() override { Stop(); }
-
-    SysResult Start(ViscaLinkEvents& events) override {
-        Stop();
-        wake_ = std::make_unique<WakeUp>();
-        if (!wake_->Made().Ok()) return wake_->Made();
-        auto port = os_.Open(path_);
-        if (!port.Ok()) return port.Error();
-        if (const SysResult configured = (*port)->Configure(baud_); !configured.Ok())
-            return configured;
-        port_ = std::move(*port);
-        reader_ = std::thread([this, &events] { Read(events); });
-        return {};
-    }
-
-    void Stop() override {
-        if (!reader_.joinable()) return;
-        wake_->Signal();
-        reader_.join();
-        static_cast<void>(port_->Close());
-        port_.reset();
-    }
 
     bool Send(std::span<const uint8_t> bytes) override {
         if (!port_) {
@@ -53,12 +30,26 @@ public:
     SysResult LastSendFailure() const override { return lastFailure_; }
 
 private:
-    void Read(ViscaLinkEvents& events) {
+    SysResult Open() override {
+        auto port = os_.Open(path_);
+        if (!port.Ok()) return port.Error();
+        if (const SysResult configured = (*port)->Configure(baud_); !configured.Ok())
+            return configured;
+        port_ = std::move(*port);
+        return {};
+    }
+
+    void Close() override {
+        static_cast<void>(port_->Close());  // closed whatever it reports
+        port_.reset();
+    }
+
+    void Read(ViscaLinkEvents& events) override {
         events.Up();
         std::array<uint8_t, 256> buffer;
         for (;;) {
             SerialPort::Ready ready = SerialPort::Ready::Idle;
-            const SysResult waited = port_->WaitInput(*wake_, SerialPort::kNoTimeLimit, ready);
+            const SysResult waited = port_->WaitInput(Wake(), SerialPort::kNoTimeLimit, ready);
             if (!waited.Ok()) return events.Down(waited);
             if (ready == SerialPort::Ready::Woken) return;
             if (ready == SerialPort::Ready::Idle) continue;
@@ -72,9 +63,7 @@ private:
     SerialOs& os_;
     const std::string path_;
     const int32_t baud_;
-    std::unique_ptr<WakeUp> wake_;
     std::unique_ptr<SerialPort> port_;
-    std::thread reader_;
     SysResult lastFailure_;
 };
 

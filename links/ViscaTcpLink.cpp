@@ -5,42 +5,17 @@
 #include <array>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 #include "links/TcpSocket.h"
 #include "links/UdpSocket.h"
-#include "links/ViscaLink.h"
-#include "links/WakeUp.h"
+#include "links/ViscaReaderLink.h"
 
 namespace {
 
-class ViscaTcpLink final : public ViscaLink {
+class ViscaTcpLink final : public ViscaReaderLink {
 public:
     explicit ViscaTcpLink(const ViscaTcpEndpoint& endpoint) : endpoint_(endpoint) {}
     ~ViscaTcpLink() override { Stop(); }
-
-    SysResult Start(ViscaLinkEvents& events) override {
-        Stop();
-        wake_ = std::make_unique<WakeUp>();
-        if (!wake_->Made().Ok()) return wake_->Made();
-        if (const SysResult started = StartSocketLibrary(); !started.Ok()) return started;
-        stopped_ = false;
-        reader_ = std::thread([this, &events] { Run(events); });
-        return {};
-    }
-
-    void Stop() override {
-        if (!reader_.joinable()) return;
-        {
-            const std::lock_guard lock(mutex_);
-            stopped_ = true;
-        }
-        wake_->Signal();
-        stopChanged_.notify_all();
-        reader_.join();
-        const std::lock_guard lock(mutex_);
-        socket_.reset();
-    }
 
     bool Send(std::span<const uint8_t> bytes) override {
         const std::lock_guard lock(mutex_);
@@ -55,7 +30,27 @@ public:
     }
 
 private:
-    void Run(ViscaLinkEvents& events) {
+    SysResult Open() override {
+        if (const SysResult started = StartSocketLibrary(); !started.Ok()) return started;
+        const std::lock_guard lock(mutex_);
+        stopped_ = false;
+        return {};
+    }
+
+    void Interrupt() override {
+        {
+            const std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        stopChanged_.notify_all();
+    }
+
+    void Close() override {
+        const std::lock_guard lock(mutex_);
+        socket_.reset();
+    }
+
+    void Read(ViscaLinkEvents& events) override {
         std::chrono::milliseconds backoff = endpoint_.firstBackoff;
         while (!Stopped()) {
             const SysResult connected = Connect();
@@ -79,7 +74,7 @@ private:
         auto socket = OpenTcpSocket();
         if (!socket.Ok()) return socket.Error();
         const SysResult connected =
-            (*socket)->Connect(endpoint_.address, endpoint_.port, *wake_, endpoint_.connectWait);
+            (*socket)->Connect(endpoint_.address, endpoint_.port, Wake(), endpoint_.connectWait);
         if (!connected.Ok()) return connected;
         const std::lock_guard lock(mutex_);
         socket_ = std::shared_ptr<TcpSocket>(std::move(*socket));
@@ -95,7 +90,7 @@ private:
         std::array<uint8_t, 512> buffer;
         for (;;) {
             WaitEnd end = WaitEnd::Idle;
-            if (const SysResult waited = socket->WaitInput(*wake_, end); !waited.Ok())
+            if (const SysResult waited = socket->WaitInput(Wake(), end); !waited.Ok())
                 return waited;
             if (end == WaitEnd::Woken) return {};
             size_t got = 0;
@@ -117,13 +112,11 @@ private:
     }
 
     const ViscaTcpEndpoint endpoint_;
-    std::unique_ptr<WakeUp> wake_;
     mutable std::mutex mutex_;  // guards socket_, stopped_, lastFailure_
     std::condition_variable stopChanged_;
     std::shared_ptr<TcpSocket> socket_;
     bool stopped_ = false;
     SysResult lastFailure_;
-    std::thread reader_;
 };
 
 }  // namespace

@@ -2,40 +2,16 @@
 // reader taking whole datagrams from the camera's address.
 #include <algorithm>
 #include <array>
-#include <thread>
 
 #include "links/UdpSocket.h"
-#include "links/ViscaLink.h"
-#include "links/WakeUp.h"
+#include "links/ViscaReaderLink.h"
 
 namespace {
 
-class ViscaUdpLink final : public ViscaLink {
+class ViscaUdpLink final : public ViscaReaderLink {
 public:
     explicit ViscaUdpLink(const ViscaUdpEndpoint& endpoint) : endpoint_(endpoint) {}
     ~ViscaUdpLink() override { Stop(); }
-
-    SysResult Start(ViscaLinkEvents& events) override {
-        Stop();
-        if (!wake_ || !wake_->Made().Ok()) wake_ = std::make_unique<WakeUp>();
-        if (!wake_->Made().Ok()) return wake_->Made();
-        if (const SysResult started = StartSocketLibrary(); !started.Ok()) return started;
-        auto socket = OpenUdpSocket();
-        if (!socket.Ok()) return socket.Error();
-        if (const SysResult bound = (*socket)->BindAnyAddress(endpoint_.localPort); !bound.Ok())
-            return bound;
-        socket_ = std::move(*socket);
-        reader_ = std::thread([this, &events] { Read(events); });
-        return {};
-    }
-
-    void Stop() override {
-        if (!reader_.joinable()) return;
-        wake_->Signal();
-        reader_.join();
-        socket_.reset();
-        wake_.reset();  // a signalled wake-up stays signalled: the next start makes another
-    }
 
     bool Send(std::span<const uint8_t> bytes) override {
         if (!socket_) {
@@ -49,12 +25,24 @@ public:
     SysResult LastSendFailure() const override { return lastFailure_; }
 
 private:
-    void Read(ViscaLinkEvents& events) {
+    SysResult Open() override {
+        if (const SysResult started = StartSocketLibrary(); !started.Ok()) return started;
+        auto socket = OpenUdpSocket();
+        if (!socket.Ok()) return socket.Error();
+        if (const SysResult bound = (*socket)->BindAnyAddress(endpoint_.localPort); !bound.Ok())
+            return bound;
+        socket_ = std::move(*socket);
+        return {};
+    }
+
+    void Close() override { socket_.reset(); }
+
+    void Read(ViscaLinkEvents& events) override {
         events.Up();
         std::array<uint8_t, 256> buffer;
         for (;;) {
             WaitEnd end = WaitEnd::Idle;
-            const SysResult waited = socket_->WaitForDatagram(*wake_, end);
+            const SysResult waited = socket_->WaitForDatagram(Wake(), end);
             if (!waited.Ok()) {
                 events.Down(waited);
                 return;
@@ -75,9 +63,7 @@ private:
     }
 
     const ViscaUdpEndpoint endpoint_;
-    std::unique_ptr<WakeUp> wake_;
     std::unique_ptr<UdpSocket> socket_;
-    std::thread reader_;
     SysResult lastFailure_;
 };
 

@@ -493,6 +493,27 @@ private:
     bool up_ = false;
 };
 
+// A session with its waits held by hand (never fired: the simulator answers within them).
+struct HandTimedSession {
+    HandTimedSession(const visca::SessionSettings& settings, visca::Transport& link)
+        : session(settings, link, stopTimer, answerTimer, events) {}
+    // Nothing waits for an answer any more.
+    bool Answered() const { return !answerTimer.Running(); }
+    bool StopAnswered() const { return !stopTimer.Running(); }
+
+    ManualTimer stopTimer;
+    ManualTimer answerTimer;
+    visca::SessionEvents events;
+    visca::Session session;
+};
+
+visca::SessionSettings BareSettings(bool addressSetOnOpen = false) {
+    visca::SessionSettings settings;
+    settings.framing = visca::Framing::Bare;
+    settings.addressSetOnOpen = addressSetOnOpen;
+    return settings;
+}
+
 // The port or path after "<name>: " on the simulator's first line.
 std::string FirstLineAfter(Camsim& camsim, const std::string& prefix) {
     const std::optional<std::string> line = camsim.ReadLine();
@@ -513,36 +534,40 @@ std::vector<std::string> LinesUntil(Camsim& camsim, const std::string& last) {
     return lines;
 }
 
+// The loopback port on the simulator's first line "<transport>: 127.0.0.1:<port>"; 0 if none.
+template <class Endpoint>
+Endpoint LoopbackEndpointOf(Camsim& camsim, const std::string& transport) {
+    Endpoint endpoint;
+    endpoint.address = htonl(INADDR_LOOPBACK);
+    const std::string port = FirstLineAfter(camsim, transport + ": 127.0.0.1:");
+    endpoint.port = port.empty() ? 0 : static_cast<uint16_t>(std::stoi(port));
+    return endpoint;
+}
+
 bool Logged(const std::vector<std::string>& lines, const std::string& text) {
     return std::ranges::any_of(lines, [&](const std::string& l) { return l.ends_with(text); });
 }
 
 TEST(CamsimViscaProcess, OverIpTheSessionResetsAndGoesOnAfterTheCamerasRestart) {
     Camsim camsim({"--visca", "--visca-ip", "0", "--visca-restart-after", "2"});
-    const std::string endpoint = FirstLineAfter(camsim, "visca-ip: 127.0.0.1:");
-    ASSERT_FALSE(endpoint.empty());
-    ViscaUdpEndpoint udp;
-    udp.address = htonl(INADDR_LOOPBACK);
-    udp.port = static_cast<uint16_t>(std::stoi(endpoint));
+    const auto udp = LoopbackEndpointOf<ViscaUdpEndpoint>(camsim, "visca-ip");
+    ASSERT_NE(udp.port, 0);
     const auto link = MakeViscaUdpLink(udp);
     QueuedViscaEvents heard;
     ASSERT_TRUE(link->Start(heard).Ok());
-    ManualTimer stopTimer, answerTimer;
-    visca::SessionEvents events;
-    visca::Session session({}, *link, stopTimer, answerTimer, events);
+    HandTimedSession camera({}, *link);
+    visca::Session& session = camera.session;
     const auto connected = [&] {
-        return session.CurrentStatus().state == visca::CameraState::Connected &&
-               !answerTimer.Running();
+        return session.CurrentStatus() == visca::Status{visca::CameraState::Connected} &&
+               camera.Answered();
     };
 
     session.Drive(visca::PanDirection::Left, visca::TiltDirection::Stop, 5, 1);
     ASSERT_TRUE(heard.PumpUntil(session, connected));
     session.StopAll();  // the camera restarts after this one
-    ASSERT_TRUE(heard.PumpUntil(session, [&] { return !stopTimer.Running(); }));
+    ASSERT_TRUE(heard.PumpUntil(session, [&] { return camera.StopAnswered(); }));
     session.Drive(visca::PanDirection::Right, visca::TiltDirection::Stop, 5, 1);
-    ASSERT_TRUE(heard.PumpUntil(session, [&] {
-        return connected() && session.CurrentStatus().problem == visca::Problem::None;
-    }));
+    ASSERT_TRUE(heard.PumpUntil(session, connected));
     const auto lines = LinesUntil(camsim, "drive right/- speed 5/1 seq 0");
     link->Stop();
     EXPECT_TRUE(Logged(lines, "reset seq 0")) << ::testing::PrintToString(lines);
@@ -554,27 +579,21 @@ TEST(CamsimViscaProcess, OverIpTheSessionResetsAndGoesOnAfterTheCamerasRestart) 
 
 TEST(CamsimViscaProcess, OnTcpBufferFullWhileHeldTheReleaseStillStops) {
     Camsim camsim({"--visca", "--visca-tcp", "0", "--visca-busy"});
-    const std::string endpoint = FirstLineAfter(camsim, "visca-tcp: 127.0.0.1:");
-    ASSERT_FALSE(endpoint.empty());
-    ViscaTcpEndpoint tcp;
-    tcp.address = htonl(INADDR_LOOPBACK);
-    tcp.port = static_cast<uint16_t>(std::stoi(endpoint));
+    const auto tcp = LoopbackEndpointOf<ViscaTcpEndpoint>(camsim, "visca-tcp");
+    ASSERT_NE(tcp.port, 0);
     const auto link = MakeViscaTcpLink(tcp);
     QueuedViscaEvents heard;
     ASSERT_TRUE(link->Start(heard).Ok());
     ASSERT_TRUE(heard.WaitUp());
-    ManualTimer stopTimer, answerTimer;
-    visca::SessionEvents events;
-    visca::SessionSettings bare;
-    bare.framing = visca::Framing::Bare;
-    visca::Session session(bare, *link, stopTimer, answerTimer, events);
+    HandTimedSession camera(BareSettings(), *link);
+    visca::Session& session = camera.session;
 
     session.Drive(visca::PanDirection::Left, visca::TiltDirection::Stop, 8, 1);
-    ASSERT_TRUE(heard.PumpUntil(session, [&] { return !answerTimer.Running(); }));
+    ASSERT_TRUE(heard.PumpUntil(session, [&] { return camera.Answered(); }));
     session.Drive(visca::PanDirection::Left, visca::TiltDirection::Up, 8, 3);  // buffer full
-    ASSERT_TRUE(heard.PumpUntil(session, [&] { return !answerTimer.Running(); }));
+    ASSERT_TRUE(heard.PumpUntil(session, [&] { return camera.Answered(); }));
     session.StopAll();
-    ASSERT_TRUE(heard.PumpUntil(session, [&] { return !stopTimer.Running(); }));
+    ASSERT_TRUE(heard.PumpUntil(session, [&] { return camera.StopAnswered(); }));
     const auto lines = LinesUntil(camsim, "drive stop");
     link->Stop();
     EXPECT_TRUE(Logged(lines, "buffer full 81 01 06 01 08 03 01 01 FF"))
@@ -590,17 +609,13 @@ TEST(CamsimViscaProcess, OnThePtyTheLineIsNumberedThenDriven) {
     const auto link = MakeViscaSerialLink(*os, path, 9600);
     QueuedViscaEvents heard;
     ASSERT_TRUE(link->Start(heard).Ok());
-    ManualTimer stopTimer, answerTimer;
-    visca::SessionEvents events;
-    visca::SessionSettings serial;
-    serial.framing = visca::Framing::Bare;
-    serial.addressSetOnOpen = true;
-    visca::Session session(serial, *link, stopTimer, answerTimer, events);
+    HandTimedSession camera(BareSettings(true), *link);
+    visca::Session& session = camera.session;
     session.LinkUp();
-    ASSERT_TRUE(heard.PumpUntil(session, [&] { return !answerTimer.Running(); }));
+    ASSERT_TRUE(heard.PumpUntil(session, [&] { return camera.Answered(); }));
     session.Drive(visca::PanDirection::Stop, visca::TiltDirection::Down, 1, 20);
     session.StopAll();
-    ASSERT_TRUE(heard.PumpUntil(session, [&] { return !stopTimer.Running(); }));
+    ASSERT_TRUE(heard.PumpUntil(session, [&] { return camera.StopAnswered(); }));
     const auto lines = LinesUntil(camsim, "drive stop");
     link->Stop();
     EXPECT_TRUE(Logged(lines, "pty address set 1")) << ::testing::PrintToString(lines);
