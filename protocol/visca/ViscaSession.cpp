@@ -114,7 +114,8 @@ void Session::SendMotion(const Message& message) {
 
 void Session::SendStop(const Message& message) {
     Send(message, Kind::Stop);
-    stops_.push_back({message, outstanding_.back().sequence, false});
+    if (std::ranges::none_of(stops_, [&](const PendingStop& s) { return s.message == message; }))
+        stops_.push_back({message, false});
     stopTimer_.Start(kStopWait, [this] { StopWaitOver(); });
 }
 
@@ -189,9 +190,13 @@ void Session::HandleControlReply(std::span<const uint8_t> payload, uint32_t sequ
         case ControlAnswer::ResetDone: break;
         case ControlAnswer::SequenceError: {
             // The camera restarted: count anew, then send what it refused once more.
-            const auto refused = std::ranges::find_if(outstanding_, [&](const Outstanding& o) {
-                return !MatchesBySequence() || o.sequence == sequence;
-            });
+            // Without counting the newest message is the one refused.
+            auto refused =
+                outstanding_.empty() ? outstanding_.end() : std::prev(outstanding_.end());
+            if (MatchesBySequence()) {
+                refused = std::ranges::find_if(
+                    outstanding_, [&](const Outstanding& o) { return o.sequence == sequence; });
+            }
             resetNeeded_ = true;
             if (refused == outstanding_.end()) {
                 SendReset();
@@ -200,11 +205,6 @@ void Session::HandleControlReply(std::span<const uint8_t> payload, uint32_t sequ
             const Outstanding again = *refused;
             outstanding_.erase(refused);
             Send(again.message, again.kind);
-            // A stop waited for keeps waiting, under its new number.
-            for (PendingStop& stop : stops_) {
-                if (stop.sequence == again.sequence && stop.message == again.message)
-                    stop.sequence = outstanding_.back().sequence;
-            }
             break;
         }
         case ControlAnswer::MessageError:
@@ -249,14 +249,14 @@ void Session::HandleReply(const Reply& reply, std::optional<uint32_t> sequence) 
             if (!known) return;
             matched->acknowledged = true;
             matched->socket = reply.socket;
-            if (matched->kind == Kind::Stop) StopAnswered(matched->sequence, matched->message);
+            if (matched->kind == Kind::Stop) StopAnswered(matched->message);
             SetStatus({CameraState::Connected, Problem::None, 0});
             return;
         case ReplyKind::Completion:
             if (const auto position = PanTiltPositionOf(reply)) events_.PanTiltRead(*position);
             if (const auto zoom = ZoomPositionOf(reply)) events_.ZoomRead(*zoom);
             if (known) {
-                if (matched->kind == Kind::Stop) StopAnswered(matched->sequence, matched->message);
+                if (matched->kind == Kind::Stop) StopAnswered(matched->message);
                 outstanding_.erase(matched);
             }
             SetStatus({CameraState::Connected, Problem::None, 0});
@@ -273,16 +273,15 @@ void Session::HandleReply(const Reply& reply, std::optional<uint32_t> sequence) 
         if (known && refused.kind == Kind::Motion && !heldMotion_) heldMotion_ = refused.message;
         return;
     }
-    if (known && refused.kind == Kind::Stop) StopAnswered(refused.sequence, refused.message);
+    if (known && refused.kind == Kind::Stop) StopAnswered(refused.message);
     if (reply.error == static_cast<uint8_t>(ErrorCode::Cancelled)) return;
     SetStatus({CameraState::Refused, Problem::CameraError, reply.error});
     SocketFreed();
 }
 
-void Session::StopAnswered(uint32_t sequence, const Message& message) {
-    std::erase_if(stops_, [&](const PendingStop& stop) {
-        return stop.sequence == sequence && stop.message == message;
-    });
+void Session::StopAnswered(const Message& message) {
+    // Stops are all alike: an answer to any sending of one answers it.
+    std::erase_if(stops_, [&](const PendingStop& stop) { return stop.message == message; });
     if (stops_.empty()) stopTimer_.Stop();
 }
 
@@ -304,7 +303,7 @@ void Session::StopWaitOver() {
             continue;
         }
         Send(stop.message, Kind::Stop);
-        still.push_back({stop.message, outstanding_.back().sequence, true});
+        still.push_back({stop.message, true});
         again = true;
     }
     stops_ = std::move(still);

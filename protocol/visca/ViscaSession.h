@@ -130,7 +130,6 @@ private:
     };
     struct PendingStop {
         Message message;
-        uint32_t sequence = 0;
         bool sentTwice = false;
     };
 
@@ -145,7 +144,7 @@ private:
     // The command a reply answers; end() when none is known.
     std::deque<Outstanding>::iterator MatchOf(const Reply& reply, std::optional<uint32_t> sequence);
     bool MatchesBySequence() const;
-    void StopAnswered(uint32_t sequence, const Message& message);
+    void StopAnswered(const Message& message);
     void SocketFreed();
     void StopWaitOver();
     void AnswerWaitOver();

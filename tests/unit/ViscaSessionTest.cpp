@@ -161,6 +161,29 @@ TEST(ViscaSession, AnAcknowledgedStopIsNotSentAgain) {
     EXPECT_FALSE(ip.stopTimer.Running());
 }
 
+TEST(ViscaSession, AnAcknowledgementOfTheStopSentAgainAnswersIt) {
+    SessionRig rig(Bare());
+    rig.session.Drive(PanDirection::Left, TiltDirection::Stop, 5, 1);  // never answered
+    rig.session.StopAll();
+    rig.Bare("90 41 FF");  // taken in order: the drive's
+    rig.stopTimer.Fire();  // the stop goes once more
+    rig.Bare("90 42 FF");
+    EXPECT_FALSE(rig.stopTimer.Running());
+    EXPECT_NE(rig.session.CurrentStatus().problem, Problem::StopUnanswered);
+}
+
+TEST(ViscaSession, WithoutCountingASequenceErrorSendsTheNewestAgain) {
+    SessionSettings settings;
+    settings.sequence = SequenceMode::AlwaysZero;
+    SessionRig rig(settings);
+    rig.session.Home();
+    rig.session.Menu();
+    rig.transport.Take();
+    rig.Control("0F 01", 0);
+    EXPECT_EQ(rig.transport.Take(),
+              (std::vector<std::string>{kReset, "01 00 00 06 00 00 00 00 81 01 06 06 10 FF"}));
+}
+
 TEST(ViscaSession, BufferFullSendsOnlyTheNewestMotionAtTheNextCompletion) {
     SessionRig rig;
     rig.session.Drive(PanDirection::Left, TiltDirection::Stop, 1, 1);  // 0
