@@ -622,4 +622,21 @@ TEST(CamsimViscaProcess, OnThePtyTheLineIsNumberedThenDriven) {
     EXPECT_TRUE(Logged(lines, "pty drive -/down speed 1/20"));
 }
 
+TEST(CamsimViscaProcess, HelpBadArgumentsAndATakenPort) {
+    Camsim help({"--visca", "--help"});
+    const std::vector<std::string> lines = help.RestOfOutput();
+    EXPECT_EQ(help.Wait(), 0);
+    EXPECT_TRUE(std::ranges::any_of(
+        lines, [](const std::string& l) { return l.find("--visca-restart-after") != l.npos; }));
+    Camsim bad({"--visca", "--visca-tcp", "soon"});
+    EXPECT_EQ(bad.Wait(), 2);
+    EXPECT_NE(bad.Stderr().find("--visca-tcp"), std::string::npos);
+    Camsim first({"--visca", "--visca-ip", "0"});
+    const auto taken = LoopbackEndpointOf<ViscaUdpEndpoint>(first, "visca-ip");
+    ASSERT_NE(taken.port, 0);
+    Camsim second({"--visca", "--visca-ip", std::to_string(taken.port)});
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_NE(second.Stderr().find("Address already in use"), std::string::npos);
+}
+
 }  // namespace
