@@ -169,7 +169,7 @@ private:
         const std::string name = (withHeader ? "ip " : "udp ") + EndpointText(peer);
         const Destination to{fd, peer};
         if (withHeader) {
-            Handle(name, camera_.Datagram(bytes), to, true);
+            Handle(name, camera_.Datagram(bytes), to);
             return;
         }
         // Raw VISCA on UDP: a datagram may hold several messages.
@@ -224,13 +224,11 @@ private:
             if (end == pending.end()) return;
             const std::vector<uint8_t> message(pending.begin(), end + 1);
             pending.erase(pending.begin(), end + 1);
-            Handle(name, camera_.Message(message), to, false);
+            Handle(name, camera_.Message(message), to);
         }
     }
 
-    void Handle(const std::string& name, const ViscaHandled& handled, const Destination& to,
-                bool withHeader) {
-        static_cast<void>(withHeader);
+    void Handle(const std::string& name, const ViscaHandled& handled, const Destination& to) {
         Print(name + " " + handled.line);
         for (const ViscaOut& reply : handled.replies) {
             if (options_.lateMs > 0) {
