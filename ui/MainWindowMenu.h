@@ -23,6 +23,9 @@ struct MainWindowMenuEntry {
     // Set: a checkable entry, showing this state each time the menu opens.
     std::function<bool()> checked;
     std::function<void()> action;
+    // Set: the entry goes into the submenu of this title (made at its first entry). An entry
+    // without an action is a note, shown disabled.
+    QString submenu = {};
 };
 
 class MainWindowMenu : public QObject {
@@ -43,6 +46,7 @@ private:
     struct Entry {
         QAction* action;
         std::function<bool()> checked;
+        QString submenu;
     };
 
     bool OnFreeSpot(QPoint windowPosition) const;
