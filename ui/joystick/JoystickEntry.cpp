@@ -1,5 +1,6 @@
 #include "ui/joystick/JoystickEntry.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <memory>
 
@@ -13,13 +14,16 @@ JoystickWindowLookup AddJoystickEntry(CDraventDlg& window, JoystickControl& cont
     if (!makeTimer) makeTimer = [] { return std::make_unique<QtOneShotTimer>(); };
     auto joystick = std::make_shared<QPointer<JoystickWindow>>();
     const JoystickWindowContext context{control, std::move(makeTimer)};
-    window.Menu().Add({QStringLiteral("Джойстик…"), {}, {}, [&window, context, joystick] {
+    window.Menu().Add({QCoreApplication::translate("JoystickEntry", "Джойстик…"),
+                       {},
+                       {},
+                       [&window, context, joystick] {
                            if (!*joystick) *joystick = new JoystickWindow(context, &window);
                            (*joystick)->show();
                            (*joystick)->raise();
                            (*joystick)->activateWindow();
                        }});
-    window.Menu().Add({QStringLiteral("Джойстик включён"),
+    window.Menu().Add({QCoreApplication::translate("JoystickEntry", "Джойстик включён"),
                        {},
                        [&control] { return control.Settings().enabled; },
                        [&control] { control.SetEnabled(!control.Settings().enabled); }});

@@ -1,5 +1,6 @@
 #include "ui/monitor/LineMonitorEntry.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPointer>
 #include <memory>
@@ -14,9 +15,10 @@ namespace {
 QString AskSavePath(QWidget* owner) {
     QString preset = qEnvironmentVariable("DRAVENT_MONITOR_SAVE_PATH");
     if (!preset.isEmpty()) return preset;
-    return QFileDialog::getSaveFileName(owner, QStringLiteral("Сохранить строки монитора"),
-                                        QStringLiteral("монитор.tsv"),
-                                        QStringLiteral("Текст с табуляцией (*.tsv *.txt)"));
+    return QFileDialog::getSaveFileName(
+        owner, QCoreApplication::translate("LineMonitorEntry", "Сохранить строки монитора"),
+        QCoreApplication::translate("LineMonitorEntry", "монитор.tsv"),
+        QCoreApplication::translate("LineMonitorEntry", "Текст с табуляцией (*.tsv *.txt)"));
 }
 
 }  // namespace
@@ -29,7 +31,7 @@ LineMonitorContext WithProgramServices(LineMonitorContext context) {
 
 LineMonitorLookup AddLineMonitorEntry(CDraventDlg& window, const LineMonitorContext& context) {
     auto monitor = std::make_shared<QPointer<LineMonitorWindow>>();
-    window.Menu().Add({QStringLiteral("Монитор линии…"),
+    window.Menu().Add({QCoreApplication::translate("LineMonitorEntry", "Монитор линии…"),
                        QKeySequence(Qt::CTRL | Qt::Key_M),
                        {},
                        [&window, context = WithProgramServices(context), monitor] {

@@ -1,5 +1,6 @@
 #include "ui/monitor/PositionReading.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "onvif/PtzReplies.h"
@@ -24,21 +25,25 @@ QString GenericText(double value) {
 }
 
 QString MoveWords(onvif::MoveStatus status) {
-    return status == onvif::MoveStatus::Moving ? QStringLiteral("движется")
-                                               : QStringLiteral("стоит");
+    return status == onvif::MoveStatus::Moving
+               ? QCoreApplication::translate("PositionReading", "движется")
+               : QCoreApplication::translate("PositionReading", "стоит");
 }
 
 QString IpStatusText(const onvif::PtzStatus& status) {
     const QString dash = QStringLiteral("—");
-    QString text = QStringLiteral("Положение: панорама %1   наклон %2   зум %3")
+    QString text = QCoreApplication::translate("PositionReading",
+                                               "Положение: панорама %1   наклон %2   зум %3")
                        .arg(status.panTilt ? GenericText(status.panTilt->first) : dash,
                             status.panTilt ? GenericText(status.panTilt->second) : dash,
                             status.zoom ? GenericText(*status.zoom) : dash);
     QStringList moves;
     if (status.panTiltMove != onvif::MoveStatus::Unknown)
-        moves << QStringLiteral("панорама и наклон: ") + MoveWords(status.panTiltMove);
+        moves << QCoreApplication::translate("PositionReading", "панорама и наклон: ") +
+                     MoveWords(status.panTiltMove);
     if (status.zoomMove != onvif::MoveStatus::Unknown)
-        moves << QStringLiteral("зум: ") + MoveWords(status.zoomMove);
+        moves << QCoreApplication::translate("PositionReading", "зум: ") +
+                     MoveWords(status.zoomMove);
     if (!moves.isEmpty()) text += QStringLiteral("   (%1)").arg(moves.join(QStringLiteral(", ")));
     return text;
 }
@@ -87,10 +92,11 @@ void PositionReading::WaitOver() {
 }
 
 QString PositionReading::Text() const {
-    if (noAnswer_) return QStringLiteral("Положение: нет ответа");
+    if (noAnswer_) return QCoreApplication::translate("PositionReading", "Положение: нет ответа");
     if (!ipText_.isEmpty()) return ipText_;
     if (!pan_ && !tilt_ && !zoom_) return {};
-    return QStringLiteral("Положение: панорама %1   наклон %2   зум %3")
+    return QCoreApplication::translate("PositionReading",
+                                       "Положение: панорама %1   наклон %2   зум %3")
         .arg(ValueOrDash(pan_, &PanValueText), ValueOrDash(tilt_, &TiltValueText),
              ValueOrDash(zoom_, &ZoomValueText));
 }

@@ -1,5 +1,6 @@
 #include "ui/onvif/IpCamerasEntry.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <memory>
@@ -12,7 +13,7 @@
 
 IpCamerasWindowLookup AddIpCamerasEntry(CDraventDlg& window, IpCameraControl& cameras) {
     auto ipCameras = std::make_shared<QPointer<IpCamerasWindow>>();
-    window.Menu().Add({QStringLiteral("IP-камеры (ONVIF)…"),
+    window.Menu().Add({QCoreApplication::translate("IpCamerasEntry", "IP-камеры (ONVIF)…"),
                        QKeySequence(Qt::CTRL | Qt::Key_I),
                        {},
                        [&window, &cameras, ipCameras] {
