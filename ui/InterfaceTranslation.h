@@ -1,6 +1,8 @@
 #pragma once
 // The interface's language in Qt: the system's UI languages, and the translations the build
 // embedded (the panel's English, Qt's own Russian) installed for the process.
+#include <QTranslator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,11 @@ std::vector<std::string> SystemUiLanguages();
 // written); StartInterfaceLanguage for the panel's own start.
 InterfaceLanguage ProfileInterfaceLanguage(Profile& profile);
 
-// Installs the panel's translation for the language and, where withQtOwn is set, Qt's own (its
-// standard buttons and dialogs). Russian needs only Qt's own: the panel's texts are Russian.
-// An application object must exist. False when an embedded translation could not be loaded.
-bool InstallInterfaceTranslations(InterfaceLanguage language, bool withQtOwn = true);
+// The embedded translations of the language: the panel's own for English (its texts are
+// Russian) and, where withQtOwn is set, Qt's own for Russian (its standard buttons and
+// dialogs). Empty where one could not be loaded (a warning says which).
+std::vector<std::unique_ptr<QTranslator>> LoadInterfaceTranslations(InterfaceLanguage language,
+                                                                    bool withQtOwn);
+
+// Loads them and installs them for the rest of the process; an application object must exist.
+void InstallInterfaceTranslations(InterfaceLanguage language, bool withQtOwn = true);

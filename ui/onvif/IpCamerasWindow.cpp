@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -119,6 +120,9 @@ QWidget* IpCamerasWindow::BuildList() {
     header->setSectionResizeMode(kName, QHeaderView::Stretch);
     header->setSectionResizeMode(kAddress, QHeaderView::Stretch);
     header->setSectionResizeMode(kState, QHeaderView::ResizeToContents);
+    // A narrow list scrolls rather than squeeze a stretched column below its caption.
+    header->setMinimumSectionSize(fontMetrics().horizontalAdvance(tr("Адрес")) +
+                                  2 * style()->pixelMetric(QStyle::PM_HeaderMargin));
     list_->verticalHeader()->hide();
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
