@@ -22,6 +22,8 @@ function(dravent_translation_resources out_sources)
     COMMAND ${DRAVENT_LRELEASE} -silent -removeidentical ${ts} -qm ${dir}/dravent_en.qm
     DEPENDS ${ts}
     VERBATIM)
+  # For the layout table too (tools/layout), which reads each window's English caption.
+  add_custom_target(dravent_translations_qm DEPENDS ${dir}/dravent_en.qm)
   configure_file(${DRAVENT_QT_TRANSLATIONS}/qtbase_ru.qm ${dir}/qtbase_ru.qm COPYONLY)
   file(CONFIGURE OUTPUT ${dir}/dravent_translations.qrc
        CONTENT "<RCC>\n  <qresource prefix=\"/i18n\">\n    <file>dravent_en.qm</file>\n    <file>qtbase_ru.qm</file>\n  </qresource>\n</RCC>\n")
