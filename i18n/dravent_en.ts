@@ -581,6 +581,11 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
         <source>система отбросила датаграмм: %1</source>
         <translation>datagrams the system dropped: %1</translation>
     </message>
+    <message>
+        <source>,</source>
+        <comment>decimal separator</comment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>IpCamerasEntry</name>

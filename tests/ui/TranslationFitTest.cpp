@@ -28,6 +28,7 @@
 #include "ui/PtzButton.h"
 #include "ui/WindowContexts.h"
 #include "ui/joystick/JoystickEntry.h"
+#include "ui/monitor/FrameWords.h"
 #include "ui/monitor/LineMonitorEntry.h"
 #include "ui/onvif/IpCamerasEntry.h"
 
@@ -242,6 +243,8 @@ private slots:
         QCOMPARE(panel.joystick()->windowTitle(), QStringLiteral("Joystick"));
         QCOMPARE(panel.ipCameras()->windowTitle(), QStringLiteral("IP cameras (ONVIF)"));
         QCOMPARE(QCoreApplication::translate("MessageBoxes", "Ошибка"), QStringLiteral("Error"));
+        QCOMPARE(PanValueText(32758), QStringLiteral("327.58°"));
+        QCOMPARE(ZoomValueText(65535), QStringLiteral("100.0 %"));
     }
 };
 

@@ -47,9 +47,10 @@ constexpr int kZoomFull = 65535;
 // Hundredths as "123,45", with a minus below zero.
 QString Hundredths(int value) {
     const int whole = std::abs(value);
-    return QStringLiteral("%1%2,%3")
+    return QStringLiteral("%1%2%3%4")
         .arg(value < 0 ? QStringLiteral("-") : QString())
         .arg(whole / 100)
+        .arg(DecimalSeparator())
         .arg(whole % 100, 2, 10, QChar('0'));
 }
 
@@ -217,9 +218,13 @@ QString TiltValueText(int raw) {
     return QCoreApplication::translate("FrameWords", "%1° (ниже горизонта)").arg(Hundredths(raw));
 }
 
+QChar DecimalSeparator() {
+    return QCoreApplication::translate("FrameWords", ",", "decimal separator").at(0);
+}
+
 QString ZoomValueText(int raw) {
     const int tenths = (raw * 1000 + kZoomFull / 2) / kZoomFull;
-    return QStringLiteral("%1,%2 %").arg(tenths / 10).arg(tenths % 10);
+    return QStringLiteral("%1%2%3 %").arg(tenths / 10).arg(DecimalSeparator()).arg(tenths % 10);
 }
 
 QString FrameWords(std::span<const uint8_t> bytes) {

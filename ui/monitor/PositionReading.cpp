@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <cmath>
 
 #include "onvif/PtzReplies.h"
 #include "protocol/LineEvent.h"
@@ -18,10 +19,10 @@ QString ValueOrDash(const std::optional<int>& raw, QString (*text)(int)) {
     return raw ? text(*raw) : QStringLiteral("—");
 }
 
-// Two places, with a decimal comma as the Pelco values have; never "-0,00".
+// Two places, with the decimal separator the Pelco values have; never "-0,00".
 QString GenericText(double value) {
-    const QString text = QString::number(value, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
-    return text == QStringLiteral("-0,00") ? text.mid(1) : text;
+    const double shown = std::abs(value) < 0.005 ? 0.0 : value;
+    return QString::number(shown, 'f', 2).replace(QLatin1Char('.'), DecimalSeparator());
 }
 
 QString MoveWords(onvif::MoveStatus status) {
