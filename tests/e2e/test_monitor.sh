@@ -58,7 +58,8 @@ round() {
     panel_wait_main
     keys_to "$MAIN_WIN" ctrl+m
     local monitor
-    monitor=$(window_wait "Монитор линии" 10) || die "$name: the monitor did not open"
+    monitor=$(window_wait "$(text_of "Монитор линии" LineMonitorWindow)" 10) ||
+        die "$name: the monitor did not open"
     # No window manager places it: off the main window, so the pad stays under the pointer.
     xdotool windowmove --sync "$monitor" 0 420
 
