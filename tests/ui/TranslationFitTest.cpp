@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -230,6 +231,21 @@ private slots:
                 clipped << name + QStringLiteral(": ") + text;
         }
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    }
+
+    // Qt's own words follow the language: a Russian operator's standard buttons are Russian.
+    void qtsOwnButtonsFollowTheLanguage_data() {
+        QTest::addColumn<InterfaceLanguage>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("ru") << InterfaceLanguage::Russian << QStringLiteral("Отмена");
+        QTest::newRow("en") << InterfaceLanguage::English << QStringLiteral("Cancel");
+    }
+    void qtsOwnButtonsFollowTheLanguage() {
+        QFETCH(InterfaceLanguage, language);
+        QFETCH(QString, cancel);
+        const Installed installed(language);
+        const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), cancel);
     }
 
     // The English is there: a caption of each kind of source reads in English.
