@@ -24,6 +24,8 @@
 #include "ui/CommandLine.h"
 #include "ui/ConfigDialog.h"
 #include "ui/DraventDlg.h"
+#include "ui/InterfaceTranslation.h"
+#include "ui/LanguageEntry.h"
 #include "ui/MainWindowCameraPanel.h"
 #include "ui/WindowContexts.h"
 #include "ui/joystick/JoystickEntry.h"
@@ -33,7 +35,16 @@
 #include "wiring/ProcessState.h"
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> answered = AnswerCommandLine(argc, argv)) return *answered;
+    // The help speaks the panel's language, read from the profile without writing it; Qt's own
+    // words ("Usage:") stay as they are.
+    const auto helpLanguage = [] {
+        QCoreApplication::setApplicationName(
+            QFileInfo(QCoreApplication::applicationFilePath()).baseName());
+        QtProfile profile;
+        InstallInterfaceTranslations(ProfileInterfaceLanguage(profile), false);
+    };
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv, helpLanguage))
+        return *answered;
     ForcePlatformForSession();
     QApplication application(argc, argv);
     // The windows are laid out in dialog units for compact controls: Fusion's margins fit them
@@ -44,6 +55,8 @@ int main(int argc, char* argv[]) {
         QFileInfo(QCoreApplication::applicationFilePath()).baseName());
 
     QtProfile profile;
+    // Before any text is made: the language is the profile's or the system's, for this run.
+    InstallInterfaceTranslations(StartInterfaceLanguage(profile, SystemUiLanguages()));
     // Before any window: the keyboard drive and the buttons ask how held keys repeat.
     QtWindowSystem windows(HeldKeyRepeatOfSession());
     QtMessageBoxes boxes;
@@ -87,6 +100,7 @@ int main(int argc, char* argv[]) {
                          LoadJoystickSettings(profile));
         const auto arrivals = WatchDeviceArrivals([&drive] { drive.DevicesChanged(); }, log);
         AddJoystickEntry(window, {drive, timers});
+        AddLanguageEntry(window, profile);
 
         const int result = window.exec();
         // No camera is left moving after the stick.

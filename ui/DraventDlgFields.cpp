@@ -14,7 +14,8 @@
 namespace {
 constexpr int kMaxSpeed = 100;
 constexpr int kFirstDevice = 1;
-constexpr std::string_view kDeviceOutOfRange = "Введите адрес от 1 до 64";
+constexpr std::string_view kDeviceOutOfRange =
+    QT_TRANSLATE_NOOP("MessageBoxes", "Введите адрес от 1 до 64");
 static_assert(kMaxDeviceAddress == 64, "the message names the last device address");
 }  // namespace
 

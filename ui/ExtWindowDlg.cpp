@@ -22,8 +22,8 @@ using namespace PanelControl;
 namespace {
 constexpr int kFirstPreset = 1;
 constexpr int kLastPreset = 255;
-constexpr std::string_view kPresetOutOfRange = "Введите адрес от 1 до 255";
-constexpr std::string_view kPanelCaption = "Дополнительно";
+constexpr std::string_view kPresetOutOfRange =
+    QT_TRANSLATE_NOOP("MessageBoxes", "Введите адрес от 1 до 255");
 
 struct ActionButton {
     int id;
@@ -125,7 +125,8 @@ void ExtWindowDlg::OnPresetNumberChanged() {
     const int remembered = context_.presetNumber;
     DoDataExchange(ExchangeDirection::Read);
     if (context_.presetNumber < kFirstPreset || context_.presetNumber > kLastPreset) {
-        context_.boxes.Show(kPresetOutOfRange, kErrorCaption, BoxIcon::Error, kPanelCaption);
+        context_.boxes.Show(kPresetOutOfRange, kErrorCaption, BoxIcon::Error,
+                            windowTitle().toStdString());
         context_.presetNumber = remembered;
     }
     // Restoring the text raises this handler once more, and that pass accepts it.

@@ -35,9 +35,12 @@ void MainWindowMenu::Add(MainWindowMenuEntry entry) {
     action->setShortcut(entry.shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     action->setCheckable(static_cast<bool>(entry.checked));
-    connect(action, &QAction::triggered, this, [run = std::move(entry.action)] { run(); });
+    if (entry.action)
+        connect(action, &QAction::triggered, this, [run = std::move(entry.action)] { run(); });
+    else
+        action->setEnabled(false);
     window_->addAction(action);
-    entries_.push_back({action, std::move(entry.checked)});
+    entries_.push_back({action, std::move(entry.checked), std::move(entry.submenu)});
 }
 
 MainWindowMenu::WindowLookup MainWindowMenu::AddWindow(
@@ -106,7 +109,15 @@ void MainWindowMenu::OpenAt(QPoint globalPosition) {
     menu_->setAttribute(Qt::WA_DeleteOnClose);
     for (const Entry& entry : entries_) {
         if (entry.checked) entry.action->setChecked(entry.checked());
-        menu_->addAction(entry.action);
+        QMenu* into = menu_;
+        if (!entry.submenu.isEmpty()) {
+            into = menu_->findChild<QMenu*>(entry.submenu, Qt::FindDirectChildrenOnly);
+            if (into == nullptr) {
+                into = menu_->addMenu(entry.submenu);
+                into->setObjectName(entry.submenu);
+            }
+        }
+        into->addAction(entry.action);
     }
     menu_->popup(globalPosition);
 }

@@ -29,6 +29,9 @@ struct MainWindowMenuEntry {
     // Set: a checkable entry, showing this state each time the menu opens.
     std::function<bool()> checked;
     std::function<void()> action;
+    // Set: the entry goes into the submenu of this title (made at its first entry). An entry
+    // without an action is a note, shown disabled.
+    QString submenu = {};
 };
 
 // A window the panel adds beside its own.
@@ -69,6 +72,7 @@ private:
     struct Entry {
         QAction* action;
         std::function<bool()> checked;
+        QString submenu;
     };
 
     bool OnFreeSpot(QPoint windowPosition) const;

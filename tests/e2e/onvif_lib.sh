@@ -9,7 +9,8 @@
     ONVIF_PASSWORD=kamera-7
     ONVIF_PORT=8080
     ONVIF_NUMBER=7
-    IPCAMS_CAPTION='IP-камеры \(ONVIF\)'
+    # A pattern for xdotool, in the language of the run.
+    IPCAMS_CAPTION=$(text_of "IP-камеры (ONVIF)" IpCamerasWindow | sed 's/[()]/\\&/g')
     GREEN=46,157,58          # the lamp's colours (ui/onvif/SessionStateTexts.cpp)
     RED=211,47,47
 }

@@ -115,19 +115,20 @@ last=$(onvif_since onvif | grep -E ' (ContinuousMove|Stop) ' | tail -n 1)
 
 note "preset 16 set and called from the extended panel"
 click "$MAIN_WIN" Vostrel OpenPanel
-ext=$(window_wait Дополнительно 10) || die "the extended panel did not open"
+extended=$(caption_of Дополнительно)
+ext=$(window_wait "$extended" 10) || die "the extended panel did not open"
 xdotool windowmove --sync "$ext" 700 0
 onvif_mark onvif
-click "$ext" Дополнительно Quick16
-click "$ext" Дополнительно SetPreset
+click "$ext" "$extended" Quick16
+click "$ext" "$extended" SetPreset
 onvif_wait onvif ' SetPreset preset=[^ ]+ name=16$' || fail "no SetPreset of preset 16"
 stored=$(onvif_since onvif | sed -n 's/.* SetPreset preset=\([^ ]*\).*/\1/p' | tail -n 1)
-click "$ext" Дополнительно GoToPreset
+click "$ext" "$extended" GoToPreset
 onvif_wait onvif " GotoPreset .*preset=$stored( |\$)" &&
     note "ok: SetPreset stored preset $stored, GotoPreset called it" ||
     fail "no GotoPreset of preset ${stored:-?}:"$'\n'"$(onvif_since onvif)"
 keys_to "$ext" Escape
-wait_for 5 window_gone Дополнительно || fail "the extended panel did not close"
+wait_for 5 window_gone "$extended" || fail "the extended panel did not close"
 
 # ---- killed mid-hold -----------------------------------------------------------------------
 

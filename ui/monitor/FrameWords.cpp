@@ -1,5 +1,6 @@
 #include "ui/monitor/FrameWords.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -46,14 +47,15 @@ constexpr int kZoomFull = 65535;
 // Hundredths as "123,45", with a minus below zero.
 QString Hundredths(int value) {
     const int whole = std::abs(value);
-    return QStringLiteral("%1%2,%3")
+    return QStringLiteral("%1%2%3%4")
         .arg(value < 0 ? QStringLiteral("-") : QString())
         .arg(whole / 100)
+        .arg(DecimalSeparator())
         .arg(whole % 100, 2, 10, QChar('0'));
 }
 
 QString Unknown(const FrameFields& f) {
-    return QStringLiteral("неизвестная команда %1")
+    return QCoreApplication::translate("FrameWords", "неизвестная команда %1")
         .arg(BytesHex(std::array{f.command1, f.command2, f.data1, f.data2}));
 }
 
@@ -62,24 +64,28 @@ QString MotionWords(const FrameFields& f) {
         kPanRight | kPanLeft | kTiltUp | kTiltDown | kZoomTele | kZoomWide | kFocusFar;
     if ((f.command1 & ~kFocusNear) != 0 || (f.command2 & ~kKnown) != 0) return Unknown(f);
     if (f.command1 == 0 && f.command2 == 0) {
-        return f.data1 == 0 && f.data2 == 0 ? QStringLiteral("стоп") : Unknown(f);
+        return f.data1 == 0 && f.data2 == 0 ? QCoreApplication::translate("FrameWords", "стоп")
+                                            : Unknown(f);
     }
     QStringList words;
     const bool pan = f.command2 & (kPanLeft | kPanRight);
     const bool tilt = f.command2 & (kTiltUp | kTiltDown);
-    if (f.command2 & kPanLeft) words << QStringLiteral("влево");
-    if (f.command2 & kPanRight) words << QStringLiteral("вправо");
-    if (f.command2 & kTiltUp) words << QStringLiteral("вверх");
-    if (f.command2 & kTiltDown) words << QStringLiteral("вниз");
+    if (f.command2 & kPanLeft) words << QCoreApplication::translate("FrameWords", "влево");
+    if (f.command2 & kPanRight) words << QCoreApplication::translate("FrameWords", "вправо");
+    if (f.command2 & kTiltUp) words << QCoreApplication::translate("FrameWords", "вверх");
+    if (f.command2 & kTiltDown) words << QCoreApplication::translate("FrameWords", "вниз");
     if (pan && tilt) {
-        words << QStringLiteral("скорость %1/%2").arg(f.data1).arg(f.data2);
+        words << QCoreApplication::translate("FrameWords", "скорость %1/%2")
+                     .arg(f.data1)
+                     .arg(f.data2);
     } else if (pan || tilt) {
-        words << QStringLiteral("скорость %1").arg(pan ? f.data1 : f.data2);
+        words << QCoreApplication::translate("FrameWords", "скорость %1")
+                     .arg(pan ? f.data1 : f.data2);
     }
-    if (f.command2 & kZoomTele) words << QStringLiteral("приблизить");
-    if (f.command2 & kZoomWide) words << QStringLiteral("отдалить");
-    if (f.command2 & kFocusFar) words << QStringLiteral("фокус дальше");
-    if (f.command1 & kFocusNear) words << QStringLiteral("фокус ближе");
+    if (f.command2 & kZoomTele) words << QCoreApplication::translate("FrameWords", "приблизить");
+    if (f.command2 & kZoomWide) words << QCoreApplication::translate("FrameWords", "отдалить");
+    if (f.command2 & kFocusFar) words << QCoreApplication::translate("FrameWords", "фокус дальше");
+    if (f.command1 & kFocusNear) words << QCoreApplication::translate("FrameWords", "фокус ближе");
     return words.join(QStringLiteral(", "));
 }
 
@@ -87,41 +93,55 @@ QString MotionWords(const FrameFields& f) {
 QString GoToPresetWords(int preset) {
     using namespace ReservedPreset;
     const auto reserved = [preset](const QString& function) {
-        return QStringLiteral("%1 (предустановка %2)").arg(function).arg(preset);
+        return QCoreApplication::translate("FrameWords", "%1 (предустановка %2)")
+            .arg(function)
+            .arg(preset);
     };
     if (preset >= kAutoScanSpeed1 && preset < kAutoScanSpeed1 + 3) {
-        return reserved(
-            QStringLiteral("скорость автосканирования %1").arg(preset - kAutoScanSpeed1 + 1));
+        return reserved(QCoreApplication::translate("FrameWords", "скорость автосканирования %1")
+                            .arg(preset - kAutoScanSpeed1 + 1));
     }
     if (preset >= kAutoPanSpeed1 && preset < kAutoPanSpeed1 + 3) {
-        return reserved(
-            QStringLiteral("скорость автопанорамы %1").arg(preset - kAutoPanSpeed1 + 1));
+        return reserved(QCoreApplication::translate("FrameWords", "скорость автопанорамы %1")
+                            .arg(preset - kAutoPanSpeed1 + 1));
     }
     switch (preset) {
-        case kAuxOn: return reserved(QStringLiteral("AUX вкл."));
-        case kAuxOff: return reserved(QStringLiteral("AUX выкл."));
-        case kLeftLimit: return reserved(QStringLiteral("сброс"));
-        case kMenu: return reserved(QStringLiteral("меню камеры"));
-        case kScanPanOff: return reserved(QStringLiteral("автосканирование и автопанорама выкл."));
-        case kAutoScan: return reserved(QStringLiteral("автосканирование"));
-        case kAutoPan: return reserved(QStringLiteral("автопанорама"));
-        default: return QStringLiteral("перейти к предустановке %1").arg(preset);
+        case kAuxOn: return reserved(QCoreApplication::translate("FrameWords", "AUX вкл."));
+        case kAuxOff: return reserved(QCoreApplication::translate("FrameWords", "AUX выкл."));
+        case kLeftLimit: return reserved(QCoreApplication::translate("FrameWords", "сброс"));
+        case kMenu: return reserved(QCoreApplication::translate("FrameWords", "меню камеры"));
+        case kScanPanOff:
+            return reserved(
+                QCoreApplication::translate("FrameWords", "автосканирование и автопанорама выкл."));
+        case kAutoScan:
+            return reserved(QCoreApplication::translate("FrameWords", "автосканирование"));
+        case kAutoPan: return reserved(QCoreApplication::translate("FrameWords", "автопанорама"));
+        default:
+            return QCoreApplication::translate("FrameWords", "перейти к предустановке %1")
+                .arg(preset);
     }
 }
 
 QString SetPresetWords(int preset) {
     switch (preset) {
         case ReservedPreset::kLeftLimit:
-            return QStringLiteral("левая граница (записать предустановку %1)").arg(preset);
+            return QCoreApplication::translate("FrameWords",
+                                               "левая граница (записать предустановку %1)")
+                .arg(preset);
         case ReservedPreset::kRightLimit:
-            return QStringLiteral("правая граница (записать предустановку %1)").arg(preset);
-        default: return QStringLiteral("записать предустановку %1").arg(preset);
+            return QCoreApplication::translate("FrameWords",
+                                               "правая граница (записать предустановку %1)")
+                .arg(preset);
+        default:
+            return QCoreApplication::translate("FrameWords", "записать предустановку %1")
+                .arg(preset);
     }
 }
 
 QString ReplyWords(const FrameFields& f) {
-    if (f.command2 == kReplyA1Code) return QStringLiteral("ответ 0xA1: %1").arg(f.data2);
-    return QStringLiteral("ответ '%1': %2")
+    if (f.command2 == kReplyA1Code)
+        return QCoreApplication::translate("FrameWords", "ответ 0xA1: %1").arg(f.data2);
+    return QCoreApplication::translate("FrameWords", "ответ '%1': %2")
         .arg(QChar(char16_t{f.command2}))
         .arg(f.data1 * 256 + f.data2);
 }
@@ -130,10 +150,13 @@ QString ReplyWords(const FrameFields& f) {
 std::optional<QString> NumberedWords(uint8_t command, int number) {
     switch (command) {
         case kSetPreset: return SetPresetWords(number);
-        case kClearPreset: return QStringLiteral("стереть предустановку %1").arg(number);
+        case kClearPreset:
+            return QCoreApplication::translate("FrameWords", "стереть предустановку %1")
+                .arg(number);
         case kGoToPreset: return GoToPresetWords(number);
-        case kSetAux: return QStringLiteral("AUX %1 вкл.").arg(number);
-        case kClearAux: return QStringLiteral("AUX %1 выкл.").arg(number);
+        case kSetAux: return QCoreApplication::translate("FrameWords", "AUX %1 вкл.").arg(number);
+        case kClearAux:
+            return QCoreApplication::translate("FrameWords", "AUX %1 выкл.").arg(number);
         default: return std::nullopt;
     }
 }
@@ -144,12 +167,20 @@ QString ExtendedWords(const FrameFields& f) {
     }
     const int value = f.data1 * 256 + f.data2;
     switch (f.command2) {
-        case kQueryPan: return QStringLiteral("запрос положения: панорама");
-        case kQueryTilt: return QStringLiteral("запрос положения: наклон");
-        case kQueryZoom: return QStringLiteral("запрос положения: зум");
-        case kAnswerPan: return QStringLiteral("положение: панорама ") + PanValueText(value);
-        case kAnswerTilt: return QStringLiteral("положение: наклон ") + TiltValueText(value);
-        case kAnswerZoom: return QStringLiteral("положение: зум ") + ZoomValueText(value);
+        case kQueryPan:
+            return QCoreApplication::translate("FrameWords", "запрос положения: панорама");
+        case kQueryTilt:
+            return QCoreApplication::translate("FrameWords", "запрос положения: наклон");
+        case kQueryZoom: return QCoreApplication::translate("FrameWords", "запрос положения: зум");
+        case kAnswerPan:
+            return QCoreApplication::translate("FrameWords", "положение: панорама ") +
+                   PanValueText(value);
+        case kAnswerTilt:
+            return QCoreApplication::translate("FrameWords", "положение: наклон ") +
+                   TiltValueText(value);
+        case kAnswerZoom:
+            return QCoreApplication::translate("FrameWords", "положение: зум ") +
+                   ZoomValueText(value);
         default: break;
     }
     const bool reply = f.command2 == kReplyA1Code ||
@@ -165,9 +196,12 @@ QString CommandWords(const FrameFields& f) {
 QString DoubtWords(FrameDoubt doubt) {
     switch (doubt) {
         case FrameDoubt::None: return {};
-        case FrameDoubt::NoStart: return QStringLiteral("нет байта начала кадра");
-        case FrameDoubt::NoEnd: return QStringLiteral("нет байта конца кадра");
-        case FrameDoubt::BadChecksum: return QStringLiteral("контрольная сумма неверна");
+        case FrameDoubt::NoStart:
+            return QCoreApplication::translate("FrameWords", "нет байта начала кадра");
+        case FrameDoubt::NoEnd:
+            return QCoreApplication::translate("FrameWords", "нет байта конца кадра");
+        case FrameDoubt::BadChecksum:
+            return QCoreApplication::translate("FrameWords", "контрольная сумма неверна");
     }
     return {};
 }
@@ -177,21 +211,29 @@ QString DoubtWords(FrameDoubt doubt) {
 QString PanValueText(int raw) { return Hundredths(raw) + QStringLiteral("°"); }
 
 QString TiltValueText(int raw) {
-    if (raw == 0) return QStringLiteral("0,00° (горизонт)");
+    if (raw == 0) return QCoreApplication::translate("FrameWords", "0,00° (горизонт)");
     if (raw > kTiltBelowMost)
-        return QStringLiteral("%1° (выше горизонта)").arg(Hundredths(raw - kFullTurn));
-    return QStringLiteral("%1° (ниже горизонта)").arg(Hundredths(raw));
+        return QCoreApplication::translate("FrameWords", "%1° (выше горизонта)")
+            .arg(Hundredths(raw - kFullTurn));
+    return QCoreApplication::translate("FrameWords", "%1° (ниже горизонта)").arg(Hundredths(raw));
+}
+
+QChar DecimalSeparator() {
+    return QCoreApplication::translate("FrameWords", ",", "decimal separator").at(0);
 }
 
 QString ZoomValueText(int raw) {
     const int tenths = (raw * 1000 + kZoomFull / 2) / kZoomFull;
-    return QStringLiteral("%1,%2 %").arg(tenths / 10).arg(tenths % 10);
+    return QStringLiteral("%1%2%3 %").arg(tenths / 10).arg(DecimalSeparator()).arg(tenths % 10);
 }
 
 QString FrameWords(std::span<const uint8_t> bytes) {
     const std::optional<FrameFields> fields = ReadFrameFields(bytes);
-    if (!fields) return QStringLiteral("не кадр, байт: %1").arg(bytes.size());
-    QString words = QStringLiteral("Камера %1: %2").arg(fields->device).arg(CommandWords(*fields));
+    if (!fields)
+        return QCoreApplication::translate("FrameWords", "не кадр, байт: %1").arg(bytes.size());
+    QString words = QCoreApplication::translate("FrameWords", "Камера %1: %2")
+                        .arg(fields->device)
+                        .arg(CommandWords(*fields));
     if (fields->doubt != FrameDoubt::None)
         words += QStringLiteral(" — ") + DoubtWords(fields->doubt);
     return words;
@@ -207,17 +249,21 @@ QString RowMeaning(const LineEvent& event) {
             return words.endsWith(reason) ? words : words + QStringLiteral(" — ") + reason;
         }
         case LineVerdict::StrayBytes:
-            return QStringLiteral("пропущено до начала кадра, байт: %1").arg(event.length);
+            return QCoreApplication::translate("FrameWords", "пропущено до начала кадра, байт: %1")
+                .arg(event.length);
         case LineVerdict::ShortDatagram:
-            return QStringLiteral("короткая датаграмма, байт: %1").arg(event.length);
+            return QCoreApplication::translate("FrameWords", "короткая датаграмма, байт: %1")
+                .arg(event.length);
         case LineVerdict::NotFromEndpoint: {
-            const QString reason = QStringLiteral("отброшено: не от камеры");
+            const QString reason =
+                QCoreApplication::translate("FrameWords", "отброшено: не от камеры");
             return ReadFrameFields(event.Bytes())
                        ? QStringLiteral("%1 (%2)").arg(reason, FrameWords(event.Bytes()))
                        : reason;
         }
         case LineVerdict::SystemDropped:
-            return QStringLiteral("система отбросила датаграмм: %1").arg(event.systemDropped);
+            return QCoreApplication::translate("FrameWords", "система отбросила датаграмм: %1")
+                .arg(event.systemDropped);
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "ui/monitor/LineColumns.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
 
@@ -30,9 +31,10 @@ QString TimeText(LineEvent::Time time, const QTimeZone& zone) {
 
 QString DirectionText(LineDirection direction) {
     switch (direction) {
-        case LineDirection::Sent: return QStringLiteral("отправлено");
-        case LineDirection::Received: return QStringLiteral("получено");
-        case LineDirection::ReceivedRelayed: return QStringLiteral("получено и переслано");
+        case LineDirection::Sent: return QCoreApplication::translate("LineColumns", "отправлено");
+        case LineDirection::Received: return QCoreApplication::translate("LineColumns", "получено");
+        case LineDirection::ReceivedRelayed:
+            return QCoreApplication::translate("LineColumns", "получено и переслано");
     }
     return {};
 }
@@ -58,6 +60,10 @@ QString RowBytesText(const LineEvent& event) {
 }
 
 QStringList ColumnTitles() {
-    return {QStringLiteral("Время"),    QStringLiteral("Направление"), QStringLiteral("Линия"),
-            QStringLiteral("Протокол"), QStringLiteral("Байты"),       QStringLiteral("Значение")};
+    return {QCoreApplication::translate("LineColumns", "Время"),
+            QCoreApplication::translate("LineColumns", "Направление"),
+            QCoreApplication::translate("LineColumns", "Линия"),
+            QCoreApplication::translate("LineColumns", "Протокол"),
+            QCoreApplication::translate("LineColumns", "Байты"),
+            QCoreApplication::translate("LineColumns", "Значение")};
 }

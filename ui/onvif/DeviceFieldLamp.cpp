@@ -49,8 +49,8 @@ void DeviceFieldLamp::Update() {
     if (camera == listed.end()) return Show(Look::Plain, plainTip_);
     const onvif::SessionStatus status = cameras_.StatusOf(number);
     const QString who = camera->name.isEmpty()
-                            ? QStringLiteral("IP-камера %1").arg(number)
-                            : QStringLiteral("IP-камера %1 «%2»").arg(number).arg(camera->name);
+                            ? tr("IP-камера %1").arg(number)
+                            : tr("IP-камера %1 «%2»").arg(number).arg(camera->name);
     Show(LookOf(status.state), who + QStringLiteral(": ") + SessionStatusTip(status));
 }
 

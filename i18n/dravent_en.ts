@@ -1,0 +1,1254 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>AxisEditor</name>
+    <message>
+        <source>Нет</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Поворот</source>
+        <translation>Pan</translation>
+    </message>
+    <message>
+        <source>Наклон</source>
+        <translation>Tilt</translation>
+    </message>
+    <message>
+        <source>Зум</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Инверсия: ось работает в обратную сторону</source>
+        <translation>Invert: the axis works the other way round</translation>
+    </message>
+    <message>
+        <source>Мёртвая зона: доля хода от центра, в которой камера стоит</source>
+        <translation>Dead zone: the share of travel from the centre in which the camera stays still</translation>
+    </message>
+</context>
+<context>
+    <name>BindingActionNames</name>
+    <message>
+        <source>Нет</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Перейти к предустановке</source>
+        <translation>Go to preset</translation>
+    </message>
+    <message>
+        <source>Установить предустановку</source>
+        <translation>Set preset</translation>
+    </message>
+    <message>
+        <source>Камера</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Следующая камера</source>
+        <translation>Next camera</translation>
+    </message>
+    <message>
+        <source>Предыдущая камера</source>
+        <translation>Previous camera</translation>
+    </message>
+    <message>
+        <source>Зум +</source>
+        <translation>Zoom +</translation>
+    </message>
+    <message>
+        <source>Зум −</source>
+        <translation>Zoom −</translation>
+    </message>
+    <message>
+        <source>Фокус дальше</source>
+        <translation>Focus far</translation>
+    </message>
+    <message>
+        <source>Фокус ближе</source>
+        <translation>Focus near</translation>
+    </message>
+    <message>
+        <source>AUX вкл.</source>
+        <translation>AUX on</translation>
+    </message>
+    <message>
+        <source>AUX выкл.</source>
+        <translation>AUX off</translation>
+    </message>
+    <message>
+        <source>Меню камеры</source>
+        <translation>Camera menu</translation>
+    </message>
+    <message>
+        <source>Вверх</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Вниз</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Влево</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Вправо</source>
+        <translation>Right</translation>
+    </message>
+</context>
+<context>
+    <name>CameraEditor</name>
+    <message>
+        <source>Камера</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Номер устройства, которым панель выбирает эту камеру</source>
+        <translation>The device number by which the panel selects this camera</translation>
+    </message>
+    <message>
+        <source>Номер уст-ва:</source>
+        <translation>Device no.:</translation>
+    </message>
+    <message>
+        <source>Имя:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Адрес:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>узел[:порт], http://… или https://…</source>
+        <translation>host[:port], http://… or https://…</translation>
+    </message>
+    <message>
+        <source>Пользователь:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Пароль:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>пусто: прежний пароль</source>
+        <translation>empty: the previous password</translation>
+    </message>
+    <message>
+        <source>Профиль:</source>
+        <translation>Profile:</translation>
+    </message>
+    <message>
+        <source>Предустановка</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Предустановки камеры с нечисловыми именами: номер 1…255 вызывает их с панели</source>
+        <translation>The camera&apos;s presets with names that are not numbers: a number 1…255 calls them from the panel</translation>
+    </message>
+    <message>
+        <source>Номера
+предустановок:</source>
+        <translation>Preset
+numbers:</translation>
+    </message>
+    <message>
+        <source>первый с поворотом</source>
+        <translation>the first with pan and tilt</translation>
+    </message>
+    <message>
+        <source> (без PTZ)</source>
+        <translation> (no PTZ)</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSearch</name>
+    <message>
+        <source>Поиск камер</source>
+        <translation>Find cameras</translation>
+    </message>
+    <message>
+        <source>адрес для прямого запроса (необязательно)</source>
+        <translation>address to ask directly (optional)</translation>
+    </message>
+    <message>
+        <source>Найти</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Адрес</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Поиск…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>Найдено: %1</source>
+        <translation>Found: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateBox</name>
+    <message>
+        <source>Сертификат камеры</source>
+        <translation>Camera&apos;s certificate</translation>
+    </message>
+    <message>
+        <source>Доверять сертификату</source>
+        <translation>Trust the certificate</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Сертификат камеры изменился!&lt;/b&gt; Если камеру не перенастраивали, это может быть подмена.&lt;br&gt;Прежний (SHA-256): &lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;Показанный сейчас: %2</source>
+        <translation>&lt;b&gt;The camera&apos;s certificate has changed!&lt;/b&gt; If nobody set the camera up again, this may be an impostor.&lt;br&gt;Previous (SHA-256): &lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;Shown now: %2</translation>
+    </message>
+    <message>
+        <source>Камера показала сертификат, которому ещё нет доверия. Сверьте отпечаток с камерой.&lt;br&gt;Отпечаток (SHA-256): %1</source>
+        <translation>The camera showed a certificate that is not trusted yet. Compare the fingerprint with the camera.&lt;br&gt;Fingerprint (SHA-256): %1</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Чтобы доверять ему, сохраните камеру.</source>
+        <translation>&lt;br&gt;To trust it, save the camera.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+Настройки / Settings: ~/.config/Kelmora/%1.conf
+Подробно / More: man dravent
+</source>
+        <translation>
+Settings: ~/.config/Kelmora/%1.conf
+More: man dravent
+</translation>
+    </message>
+    <message>
+        <source>Показать эту справку и выйти.
+Show this help and exit.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.
+Show the version and exit.</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>Пульт управления PTZ-камерами видеонаблюдения: Pelco D по RS-485 или UDP.
+Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
+        <translation>Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationTemplate</name>
+    <message>
+        <source>Конфигурация</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>COM порт</source>
+        <translation>COM port</translation>
+    </message>
+    <message>
+        <source>Интернет по группам </source>
+        <translation>Network by groups </translation>
+    </message>
+    <message>
+        <source>Порт  COM</source>
+        <translation>COM  port</translation>
+    </message>
+    <message>
+        <source>Скорость</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>IP - адрес</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Интернет общие</source>
+        <translation>Network, common</translation>
+    </message>
+    <message>
+        <source>Маска</source>
+        <translation>Mask</translation>
+    </message>
+    <message>
+        <source>IP - Порт</source>
+        <translation>IP port</translation>
+    </message>
+    <message>
+        <source>Протокол</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Номера устройств</source>
+        <translation>Device numbers</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Использовать LAN</source>
+        <translation>Use LAN</translation>
+    </message>
+    <message>
+        <source>Использовать COM порт</source>
+        <translation>Use COM port</translation>
+    </message>
+    <message>
+        <source>Пример 3,5,7-10 </source>
+        <translation>Example 3,5,7-10 </translation>
+    </message>
+    <message>
+        <source>Прозрачность Shift+ или Shift-</source>
+        <translation>Opacity Shift+ or Shift-</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceFieldLamp</name>
+    <message>
+        <source>IP-камера %1</source>
+        <translation>IP camera %1</translation>
+    </message>
+    <message>
+        <source>IP-камера %1 «%2»</source>
+        <translation>IP camera %1 “%2”</translation>
+    </message>
+</context>
+<context>
+    <name>ExtendedPanelTemplate</name>
+    <message>
+        <source>Дополнительно</source>
+        <translation>Extended</translation>
+    </message>
+    <message>
+        <source>Предустановки</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Вып.</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>Записать</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Стереть</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Скор.1</source>
+        <translation>Spd 1</translation>
+    </message>
+    <message>
+        <source>Скор.2</source>
+        <translation>Spd 2</translation>
+    </message>
+    <message>
+        <source>Скор.3</source>
+        <translation>Spd 3</translation>
+    </message>
+    <message>
+        <source>Лев.Гр</source>
+        <translation>L.Lim</translation>
+    </message>
+    <message>
+        <source>Пр.Гр</source>
+        <translation>R.Lim</translation>
+    </message>
+</context>
+<context>
+    <name>FrameWords</name>
+    <message>
+        <source>неизвестная команда %1</source>
+        <translation>unknown command %1</translation>
+    </message>
+    <message>
+        <source>стоп</source>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <source>влево</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>вправо</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>вверх</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>вниз</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>скорость %1/%2</source>
+        <translation>speed %1/%2</translation>
+    </message>
+    <message>
+        <source>скорость %1</source>
+        <translation>speed %1</translation>
+    </message>
+    <message>
+        <source>приблизить</source>
+        <translation>zoom in</translation>
+    </message>
+    <message>
+        <source>отдалить</source>
+        <translation>zoom out</translation>
+    </message>
+    <message>
+        <source>фокус дальше</source>
+        <translation>focus far</translation>
+    </message>
+    <message>
+        <source>фокус ближе</source>
+        <translation>focus near</translation>
+    </message>
+    <message>
+        <source>%1 (предустановка %2)</source>
+        <translation>%1 (preset %2)</translation>
+    </message>
+    <message>
+        <source>скорость автосканирования %1</source>
+        <translation>auto scan speed %1</translation>
+    </message>
+    <message>
+        <source>скорость автопанорамы %1</source>
+        <translation>auto pan speed %1</translation>
+    </message>
+    <message>
+        <source>AUX вкл.</source>
+        <translation>AUX on</translation>
+    </message>
+    <message>
+        <source>AUX выкл.</source>
+        <translation>AUX off</translation>
+    </message>
+    <message>
+        <source>сброс</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>меню камеры</source>
+        <translation>camera menu</translation>
+    </message>
+    <message>
+        <source>автосканирование и автопанорама выкл.</source>
+        <translation>auto scan and auto pan off</translation>
+    </message>
+    <message>
+        <source>автосканирование</source>
+        <translation>auto scan</translation>
+    </message>
+    <message>
+        <source>автопанорама</source>
+        <translation>auto pan</translation>
+    </message>
+    <message>
+        <source>перейти к предустановке %1</source>
+        <translation>go to preset %1</translation>
+    </message>
+    <message>
+        <source>левая граница (записать предустановку %1)</source>
+        <translation>left limit (set preset %1)</translation>
+    </message>
+    <message>
+        <source>правая граница (записать предустановку %1)</source>
+        <translation>right limit (set preset %1)</translation>
+    </message>
+    <message>
+        <source>записать предустановку %1</source>
+        <translation>set preset %1</translation>
+    </message>
+    <message>
+        <source>ответ 0xA1: %1</source>
+        <translation>answer 0xA1: %1</translation>
+    </message>
+    <message>
+        <source>ответ &apos;%1&apos;: %2</source>
+        <translation>answer &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>стереть предустановку %1</source>
+        <translation>clear preset %1</translation>
+    </message>
+    <message>
+        <source>AUX %1 вкл.</source>
+        <translation>AUX %1 on</translation>
+    </message>
+    <message>
+        <source>AUX %1 выкл.</source>
+        <translation>AUX %1 off</translation>
+    </message>
+    <message>
+        <source>запрос положения: панорама</source>
+        <translation>position query: pan</translation>
+    </message>
+    <message>
+        <source>запрос положения: наклон</source>
+        <translation>position query: tilt</translation>
+    </message>
+    <message>
+        <source>запрос положения: зум</source>
+        <translation>position query: zoom</translation>
+    </message>
+    <message>
+        <source>положение: панорама </source>
+        <translation>position: pan </translation>
+    </message>
+    <message>
+        <source>положение: наклон </source>
+        <translation>position: tilt </translation>
+    </message>
+    <message>
+        <source>положение: зум </source>
+        <translation>position: zoom </translation>
+    </message>
+    <message>
+        <source>нет байта начала кадра</source>
+        <translation>no start-of-frame byte</translation>
+    </message>
+    <message>
+        <source>нет байта конца кадра</source>
+        <translation>no end-of-frame byte</translation>
+    </message>
+    <message>
+        <source>контрольная сумма неверна</source>
+        <translation>wrong checksum</translation>
+    </message>
+    <message>
+        <source>0,00° (горизонт)</source>
+        <translation>0.00° (horizon)</translation>
+    </message>
+    <message>
+        <source>%1° (выше горизонта)</source>
+        <translation>%1° (above the horizon)</translation>
+    </message>
+    <message>
+        <source>%1° (ниже горизонта)</source>
+        <translation>%1° (below the horizon)</translation>
+    </message>
+    <message>
+        <source>не кадр, байт: %1</source>
+        <translation>not a frame, bytes: %1</translation>
+    </message>
+    <message>
+        <source>Камера %1: %2</source>
+        <translation>Camera %1: %2</translation>
+    </message>
+    <message>
+        <source>пропущено до начала кадра, байт: %1</source>
+        <translation>skipped before a frame, bytes: %1</translation>
+    </message>
+    <message>
+        <source>короткая датаграмма, байт: %1</source>
+        <translation>short datagram, bytes: %1</translation>
+    </message>
+    <message>
+        <source>отброшено: не от камеры</source>
+        <translation>dropped: not from a camera</translation>
+    </message>
+    <message>
+        <source>система отбросила датаграмм: %1</source>
+        <translation>datagrams the system dropped: %1</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>decimal separator</comment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>IpCamerasEntry</name>
+    <message>
+        <source>IP-камеры (ONVIF)…</source>
+        <translation>IP cameras (ONVIF)…</translation>
+    </message>
+</context>
+<context>
+    <name>IpCamerasWindow</name>
+    <message>
+        <source>IP-камеры (ONVIF)</source>
+        <translation>IP cameras (ONVIF)</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Камеры</source>
+        <translation>Cameras</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Адрес</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Новая камера со свободным номером</source>
+        <translation>A new camera with a free number</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Связь и возможности</source>
+        <translation>Connection and features</translation>
+    </message>
+    <message>
+        <source>Пароли камер нельзя сохранить на этом компьютере: %1. Введённый пароль действует до закрытия панели.</source>
+        <translation>The cameras&apos; passwords cannot be stored on this computer: %1. A password typed in holds until the panel closes.</translation>
+    </message>
+    <message>
+        <source>Новая камера: заполните поля, «Проверить», затем «Сохранить».</source>
+        <translation>New camera: fill in the fields, “Check”, then “Save”.</translation>
+    </message>
+    <message>
+        <source>Все номера %1…%2 уже заняты камерами.</source>
+        <translation>All numbers %1…%2 are taken by cameras already.</translation>
+    </message>
+    <message>
+        <source>Камера ещё не проверена.</source>
+        <translation>The camera is not checked yet.</translation>
+    </message>
+    <message>
+        <source>Номер %1 уже занят камерой «%2».</source>
+        <translation>Number %1 is taken by camera “%2” already.</translation>
+    </message>
+    <message>
+        <source>Адрес не подходит: нужен узел[:порт], http://… или https://…</source>
+        <translation>The address does not fit: host[:port], http://… or https://… is needed</translation>
+    </message>
+    <message>
+        <source>Сохранено.</source>
+        <translation>Saved.</translation>
+    </message>
+    <message>
+        <source>Камера %1 удалена.</source>
+        <translation>Camera %1 removed.</translation>
+    </message>
+    <message>
+        <source>Проверка: подключение…</source>
+        <translation>Check: connecting…</translation>
+    </message>
+    <message>
+        <source>Проверка: </source>
+        <translation>Check: </translation>
+    </message>
+    <message>
+        <source>Состояние: </source>
+        <translation>State: </translation>
+    </message>
+    <message>
+        <source>Что умеет камера, будет видно после подключения.</source>
+        <translation>What the camera can do shows once it is connected.</translation>
+    </message>
+</context>
+<context>
+    <name>JoystickEntry</name>
+    <message>
+        <source>Джойстик…</source>
+        <translation>Joystick…</translation>
+    </message>
+    <message>
+        <source>Джойстик включён</source>
+        <translation>Joystick on</translation>
+    </message>
+</context>
+<context>
+    <name>JoystickWindow</name>
+    <message>
+        <source>Крестовина вверх</source>
+        <translation>Hat up</translation>
+    </message>
+    <message>
+        <source>Крестовина вправо</source>
+        <translation>Hat right</translation>
+    </message>
+    <message>
+        <source>Крестовина вниз</source>
+        <translation>Hat down</translation>
+    </message>
+    <message>
+        <source>Крестовина влево</source>
+        <translation>Hat left</translation>
+    </message>
+    <message>
+        <source>Ось %1</source>
+        <translation>Axis %1</translation>
+    </message>
+    <message>
+        <source>Джойстик</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>Джойстик включён</source>
+        <translation>Joystick on</translation>
+    </message>
+    <message>
+        <source>Оси</source>
+        <translation>Axes</translation>
+    </message>
+    <message>
+        <source>Отклонение</source>
+        <translation>Deflection</translation>
+    </message>
+    <message>
+        <source>Роль</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>Инверсия</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>Мёртвая зона</source>
+        <translation>Dead zone</translation>
+    </message>
+    <message>
+        <source>Кривая:</source>
+        <translation>Curve:</translation>
+    </message>
+    <message>
+        <source>Линейная</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Квадратичная</source>
+        <translation>Quadratic</translation>
+    </message>
+    <message>
+        <source>Квадратичная даёт точные малые скорости у центра</source>
+        <translation>Quadratic gives fine low speeds near the centre</translation>
+    </message>
+    <message>
+        <source>Ограничить скоростью слайдера</source>
+        <translation>Cap at the slider&apos;s speed</translation>
+    </message>
+    <message>
+        <source>Кнопки и крестовина</source>
+        <translation>Buttons and hat</translation>
+    </message>
+    <message>
+        <source>Назначения кнопок</source>
+        <translation>Button bindings</translation>
+    </message>
+    <message>
+        <source>Действие</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Кнопка %1</source>
+        <translation>Button %1</translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>Заполнить настройки значениями по умолчанию</source>
+        <translation>Fill the settings with the default values</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Джойстик не подключён</source>
+        <translation>No joystick connected</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardDrive</name>
+    <message>
+        <source>Влево (←)</source>
+        <translation>Left (←)</translation>
+    </message>
+    <message>
+        <source>Вправо (→)</source>
+        <translation>Right (→)</translation>
+    </message>
+    <message>
+        <source>Вверх (↑)</source>
+        <translation>Up (↑)</translation>
+    </message>
+    <message>
+        <source>Вниз (↓)</source>
+        <translation>Down (↓)</translation>
+    </message>
+    <message>
+        <source>Влево и вверх (← ↑, Num 7)</source>
+        <translation>Left and up (← ↑, Num 7)</translation>
+    </message>
+    <message>
+        <source>Вправо и вверх (→ ↑, Num 9)</source>
+        <translation>Right and up (→ ↑, Num 9)</translation>
+    </message>
+    <message>
+        <source>Влево и вниз (← ↓, Num 1)</source>
+        <translation>Left and down (← ↓, Num 1)</translation>
+    </message>
+    <message>
+        <source>Вправо и вниз (→ ↓, Num 3)</source>
+        <translation>Right and down (→ ↓, Num 3)</translation>
+    </message>
+    <message>
+        <source>Приблизить (Num +)</source>
+        <translation>Zoom in (Num +)</translation>
+    </message>
+    <message>
+        <source>Отдалить (Num -)</source>
+        <translation>Zoom out (Num -)</translation>
+    </message>
+    <message>
+        <source>Фокус дальше (PgUp)</source>
+        <translation>Focus far (PgUp)</translation>
+    </message>
+    <message>
+        <source>Фокус ближе (PgDn)</source>
+        <translation>Focus near (PgDn)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageEntry</name>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Как в системе</source>
+        <translation>As the system</translation>
+    </message>
+    <message>
+        <source>Действует со следующего запуска</source>
+        <translation>Applies from the next start</translation>
+    </message>
+</context>
+<context>
+    <name>LineColumns</name>
+    <message>
+        <source>отправлено</source>
+        <translation>sent</translation>
+    </message>
+    <message>
+        <source>получено</source>
+        <translation>received</translation>
+    </message>
+    <message>
+        <source>получено и переслано</source>
+        <translation>received and relayed</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Направление</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Линия</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Протокол</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Байты</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Meaning</translation>
+    </message>
+</context>
+<context>
+    <name>LineMonitorEntry</name>
+    <message>
+        <source>Сохранить строки монитора</source>
+        <translation>Save the monitor&apos;s rows</translation>
+    </message>
+    <message>
+        <source>монитор.tsv</source>
+        <translation>monitor.tsv</translation>
+    </message>
+    <message>
+        <source>Текст с табуляцией (*.tsv *.txt)</source>
+        <translation>Tab-separated text (*.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>Монитор линии…</source>
+        <translation>Line monitor…</translation>
+    </message>
+</context>
+<context>
+    <name>LineMonitorWindow</name>
+    <message>
+        <source>Монитор линии</source>
+        <translation>Line monitor</translation>
+    </message>
+    <message>
+        <source>принято и передано</source>
+        <translation>received and relayed</translation>
+    </message>
+    <message>
+        <source>IP-камера 64 (255.255.255.255:65535)</source>
+        <translation>IP camera 64 (255.255.255.255:65535)</translation>
+    </message>
+    <message>
+        <source>Протокол</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Камера:</source>
+        <translation>Camera:</translation>
+    </message>
+    <message>
+        <source>все</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Направление:</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Отправленные</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Принятые</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Положение</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Следить</source>
+        <translation>Follow</translation>
+    </message>
+    <message>
+        <source>Строк: %1   отброшено: %2</source>
+        <translation>Rows: %1   dropped: %2</translation>
+    </message>
+    <message>
+        <source>   задержано паузой: %1</source>
+        <translation>   held by the pause: %1</translation>
+    </message>
+    <message>
+        <source>   система отбросила датаграмм: %1</source>
+        <translation>   datagrams the system dropped: %1</translation>
+    </message>
+    <message>
+        <source>Ответы камеры: </source>
+        <translation>Camera&apos;s answers: </translation>
+    </message>
+    <message>
+        <source>Запросить панораму, наклон и зум камеры (F5)</source>
+        <translation>Ask for the camera&apos;s pan, tilt and zoom (F5)</translation>
+    </message>
+    <message>
+        <source>в Pelco P нет стандартного запроса положения</source>
+        <translation>Pelco P has no standard position query</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить %1: %2</source>
+        <translation>Could not save %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowTemplate</name>
+    <message>
+        <source>Настр.</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Меню</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>PTZ управление</source>
+        <translation>PTZ control</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>уст-ва</source>
+        <translation>no.</translation>
+    </message>
+    <message>
+        <source>Скор.</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Вкл.</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Выкл</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Настроить</source>
+        <translation>Setup</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Введите целое число.</source>
+        <translation>Enter a whole number.</translation>
+    </message>
+    <message>
+        <source>Введите не более %1 знаков.</source>
+        <translation>Enter no more than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Введите адрес от 1 до 64</source>
+        <translation>Enter an address from 1 to 64</translation>
+    </message>
+    <message>
+        <source>Введите адрес от 1 до 255</source>
+        <translation>Enter an address from 1 to 255</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Неправильные настройки COM порта</source>
+        <translation>Wrong COM port settings</translation>
+    </message>
+    <message>
+        <source>Невозможно инициализировать порт</source>
+        <translation>Cannot initialise the port</translation>
+    </message>
+    <message>
+        <source>Ошибка порта</source>
+        <translation>Port error</translation>
+    </message>
+    <message>
+        <source>Ошибка инициализации WinSock</source>
+        <translation>WinSock initialisation error</translation>
+    </message>
+    <message>
+        <source>Ошибка настройки соединения (1)</source>
+        <translation>Connection set-up error (1)</translation>
+    </message>
+    <message>
+        <source>Ошибка настройки соединения (3)</source>
+        <translation>Connection set-up error (3)</translation>
+    </message>
+    <message>
+        <source>Ошибка настройки соединения (4)</source>
+        <translation>Connection set-up error (4)</translation>
+    </message>
+</context>
+<context>
+    <name>OfferText</name>
+    <message>
+        <source>есть</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>без самоостановки</source>
+        <translation>no self-stop</translation>
+    </message>
+    <message>
+        <source>от %1 до %2 с (движение идёт %3 с)</source>
+        <translation>%1 to %2 s (a move runs %3 s)</translation>
+    </message>
+    <message>
+        <source>Поворот и наклон: %1</source>
+        <translation>Pan and tilt: %1</translation>
+    </message>
+    <message>
+        <source>Трансфокатор: %1</source>
+        <translation>Zoom: %1</translation>
+    </message>
+    <message>
+        <source>Фокус: %1</source>
+        <translation>Focus: %1</translation>
+    </message>
+    <message>
+        <source>Предустановки: %1</source>
+        <translation>Presets: %1</translation>
+    </message>
+    <message>
+        <source>Доп. команды: %1</source>
+        <translation>Auxiliary commands: %1</translation>
+    </message>
+    <message>
+        <source>Тайм-аут движения: %1</source>
+        <translation>Move timeout: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OnvifRow</name>
+    <message>
+        <source>IP-камера %1: %2</source>
+        <translation>IP camera %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PositionReading</name>
+    <message>
+        <source>движется</source>
+        <translation>moving</translation>
+    </message>
+    <message>
+        <source>стоит</source>
+        <translation>still</translation>
+    </message>
+    <message>
+        <source>Положение: панорама %1   наклон %2   зум %3</source>
+        <translation>Position: pan %1   tilt %2   zoom %3</translation>
+    </message>
+    <message>
+        <source>панорама и наклон: </source>
+        <translation>pan and tilt: </translation>
+    </message>
+    <message>
+        <source>зум: </source>
+        <translation>zoom: </translation>
+    </message>
+    <message>
+        <source>Положение: нет ответа</source>
+        <translation>Position: no answer</translation>
+    </message>
+</context>
+<context>
+    <name>RowCells</name>
+    <message>
+        <source>состояние</source>
+        <translation>state</translation>
+    </message>
+    <message>
+        <source>не выполнено</source>
+        <translation>not done</translation>
+    </message>
+    <message>
+        <source>IP-камера %1 (%2)</source>
+        <translation>IP camera %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SessionStateTexts</name>
+    <message>
+        <source>не подключена</source>
+        <translation>not connected</translation>
+    </message>
+    <message>
+        <source>подключение…</source>
+        <translation>connecting…</translation>
+    </message>
+    <message>
+        <source>подключена</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>нет связи</source>
+        <translation>no connection</translation>
+    </message>
+    <message>
+        <source>неверный пароль</source>
+        <translation>wrong password</translation>
+    </message>
+    <message>
+        <source>камера отказала</source>
+        <translation>camera refused</translation>
+    </message>
+    <message>
+        <source>новый сертификат</source>
+        <translation>new certificate</translation>
+    </message>
+    <message>
+        <source>сертификат изменился</source>
+        <translation>certificate changed</translation>
+    </message>
+</context>
+</TS>
