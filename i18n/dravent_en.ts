@@ -326,6 +326,213 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
     </message>
 </context>
 <context>
+    <name>DetailText</name>
+    <message>
+        <source>нет профиля с PTZ</source>
+        <translation>no profile with PTZ</translation>
+    </message>
+    <message>
+        <source>нет профиля %1</source>
+        <translation>no profile %1</translation>
+    </message>
+    <message>
+        <source>у профиля %1 нет PTZ</source>
+        <translation>profile %1 has no PTZ</translation>
+    </message>
+    <message>
+        <source>это не адрес камеры: «%1»</source>
+        <translation>not a camera address: \&quot;%1\&quot;</translation>
+    </message>
+    <message>
+        <source>нет службы медиа</source>
+        <translation>no media service</translation>
+    </message>
+    <message>
+        <source>нет службы PTZ</source>
+        <translation>no PTZ service</translation>
+    </message>
+    <message>
+        <source>профиль %1 не умеет непрерывное движение</source>
+        <translation>profile %1 cannot move continuously</translation>
+    </message>
+    <message>
+        <source>профиль %1</source>
+        <translation>profile %1</translation>
+    </message>
+    <message>
+        <source>камера отвергла ключ и после новой сверки часов</source>
+        <translation>token refused after the clock was read again</translation>
+    </message>
+    <message>
+        <source>не остановлена: %1</source>
+        <translation>not stopped: %1</translation>
+    </message>
+    <message>
+        <source>нет предустановки %1</source>
+        <translation>no preset %1</translation>
+    </message>
+    <message>
+        <source>нет предустановки с номером %1</source>
+        <translation>no preset number %1</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>fault</translation>
+    </message>
+    <message>
+        <source>нет ответа за %1 мс</source>
+        <translation>no answer within %1 ms</translation>
+    </message>
+    <message>
+        <source>HTTP 401: камера не приняла пользователя и пароль</source>
+        <translation>HTTP 401: the camera refused the user and password</translation>
+    </message>
+    <message>
+        <source>сертификат камеры не подтверждён</source>
+        <translation>the camera&apos;s certificate is not confirmed</translation>
+    </message>
+    <message>
+        <source>камера показывает не тот сертификат, что был подтверждён</source>
+        <translation>the camera shows another certificate than the pinned one</translation>
+    </message>
+    <message>
+        <source>ответила</source>
+        <translation>answered</translation>
+    </message>
+    <message>
+        <source>недоступна</source>
+        <translation>unreachable</translation>
+    </message>
+    <message>
+        <source>нет ответа вовремя</source>
+        <translation>no answer in time</translation>
+    </message>
+    <message>
+        <source>нет доступа</source>
+        <translation>not authorized</translation>
+    </message>
+    <message>
+        <source>сертификат неизвестен</source>
+        <translation>certificate not known</translation>
+    </message>
+    <message>
+        <source>сертификат изменился</source>
+        <translation>certificate changed</translation>
+    </message>
+    <message>
+        <source>отменено</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>в соединении отказано</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>камера закрыла соединение</source>
+        <translation>the camera closed the connection</translation>
+    </message>
+    <message>
+        <source>узел %1 не найден</source>
+        <translation>host %1 not found</translation>
+    </message>
+    <message>
+        <source>время соединения истекло</source>
+        <translation>the connection timed out</translation>
+    </message>
+    <message>
+        <source>не удалось установить TLS-соединение</source>
+        <translation>the TLS handshake failed</translation>
+    </message>
+    <message>
+        <source>сеть недоступна</source>
+        <translation>the network is not available</translation>
+    </message>
+    <message>
+        <source>ошибка прокси-сервера</source>
+        <translation>the proxy failed</translation>
+    </message>
+    <message>
+        <source>ошибка сети %1</source>
+        <translation>network error %1</translation>
+    </message>
+    <message>
+        <source>XML с ошибками</source>
+        <translation>not well-formed XML</translation>
+    </message>
+    <message>
+        <source>слишком большой документ</source>
+        <translation>document too large</translation>
+    </message>
+    <message>
+        <source>слишком глубокая вложенность элементов</source>
+        <translation>elements nested too deep</translation>
+    </message>
+    <message>
+        <source>слишком много элементов</source>
+        <translation>too many elements</translation>
+    </message>
+    <message>
+        <source>в документе есть DTD</source>
+        <translation>document has a DTD</translation>
+    </message>
+    <message>
+        <source>пустой документ</source>
+        <translation>empty document</translation>
+    </message>
+    <message>
+        <source>в ответе нет %1</source>
+        <translation>no %1 in the reply</translation>
+    </message>
+    <message>
+        <source>неверное значение %1: «%2»</source>
+        <translation>%1 is not valid: \&quot;%2\&quot;</translation>
+    </message>
+    <message>
+        <source>нет конверта SOAP 1.2</source>
+        <translation>no SOAP 1.2 envelope</translation>
+    </message>
+    <message>
+        <source>нет тела SOAP</source>
+        <translation>no body</translation>
+    </message>
+    <message>
+        <source>в теле ожидался %1</source>
+        <translation>expected %1 in the body</translation>
+    </message>
+    <message>
+        <source>служба связки ключей не отвечает</source>
+        <translation>no keychain service answers</translation>
+    </message>
+    <message>
+        <source>связка ключей отказала в доступе</source>
+        <translation>the keychain refused access</translation>
+    </message>
+    <message>
+        <source>связка ключей не умеет хранить пароли</source>
+        <translation>the keychain cannot keep passwords</translation>
+    </message>
+    <message>
+        <source>связка ключей не смогла удалить пароль</source>
+        <translation>the keychain could not delete the password</translation>
+    </message>
+    <message>
+        <source>связка ключей системы не ответила</source>
+        <translation>the system&apos;s keychain did not answer</translation>
+    </message>
+    <message>
+        <source>в этой сборке нет связки ключей</source>
+        <translation>this build has no keychain</translation>
+    </message>
+    <message>
+        <source>диспетчер учётных данных Windows отказал (%1)</source>
+        <translation>the Windows Credential Manager refused (%1)</translation>
+    </message>
+    <message>
+        <source>ошибка %1</source>
+        <translation>error %1</translation>
+    </message>
+</context>
+<context>
     <name>DeviceFieldLamp</name>
     <message>
         <source>IP-камера %1</source>
@@ -1249,6 +1456,233 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
     <message>
         <source>сертификат изменился</source>
         <translation>certificate changed</translation>
+    </message>
+</context>
+<context>
+    <name>ViscaWords</name>
+    <message>
+        <source>скорость %1</source>
+        <translation>speed %1</translation>
+    </message>
+    <message>
+        <source>влево</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>вправо</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>вверх</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>вниз</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>скорость %1/%2</source>
+        <translation>speed %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 (гнездо %2)</source>
+        <translation>%1 (socket %2)</translation>
+    </message>
+    <message>
+        <source>стоп</source>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <source>домой</source>
+        <translation>home</translation>
+    </message>
+    <message>
+        <source>приблизить, %1</source>
+        <translation>zoom in, %1</translation>
+    </message>
+    <message>
+        <source>отдалить, %1</source>
+        <translation>zoom out, %1</translation>
+    </message>
+    <message>
+        <source>зум стоп</source>
+        <translation>zoom stop</translation>
+    </message>
+    <message>
+        <source>фокус дальше, %1</source>
+        <translation>focus far, %1</translation>
+    </message>
+    <message>
+        <source>фокус ближе, %1</source>
+        <translation>focus near, %1</translation>
+    </message>
+    <message>
+        <source>фокус стоп</source>
+        <translation>focus stop</translation>
+    </message>
+    <message>
+        <source>автофокус</source>
+        <translation>auto focus</translation>
+    </message>
+    <message>
+        <source>ручной фокус</source>
+        <translation>manual focus</translation>
+    </message>
+    <message>
+        <source>записать память %1</source>
+        <translation>set memory %1</translation>
+    </message>
+    <message>
+        <source>перейти к памяти %1</source>
+        <translation>recall memory %1</translation>
+    </message>
+    <message>
+        <source>стереть память %1</source>
+        <translation>reset memory %1</translation>
+    </message>
+    <message>
+        <source>меню камеры</source>
+        <translation>camera menu</translation>
+    </message>
+    <message>
+        <source>назначить адреса</source>
+        <translation>address set</translation>
+    </message>
+    <message>
+        <source>адреса назначены, следующий %1</source>
+        <translation>addresses set, next %1</translation>
+    </message>
+    <message>
+        <source>очистить буферы</source>
+        <translation>clear buffers</translation>
+    </message>
+    <message>
+        <source>запрос положения</source>
+        <translation>position inquiry</translation>
+    </message>
+    <message>
+        <source>запрос зума</source>
+        <translation>zoom inquiry</translation>
+    </message>
+    <message>
+        <source>принято</source>
+        <translation>acknowledged</translation>
+    </message>
+    <message>
+        <source>выполнено</source>
+        <translation>completed</translation>
+    </message>
+    <message>
+        <source>положение: панорама %1, наклон %2</source>
+        <translation>position: pan %1, tilt %2</translation>
+    </message>
+    <message>
+        <source>зум: %1</source>
+        <translation>zoom: %1</translation>
+    </message>
+    <message>
+        <source>ответ на запрос</source>
+        <translation>inquiry answer</translation>
+    </message>
+    <message>
+        <source>ошибка: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message>
+        <source>сброс счётчика</source>
+        <translation>sequence reset</translation>
+    </message>
+    <message>
+        <source>счётчик сброшен</source>
+        <translation>sequence reset done</translation>
+    </message>
+    <message>
+        <source>ошибка номера</source>
+        <translation>sequence number error</translation>
+    </message>
+    <message>
+        <source>ошибка сообщения</source>
+        <translation>message error</translation>
+    </message>
+    <message>
+        <source>неизвестное сообщение</source>
+        <translation>unknown message</translation>
+    </message>
+    <message>
+        <source>Камера %1: %2</source>
+        <translation>Camera %1: %2</translation>
+    </message>
+    <message>
+        <source> (№ %1)</source>
+        <translation> (no. %1)</translation>
+    </message>
+    <message>
+        <source>неполный заголовок</source>
+        <translation>incomplete header</translation>
+    </message>
+    <message>
+        <source>неверная длина сообщения</source>
+        <translation>wrong message length</translation>
+    </message>
+    <message>
+        <source>синтаксическая ошибка</source>
+        <translation>syntax error</translation>
+    </message>
+    <message>
+        <source>буфер команд заполнен</source>
+        <translation>command buffer full</translation>
+    </message>
+    <message>
+        <source>команда отменена</source>
+        <translation>command cancelled</translation>
+    </message>
+    <message>
+        <source>нет такого гнезда</source>
+        <translation>no such socket</translation>
+    </message>
+    <message>
+        <source>команда невыполнима</source>
+        <translation>command not executable</translation>
+    </message>
+    <message>
+        <source>код %1</source>
+        <translation>code %1</translation>
+    </message>
+    <message>
+        <source>нет ответа</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>нет ответа на стоп</source>
+        <translation>no answer to the stop</translation>
+    </message>
+    <message>
+        <source>отказ: %1</source>
+        <translation>refused: %1</translation>
+    </message>
+    <message>
+        <source>отказ: ошибка сообщения</source>
+        <translation>refused: message error</translation>
+    </message>
+    <message>
+        <source>нет связи</source>
+        <translation>not connected</translation>
+    </message>
+    <message>
+        <source>подключена</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>не опрошена</source>
+        <translation>not yet asked</translation>
+    </message>
+    <message>
+        <source>предустановка %1: камера считает с %2</source>
+        <translation>preset %1: the camera counts from %2</translation>
+    </message>
+    <message>
+        <source>предустановка %1: у камеры только %2–%3</source>
+        <translation>preset %1: the camera has only %2–%3</translation>
     </message>
 </context>
 </TS>

@@ -141,9 +141,8 @@ struct Panel {
             timersMade.push_back(timer.get());
             return timer;
         };
-        LineMonitorContext monitorContext = LineMonitorContextOf(rig, main.Replies(), &cameras);
-        monitorContext.makeTimer = timers;
-        monitor = AddLineMonitorEntry(main, monitorContext);
+        monitor =
+            AddLineMonitorEntry(main, LineMonitorContextOf(rig, main.Replies(), timers, &cameras));
         IpCamera first;
         first.number = 1;
         first.name = QStringLiteral("Въезд");
@@ -154,8 +153,8 @@ struct Panel {
         cameras.cameras = {first, second};
         cameras.statuses[1] = {onvif::SessionState::Connected, {}, {}};
         cameras.statuses[2] = {onvif::SessionState::CertificateChanged, {}, {}};
-        ipCameras = AddIpCamerasEntry(main, cameras);
-        joystick = AddJoystickEntry(main, stick, timers);
+        ipCameras = AddIpCamerasEntry(main, {cameras});
+        joystick = AddJoystickEntry(main, {stick, timers});
     }
 
     // Every entry that opens a window ("…"), as the operator would.
