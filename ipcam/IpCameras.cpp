@@ -24,9 +24,15 @@ struct IpCameras::Camera {
         const onvif::Credentials credentials(settings.user, password);
         transport->SetCredentials(credentials);
         transport->SetPinnedFingerprint(settings.fingerprint);
-        session.Configure(
-            {settings.address, credentials, settings.profileToken, settings.presetNumbers});
+        Configure(credentials);
         session.Connect();
+    }
+
+    void Configure(const onvif::Credentials& credentials) {
+        std::map<QString, double> speeds;
+        for (const auto& [token, percent] : settings.presetSpeeds) speeds[token] = percent / 100.0;
+        session.Configure({settings.address, credentials, settings.profileToken,
+                           settings.presetNumbers, settings.presetNames, speeds});
     }
 
     IpCamera settings;

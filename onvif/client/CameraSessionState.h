@@ -63,10 +63,15 @@ struct CameraSession::State {
     void SendMove(const PtzVelocity& velocity);
     void SendStop(int attempt, std::uint64_t round);
     void StopAnswered(const TransportAnswer& answer, int attempt, std::uint64_t round, bool zero);
+    // The operator's name of a preset, else the camera's.
+    QString ShownNameOf(const QString& token) const;
     // The token of preset `number`; none tells the monitor so.
     std::optional<QString> KnownPreset(const QString& operation, int number);
+    // Posts a change of the preset list, `then` gets the answer; the list is read again after.
     void ChangePresets(const QString& operation, const QString& summary,
-                       std::function<SoapRequest(const Security&)> build);
+                       std::function<SoapRequest(const Security&)> build,
+                       std::function<void(const TransportAnswer&)> then = {});
+    void SendGotoPreset(const QString& summary, const QString& token);
 
     // Shared.
     void SetStatus(SessionState state, const QString& detail, const QByteArray& fingerprint = {});

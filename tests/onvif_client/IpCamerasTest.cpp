@@ -48,8 +48,8 @@ private:
     std::shared_ptr<FakeTransport> fake_;
 };
 
-const IpCamera kGate{3, "Gate", "127.0.0.1:8080", "admin", "", "", {}};
-const IpCamera kYard{9, "Yard", "127.0.0.2:8080", "operator", "", "", {}};
+const IpCamera kGate{3, "Gate", "127.0.0.1:8080", "admin", "", "", {}, {}, {}};
+const IpCamera kYard{9, "Yard", "127.0.0.2:8080", "operator", "", "", {}, {}, {}};
 
 struct CamerasRig {
     CamerasRig() {

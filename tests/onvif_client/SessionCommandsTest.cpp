@@ -55,7 +55,7 @@ TEST(SessionPresets, SetAndRemoveByNumberThenReadTheListAgain) {
     } cases[] = {
         {"new number", true, 3, "3", "<absent>"},
         {"overwrite the preset named 1", true, 1, "1", "tok-1"},
-        {"overwrite the settings' 5", true, 5, "5", "tok-gate"},
+        {"overwrite the settings' 5 under its name", true, 5, "Gate", "tok-gate"},
         {"remove by name", false, 1, nullptr, "tok-1"},
         {"remove by the settings' number", false, 5, nullptr, "tok-gate"},
     };
@@ -184,7 +184,7 @@ TEST(SessionStatusQuery, ThePositionIsRead) {
 
 TEST(SessionEvents, EachRequestAndAnswerIsToldWithoutTheCredentials) {
     CameraRig rig;
-    rig.Connect(CameraSettings{"127.0.0.1:8080", {"operator7", "hunter2-secret"}, {}, {}});
+    rig.Connect(CameraSettings{"127.0.0.1:8080", {"operator7", "hunter2-secret"}, {}, {}, {}, {}});
     rig.session.Move(PtzVelocity{std::pair{0.5, 0.0}, std::nullopt});
     rig.transport.Answer(rig.transport.posts.size() - 1,
                          Http(FaultDocument("err:InvalidArgVal", "Bad velocity"), 400));
@@ -195,5 +195,35 @@ TEST(SessionEvents, EachRequestAndAnswerIsToldWithoutTheCredentials) {
     for (const auto& event : rig.events) {
         EXPECT_FALSE(event.summary.contains("hunter2")) << event.summary.toStdString();
         EXPECT_FALSE(event.summary.contains("operator7")) << event.summary.toStdString();
+    }
+}
+
+TEST(SessionFunctions, AFunctionGoesToThePresetNamedForItAndNoneWithoutOne) {
+    CameraScript listing;
+    listing.presets = {{"1", "Preset 1"},           {"99", "Start auto scan"},
+                       {"96", "Stop a scan"},       {"95", "Call OSD menu"},
+                       {"92", "Set manual limits"}, {"93", "SAVE MANUAL LIMITS"},
+                       {"33", "Auto-flip"}};
+    CameraScript plain;
+    plain.presets = {{"1", "Preset 1"}, {"95", "Preset 95"}, {"2", "Start auto scan 2"}};
+    const struct {
+        CameraFunction function;
+        const char* token;
+    } functions[] = {
+        {CameraFunction::StartAutoScan, "99"},    {CameraFunction::StopScan, "96"},
+        {CameraFunction::OsdMenu, "95"},          {CameraFunction::SetManualLimits, "92"},
+        {CameraFunction::SaveManualLimits, "93"}, {CameraFunction::AutoFlip, "33"}};
+    for (const auto& f : functions) {
+        SCOPED_TRACE(static_cast<int>(f.function));
+        CameraRig listed(listing);
+        listed.Connect();
+        EXPECT_TRUE(listed.session.RunFunction(f.function));
+        ASSERT_EQ(listed.Sent(), std::vector<QString>{"GotoPreset"});
+        EXPECT_EQ(listed.transport.posts.back().BodyText(ns::kPtz, u"PresetToken"), f.token);
+
+        CameraRig other(plain);
+        other.Connect();
+        EXPECT_FALSE(other.session.RunFunction(f.function));
+        EXPECT_TRUE(other.Sent().empty());
     }
 }
