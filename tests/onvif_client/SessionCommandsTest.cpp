@@ -4,6 +4,7 @@
 #include "CameraRig.h"
 #include "OnvifTestDocuments.h"
 #include "onvif/OnvifNamespaces.h"
+#include "support/FunctionPresetTokens.h"
 
 using namespace onvif;
 using namespace onvif_test;
@@ -206,14 +207,7 @@ TEST(SessionFunctions, AFunctionGoesToThePresetNamedForItAndNoneWithoutOne) {
                        {"33", "Auto-flip"}};
     CameraScript plain;
     plain.presets = {{"1", "Preset 1"}, {"95", "Preset 95"}, {"2", "Start auto scan 2"}};
-    const struct {
-        CameraFunction function;
-        const char* token;
-    } functions[] = {
-        {CameraFunction::StartAutoScan, "99"},    {CameraFunction::StopScan, "96"},
-        {CameraFunction::OsdMenu, "95"},          {CameraFunction::SetManualLimits, "92"},
-        {CameraFunction::SaveManualLimits, "93"}, {CameraFunction::AutoFlip, "33"}};
-    for (const auto& f : functions) {
+    for (const auto& f : test_support::kFamilyFunctionTokens) {
         SCOPED_TRACE(static_cast<int>(f.function));
         CameraRig listed(listing);
         listed.Connect();

@@ -9,6 +9,7 @@
 #include "OnvifHttpServer.h"
 #include "OnvifService.h"
 #include "Options.h"
+#include "PresetSeeds.h"
 #include "SignalPipe.h"
 
 namespace {
@@ -38,6 +39,7 @@ int RunOnvifSimulator(const OnvifOptions& options) {
     });
 
     OnvifCamera camera(SteadyClock());
+    SeedPresets(camera, options.presets);
     const ServiceConfig serviceConfig{options.user, options.password, options.rejectStop,
                                       options.noTimeout};
     OnvifService service(serviceConfig, options.clockOffsetSeconds, camera,
