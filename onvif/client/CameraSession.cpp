@@ -54,7 +54,8 @@ void CameraSession::State::Refuse(const QString& operation, const ReplyFailure& 
 bool CameraSession::State::FailedInTransport(const TransportAnswer& answer) {
     switch (answer.error) {
         case TransportError::None: return false;
-        case TransportError::Cancelled: return true;
+        case TransportError::Cancelled:
+        case TransportError::TooLarge: return true;
         case TransportError::Unreachable:
         case TransportError::TimedOut:
             SetStatus(SessionState::NoConnection,
@@ -284,12 +285,16 @@ void CameraSession::SetPreset(int number) {
     const QString profile = s.profile.token;
     const QString shown = preset ? s.ShownNameOf(*preset) : QString();
     const QString name = shown.isEmpty() ? PresetNameOf(number) : shown;
-    const auto answered = [this, number, isNew = !preset](const TransportAnswer& answer) {
-        if (!isNew) return;
-        const auto token = ReadSetPreset(answer.body);
-        if (!token.Ok()) return;
-        state_->settings.presetNumbers[token.Value()] = number;
-        emit PresetNumbered(token.Value(), number);
+    const auto answered = [this, number, preset](const TransportAnswer& answer) {
+        const auto told = ReadSetPreset(answer.body);
+        if (!told.Ok() && (preset == std::nullopt || answer.httpStatus != 200)) return;
+        const QString token = told.Ok() ? told.Value() : *preset;
+        if (!preset) {
+            state_->settings.presetNumbers[token] = number;
+            emit PresetNumbered(token, number);
+        }
+        // The picture of what the stored preset shows.
+        state_->FetchSnapshot(token);
     };
     s.ChangePresets(
         operation,

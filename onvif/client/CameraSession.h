@@ -117,6 +117,9 @@ public:
     bool RunFunction(CameraFunction function);
     // The n-th auxiliary entry (1-based): a listed "X|On"/"X|Off" pair is one entry.
     void Auxiliary(int number, bool on);
+    // A snapshot of where the camera points, for preset `token` (also taken after each stored
+    // preset): told by SnapshotTaken.
+    void TakeSnapshot(const QString& token);
     // Asks GetStatus; answers with PositionRead.
     void QueryStatus();
 
@@ -127,6 +130,8 @@ signals:
     void Exchanged(const onvif::SessionEvent& event);
     // A new preset stored as `number` got this token from the camera; the settings keep it.
     void PresetNumbered(const QString& token, int number);
+    // A JPEG of at most 4 MiB from the camera's own host, or why there is none.
+    void SnapshotTaken(const QString& token, const QByteArray& jpeg, const QString& failure);
 
 private:
     struct State;

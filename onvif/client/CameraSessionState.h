@@ -40,6 +40,10 @@ struct CameraSession::State {
     CameraOffer offer;
     ServiceUrls urls;
     MediaProfile profile;  // the one driven; no token until the profiles are read
+    // The host the camera reports for its media service: its own, maybe inside a NAT.
+    QString serviceHost;
+    // Where its snapshot is fetched, once GetSnapshotUri has told.
+    std::optional<QUrl> snapshotUrl;
     std::optional<SpeedRange> focusSpeed;
     HeldMove move;
     std::unique_ptr<OneShotTimer> stopRetry;
@@ -72,6 +76,9 @@ struct CameraSession::State {
                        std::function<SoapRequest(const Security&)> build,
                        std::function<void(const TransportAnswer&)> then = {});
     void SendGotoPreset(const QString& summary, const QString& token);
+    // The snapshot for preset `token` (Snapshot.cpp).
+    void FetchSnapshot(const QString& token);
+    void TellSnapshot(const QString& token, const QByteArray& jpeg, const QString& failure);
 
     // Shared.
     void SetStatus(SessionState state, const QString& detail, const QByteArray& fingerprint = {});

@@ -29,6 +29,7 @@ QString TransportErrorText(TransportError error) {
         case TransportError::CertificateUnknown: return QStringLiteral("certificate not known");
         case TransportError::CertificateChanged: return QStringLiteral("certificate changed");
         case TransportError::Cancelled: return QStringLiteral("cancelled");
+        case TransportError::TooLarge: return QStringLiteral("larger than allowed");
     }
     return {};
 }

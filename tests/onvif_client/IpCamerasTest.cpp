@@ -43,6 +43,10 @@ public:
                    const onvif::PostOptions& options, Answered answered) override {
         return fake_->Post(url, request, options, std::move(answered));
     }
+    RequestId Fetch(const QUrl& url, const onvif::FetchOptions& options,
+                    Answered answered) override {
+        return fake_->Fetch(url, options, std::move(answered));
+    }
     void Cancel(RequestId id) override { fake_->Cancel(id); }
 
 private:

@@ -82,7 +82,11 @@ TEST(SessionPresets, SetAndRemoveByNumberThenReadTheListAgain) {
         rig.transport.Answer(request, Http(EmptyAnswer(c.set ? "ptz:SetPresetResponse"
                                                              : "ptz:RemovePresetResponse")));
         rig.transport.Pump();
-        EXPECT_EQ(rig.Sent(), (std::vector<QString>{operation, "GetPresets"}));
+        // A stored preset's picture is asked for first; the list is read again either way.
+        EXPECT_EQ(rig.Sent(),
+                  c.set && *c.presetToken != '<'
+                      ? (std::vector<QString>{operation, "GetSnapshotUri", "GetPresets"})
+                      : (std::vector<QString>{operation, "GetPresets"}));
         ASSERT_EQ(rig.offers.size(), 2u);
         EXPECT_EQ(rig.offers.back().presets.size(), 2u);
         EXPECT_EQ(rig.session.Offer().presets[1].token, "tok-new");

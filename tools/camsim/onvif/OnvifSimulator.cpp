@@ -41,7 +41,7 @@ int RunOnvifSimulator(const OnvifOptions& options) {
     OnvifCamera camera(SteadyClock());
     SeedPresets(camera, options.presets);
     const ServiceConfig serviceConfig{options.user, options.password, options.rejectStop,
-                                      options.noTimeout};
+                                      options.noTimeout, options.snapshot};
     OnvifService service(serviceConfig, options.clockOffsetSeconds, camera,
                          [] { return QDateTime::currentDateTimeUtc(); });
     HttpServerConfig httpConfig{options.slowMs, std::nullopt};
