@@ -77,7 +77,8 @@ int main(int argc, char* argv[]) {
         state.dispatcher.RouteIpCameras(&ipCameras);
         ipCameras.Start();
         AddIpCamerasEntry(window, ipCameras);
-        CameraPresetBook presetBook(ipCameras, profile);
+        CameraPresetBook presetBook(ipCameras, profile,
+                                    PresetPictures(PresetPictures::ProgramRoot()));
         AddPresetsEntry(window, presetBook, DeviceFieldSelection::Of(window), state.dispatcher);
 
         // The joystick drive: SDL's joystick subsystem alone, polled only while a joystick is

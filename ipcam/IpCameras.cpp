@@ -91,6 +91,10 @@ std::unique_ptr<IpCameras::Camera> IpCameras::Make(const IpCamera& settings) {
             [this, number](const QString& token, int preset) {
                 ChangePresets(number, [&](IpCamera& c) { c.presetNumbers[token] = preset; });
             });
+    connect(session, &onvif::CameraSession::SnapshotTaken, this,
+            [this, number](const QString& token, const QByteArray& jpeg, const QString& failure) {
+                emit PresetPictured(number, token, jpeg, failure);
+            });
     connect(session, &onvif::CameraSession::Exchanged, this,
             [this, number](const onvif::SessionEvent& event) { emit Exchanged(number, event); });
     return camera;
@@ -187,6 +191,10 @@ void IpCameras::SetPresetSpeed(int number, const QString& token, std::optional<i
         else
             c.presetSpeeds.erase(token);
     });
+}
+
+void IpCameras::TakeSnapshot(int number, const QString& token) {
+    if (Camera* camera = LiveOf(number)) camera->session.TakeSnapshot(token);
 }
 
 void IpCameras::SetPassword(int number, const QString& password) {

@@ -40,6 +40,7 @@ public:
     void Find(const QString& host) override;
     void NamePreset(int number, const QString& token, const QString& name) override;
     void SetPresetSpeed(int number, const QString& token, std::optional<int> percent) override;
+    void TakeSnapshot(int number, const QString& token) override;
     bool PasswordsKept() const override;
     QString PasswordTrouble() const override;
 

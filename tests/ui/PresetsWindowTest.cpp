@@ -3,11 +3,15 @@
 // Enter, names kept where they live, the list following the device number, and the name of
 // the typed number in the extended panel's preset field.
 #include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "support/FakeIpCameraControl.h"
@@ -79,7 +83,8 @@ struct Rig {
     PanelRig rig;
     CDraventDlg window{MainWindowContextOf(rig), [](QWidget*) {}};
     FakeIpCameraControl control;
-    CameraPresetBook book{control, rig.profile};
+    QTemporaryDir pictureRoot;
+    CameraPresetBook book{control, rig.profile, PresetPictures(pictureRoot.path())};
     RecordingInput input;
     PresetsWindowLookup presets;
 };
@@ -94,8 +99,8 @@ private slots:
         Rig rig;
         QVERIFY(rig.Open(kIpCamera) != nullptr);
         QCOMPARE(rig.presets()->windowTitle(), QStringLiteral("Предустановки"));
-        QCOMPARE(rig.Rows(), (QStringList{"5|Ворота|", "16|Preset 16|", "99|Start auto scan|",
-                                          "—|Парковка 2|"}));
+        QCOMPARE(rig.Rows(), (QStringList{"5|Ворота||", "16|Preset 16||", "99|Start auto scan||",
+                                          "—|Парковка 2||"}));
         const QString note = rig.Find<QLabel>("note")->text();
         QVERIFY2(note.contains("«Auto Scan Off» и «Off»") && note.contains("«Лев.Гр»") &&
                      note.contains("Меню") && !note.contains("Скор.1–3"),
@@ -138,13 +143,41 @@ private slots:
         rig.Rename(3, QStringLiteral("Склад"));
         rig.Find<QLineEdit>("name")->setText(longName);
         QCOMPARE(rig.Find<QLineEdit>("name")->text().size(), kPresetNameLength);
-        QCOMPARE(rig.Rows(), QStringList{"3|Склад|"});
+        QCOMPARE(rig.Rows(), QStringList{"3|Склад||"});
         // Another book over the same profile reads it back; another camera has none.
-        CameraPresetBook again(rig.control, rig.rig.profile);
+        CameraPresetBook again(rig.control, rig.rig.profile, PresetPictures(QString()));
         QCOMPARE(again.NameOf(kPelcoCamera, 3), QStringLiteral("Склад"));
         QCOMPARE(again.NameOf(kPelcoCamera + 1, 3), QString());
         QTest::mouseClick(rig.Find<QPushButton>("clear"), Qt::LeftButton);
         QVERIFY(rig.Rows().isEmpty());
+    }
+
+    void APictureIsKeptSmallAndAFailedOneSaysWhy() {
+        Rig rig;
+        rig.Open(kIpCamera);
+        QImage shot(640, 360, QImage::Format_RGB32);
+        shot.fill(Qt::darkCyan);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && shot.save(&buffer, "JPEG"));
+        emit rig.control.PresetPictured(kIpCamera, "16", jpeg, {});
+        auto* list = rig.Find<QTableWidget>("presets");
+        QVERIFY(!list->item(rig.RowOf("16"), 2)->icon().isNull());
+        QVERIFY(list->item(rig.RowOf("5"), 2)->icon().isNull());
+        const QStringList kept =
+            QDir(rig.pictureRoot.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(kept.size(), 1);
+        const QImage small(rig.pictureRoot.path() + '/' + kept.front() + "/16.jpg");
+        QCOMPARE(small.size(), QSize(160, 90));
+
+        emit rig.control.PresetPictured(kIpCamera, "a", {}, "HTTP 403");
+        QVERIFY(rig.Find<QLabel>("message")->text().contains("HTTP 403"));
+        rig.Find<QSpinBox>("number")->setValue(5);
+        QTest::mouseClick(rig.Find<QPushButton>("picture"), Qt::LeftButton);
+        QCOMPARE(rig.control.calls, (std::vector<std::string>{"TakeSnapshot(2, a)"}));
+        // A Pelco camera gives no pictures.
+        rig.DeviceField()->setText(QString::number(kPelcoCamera));
+        QVERIFY(!rig.Find<QPushButton>("picture")->isEnabled());
     }
 
     void TheListFollowsTheDeviceNumber() {
@@ -153,7 +186,7 @@ private slots:
         rig.Open(kIpCamera);
         QCOMPARE(rig.Rows().size(), 4);
         rig.DeviceField()->setText(QString::number(kPelcoCamera));
-        QCOMPARE(rig.Rows(), QStringList{"3|Склад|"});
+        QCOMPARE(rig.Rows(), QStringList{"3|Склад||"});
         QCOMPARE(rig.Find<QLabel>("camera")->text(), QStringLiteral("Камера 7"));
     }
 

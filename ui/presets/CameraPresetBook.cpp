@@ -24,6 +24,10 @@ QString ButtonsOf(Action action) {
     }
 }
 
+QString NoSuchPreset(int preset) {
+    return CameraPresetBook::tr("У камеры нет предустановки %1: сначала запомните её.").arg(preset);
+}
+
 // "16", "Preset 16", "preset016": a name that only says the number.
 bool SaysOnlyTheNumber(const QString& name, int preset) {
     static const QRegularExpression word(QStringLiteral("^(preset\\s*)?0*([0-9]+)$"),
@@ -34,9 +38,23 @@ bool SaysOnlyTheNumber(const QString& name, int preset) {
 
 }  // namespace
 
-CameraPresetBook::CameraPresetBook(IpCameraControl& cameras, Profile& profile, QObject* parent)
-    : PresetBook(parent), cameras_(cameras), pelcoNames_(profile) {
+CameraPresetBook::CameraPresetBook(IpCameraControl& cameras, Profile& profile,
+                                   PresetPictures pictures, QObject* parent)
+    : PresetBook(parent), cameras_(cameras), pelcoNames_(profile), pictures_(std::move(pictures)) {
     connect(&cameras, &IpCameraControl::CameraChanged, this, &PresetBook::Changed);
+    connect(&cameras, &IpCameraControl::PresetPictured, this, &CameraPresetBook::KeepPicture);
+}
+
+void CameraPresetBook::KeepPicture(int camera, const QString& token, const QByteArray& jpeg,
+                                   const QString& failure) {
+    const IpCamera* ip = IpCameraOf(camera);
+    if (ip == nullptr) return;
+    const QString refused = failure.isEmpty() ? pictures_.Keep(*ip, token, jpeg) : failure;
+    if (!refused.isEmpty()) {
+        emit Told(camera, tr("Снимок не получен, предустановка сохранена: %1").arg(refused));
+        return;
+    }
+    emit Changed(camera);
 }
 
 const IpCamera* CameraPresetBook::IpCameraOf(int camera) const {
@@ -50,7 +68,7 @@ std::vector<PresetRow> CameraPresetBook::Rows(int camera) const {
     const IpCamera* ip = IpCameraOf(camera);
     if (ip == nullptr) {
         for (const auto& [number, name] : pelcoNames_.NamesOf(camera))
-            rows.push_back({number, name, std::nullopt});
+            rows.push_back({number, name, std::nullopt, {}});
         return rows;
     }
     const auto offer = cameras_.OfferOf(camera);
@@ -59,9 +77,10 @@ std::vector<PresetRow> CameraPresetBook::Rows(int camera) const {
     const auto rowOf = [&](std::optional<int> number, const onvif::PtzPreset& preset) {
         const auto renamed = ip->presetNames.find(preset.token);
         const auto speed = ip->presetSpeeds.find(preset.token);
-        return PresetRow{number, renamed != ip->presetNames.end() ? renamed->second : preset.name,
-                         speed != ip->presetSpeeds.end() ? std::optional(speed->second)
-                                                         : std::nullopt};
+        return PresetRow{
+            number, renamed != ip->presetNames.end() ? renamed->second : preset.name,
+            speed != ip->presetSpeeds.end() ? std::optional(speed->second) : std::nullopt,
+            pictures_.PathOf(*ip, preset.token)};
     };
     std::set<std::size_t> numbered;
     for (const auto& [number, index] : onvif::NumberedPresets(presets, ip->presetNumbers)) {
@@ -77,10 +96,15 @@ std::vector<PresetRow> CameraPresetBook::Rows(int camera) const {
 PresetCameraTraits CameraPresetBook::TraitsOf(int camera) const {
     const IpCamera* ip = IpCameraOf(camera);
     if (ip == nullptr) {
-        return {false, tr("У камер Pelco нет скорости вызова предустановки."), {}};
+        return {false,
+                tr("У камер Pelco нет скорости вызова предустановки."),
+                false,
+                tr("Камеры Pelco не дают снимков."),
+                {}};
     }
     const auto offer = cameras_.OfferOf(camera);
-    if (!offer) return {true, {}, tr("Камера не подключена: её предустановки не прочитаны.")};
+    if (!offer)
+        return {true, {}, true, {}, tr("Камера не подключена: её предустановки не прочитаны.")};
     QStringList unserved;
     for (const Action action : UnservedActions(offer->presets)) {
         const QString buttons = ButtonsOf(action);
@@ -90,7 +114,7 @@ PresetCameraTraits CameraPresetBook::TraitsOf(int camera) const {
         unserved.isEmpty() ? QString()
                            : tr("Эта камера не выполняет кнопки %1: у неё нет таких предустановок.")
                                  .arg(unserved.join(QStringLiteral(", ")));
-    return {true, {}, note};
+    return {true, {}, true, {}, note};
 }
 
 QString CameraPresetBook::TokenOf(const IpCamera& camera, int preset) const {
@@ -115,7 +139,7 @@ QString CameraPresetBook::Rename(int camera, int preset, const QString& name) {
         return {};
     }
     const QString token = TokenOf(*ip, preset);
-    if (token.isEmpty()) return tr("У камеры нет предустановки %1: сначала запомните её.").arg(preset);
+    if (token.isEmpty()) return NoSuchPreset(preset);
     cameras_.NamePreset(camera, token, name);
     return {};
 }
@@ -124,7 +148,7 @@ QString CameraPresetBook::SetSpeed(int camera, int preset, std::optional<int> pe
     const IpCamera* ip = IpCameraOf(camera);
     if (ip == nullptr) return TraitsOf(camera).noSpeedReason;
     const QString token = TokenOf(*ip, preset);
-    if (token.isEmpty()) return tr("У камеры нет предустановки %1: сначала запомните её.").arg(preset);
+    if (token.isEmpty()) return NoSuchPreset(preset);
     cameras_.SetPresetSpeed(camera, token, percent);
     return {};
 }
@@ -140,4 +164,14 @@ void CameraPresetBook::Forget(int camera, int preset) {
     if (token.isEmpty()) return;
     cameras_.NamePreset(camera, token, {});
     cameras_.SetPresetSpeed(camera, token, std::nullopt);
+    pictures_.Forget(*ip, token);
+}
+
+QString CameraPresetBook::TakePicture(int camera, int preset) {
+    const IpCamera* ip = IpCameraOf(camera);
+    if (ip == nullptr) return TraitsOf(camera).noPictureReason;
+    const QString token = TokenOf(*ip, preset);
+    if (token.isEmpty()) return NoSuchPreset(preset);
+    cameras_.TakeSnapshot(camera, token);
+    return {};
 }

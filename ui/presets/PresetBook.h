@@ -11,12 +11,15 @@ struct PresetRow {
     std::optional<int> number;  // nullopt: a camera preset that no number reaches
     QString name;
     std::optional<int> speed;  // 1..100 percent; nullopt: the camera's own
+    QString picture;           // the file of its picture; empty: none
 };
 
 struct PresetCameraTraits {
     bool speeds = false;
     QString noSpeedReason;  // why the speed cannot be set, when it cannot
-    QString note;           // what this camera cannot serve, or its state; empty: nothing
+    bool pictures = false;
+    QString noPictureReason;
+    QString note;  // what this camera cannot serve, or its state; empty: nothing
 };
 
 class PresetBook : public QObject {
@@ -36,7 +39,11 @@ public:
     virtual QString SetSpeed(int camera, int preset, std::optional<int> percent) = 0;
     // A preset cleared on the camera: what the book keeps of it goes too.
     virtual void Forget(int camera, int preset) = 0;
+    // Asks the camera for a picture of the preset; empty when asked, else why not.
+    virtual QString TakePicture(int camera, int preset) = 0;
 
 signals:
     void Changed(int camera);
+    // Something the operator should read about a camera's presets (a picture not taken).
+    void Told(int camera, const QString& text);
 };

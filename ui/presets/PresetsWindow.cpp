@@ -3,9 +3,11 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -15,7 +17,10 @@
 
 namespace {
 
-enum Column { kNumber, kName, kSpeed, kColumns };
+enum Column { kNumber, kName, kPicture, kSpeed, kColumns };
+
+// The picture as the list shows it.
+constexpr QSize kThumbnail{96, 54};
 
 constexpr int kFirstPreset = 1;
 constexpr int kLastPreset = 255;
@@ -53,6 +58,9 @@ PresetsWindow::PresetsWindow(PresetBook& book, SelectedCamera& selection, Camera
     connect(&book_, &PresetBook::Changed, this, [this](int camera) {
         if (camera == selection_.Number()) Refresh();
     });
+    connect(&book_, &PresetBook::Told, this, [this](int camera, const QString& text) {
+        if (camera == selection_.Number()) Say(text);
+    });
     connect(&selection_, &SelectedCamera::Changed, this, [this] {
         pendingName_.reset();
         message_->clear();
@@ -64,7 +72,10 @@ PresetsWindow::PresetsWindow(PresetBook& book, SelectedCamera& selection, Camera
 void PresetsWindow::BuildList() {
     list_ = new QTableWidget(0, kColumns, this);
     list_->setObjectName(QStringLiteral("presets"));
-    list_->setHorizontalHeaderLabels({tr("Номер"), tr("Название"), tr("Скорость")});
+    list_->setHorizontalHeaderLabels({tr("Номер"), tr("Название"), tr("Снимок"), tr("Скорость")});
+    list_->setIconSize(kThumbnail);
+    list_->setColumnWidth(kPicture, kThumbnail.width() + 12);
+    list_->verticalHeader()->setDefaultSectionSize(kThumbnail.height() + 6);
     list_->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
     list_->verticalHeader()->hide();
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -100,9 +111,12 @@ void PresetsWindow::BuildEditor() {
     QPushButton* store = Button(tr("Запомнить"), "store", this);
     QPushButton* clear = Button(tr("Удалить"), "clear", this);
     QPushButton* rename = Button(tr("Переименовать"), "rename", this);
+    picture_ = Button(tr("Снимок"), "picture", this);
+    picture_->setToolTip(tr("Снимок того, что камера видит сейчас, для этой предустановки"));
     go->setToolTip(tr("Камера переходит к предустановке (двойной щелчок или Enter в списке)"));
     store->setToolTip(tr("Предустановка запоминает, куда камера смотрит сейчас"));
-    for (QPushButton* button : {go, store, clear, rename}) buttons->addWidget(button);
+    for (QPushButton* button : {go, store, clear, rename, picture_}) buttons->addWidget(button);
+    connect(picture_, &QPushButton::clicked, this, &PresetsWindow::TakePicture);
     connect(go, &QPushButton::clicked, this, &PresetsWindow::GoTo);
     connect(store, &QPushButton::clicked, this, &PresetsWindow::Store);
     connect(clear, &QPushButton::clicked, this, &PresetsWindow::Clear);
@@ -138,21 +152,28 @@ void PresetsWindow::Refresh() {
     for (const PresetRow& row : rows) {
         const int at = list_->rowCount();
         list_->insertRow(at);
-        auto* number = new QTableWidgetItem(row.number ? QString::number(*row.number)
-                                                       : QStringLiteral("—"));
+        auto* number =
+            new QTableWidgetItem(row.number ? QString::number(*row.number) : QStringLiteral("—"));
         if (!row.number)
             number->setToolTip(tr("Номер этой предустановке даётся в окне «IP-камеры (ONVIF)»"));
         number->setData(Qt::UserRole, row.number.value_or(0));
         list_->setItem(at, kNumber, number);
         list_->setItem(at, kName, new QTableWidgetItem(row.name));
-        list_->setItem(at, kSpeed, new QTableWidgetItem(row.speed ? QStringLiteral("%1 %").arg(*row.speed)
-                                                                  : QString()));
+        auto* picture = new QTableWidgetItem;
+        if (!row.picture.isEmpty()) picture->setIcon(QIcon(QPixmap(row.picture)));
+        list_->setItem(at, kPicture, picture);
+        list_->setItem(
+            at, kSpeed,
+            new QTableWidgetItem(row.speed ? QStringLiteral("%1 %").arg(*row.speed) : QString()));
         if (row.number == selected) list_->selectRow(at);
     }
     const PresetCameraTraits traits = book_.TraitsOf(camera);
     speed_->setEnabled(traits.speeds);
     speed_->setToolTip(traits.speeds ? tr("0: с той скоростью, что задана у камеры")
                                      : traits.noSpeedReason);
+    picture_->setEnabled(traits.pictures);
+    picture_->setToolTip(traits.pictures ? tr("Снимок того, что камера видит сейчас")
+                                         : traits.noPictureReason);
     note_->setText(traits.note);
     note_->setVisible(!traits.note.isEmpty());
 }
@@ -198,6 +219,11 @@ void PresetsWindow::Clear() {
 void PresetsWindow::Rename() {
     const QString refused = book_.Rename(selection_.Number(), Number(), name_->text());
     Say(refused.isEmpty() ? tr("Название предустановки %1 сохранено.").arg(Number()) : refused);
+}
+
+void PresetsWindow::TakePicture() {
+    const QString refused = book_.TakePicture(selection_.Number(), Number());
+    Say(refused.isEmpty() ? tr("Снимок предустановки %1 запрошен.").arg(Number()) : refused);
 }
 
 void PresetsWindow::ApplySpeed() {

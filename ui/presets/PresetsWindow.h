@@ -1,8 +1,9 @@
 #pragma once
-// "Предустановки": the selected camera's presets as a list (number, name, recall speed), with
-// go to, store the camera's position, clear and rename; double-click or Enter goes to the
-// preset. Follows the selected camera. A top-level window owned by the main window, never
-// modal; it knows the cameras only through the book, the selection and the typed input.
+// "Предустановки": the selected camera's presets as a list (number, name, picture, recall
+// speed), with go to, store the camera's position, clear, rename and a new picture; double-click or
+// Enter goes to the preset. Follows the selected camera. A top-level window owned by the main
+// window, never modal; it knows the cameras only through the book, the selection and the typed
+// input.
 #include <QDialog>
 #include <optional>
 
@@ -20,8 +21,7 @@ class PresetsWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    PresetsWindow(PresetBook& book, SelectedCamera& selection, CameraInput& input,
-                  QWidget* owner);
+    PresetsWindow(PresetBook& book, SelectedCamera& selection, CameraInput& input, QWidget* owner);
 
     // The list and the notes as the book has them now.
     void Refresh();
@@ -39,6 +39,7 @@ private:
     void Clear();
     void Rename();
     void ApplySpeed();
+    void TakePicture();
     void Say(const QString& message);
     int Number() const;
 
@@ -52,6 +53,7 @@ private:
     QSpinBox* number_;
     QLineEdit* name_;
     QSpinBox* speed_;
+    QPushButton* picture_;
     QLabel* note_;
     QLabel* message_;
 };

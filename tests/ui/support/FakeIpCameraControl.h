@@ -48,6 +48,10 @@ public:
         calls.push_back("SetPresetSpeed(" + std::to_string(number) + ", " + token.toStdString() +
                         ", " + (percent ? std::to_string(*percent) : "none") + ")");
     }
+    void TakeSnapshot(int number, const QString& token) override {
+        calls.push_back("TakeSnapshot(" + std::to_string(number) + ", " + token.toStdString() +
+                        ")");
+    }
     bool PasswordsKept() const override { return passwordTrouble.isEmpty(); }
     QString PasswordTrouble() const override { return passwordTrouble; }
 
