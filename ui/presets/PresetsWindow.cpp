@@ -96,6 +96,8 @@ void PresetsWindow::BuildEditor() {
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("name"));
     name_->setMaxLength(kPresetNameLength);
+    name_->setToolTip(tr("Enter сохраняет название"));
+    connect(name_, &QLineEdit::returnPressed, this, &PresetsWindow::Rename);
     form->addRow(tr("Название:"), name_);
     speed_ = new QSpinBox(this);
     speed_->setObjectName(QStringLiteral("speed"));
@@ -165,7 +167,10 @@ void PresetsWindow::Refresh() {
         list_->setItem(
             at, kSpeed,
             new QTableWidgetItem(row.speed ? QStringLiteral("%1 %").arg(*row.speed) : QString()));
-        if (row.number == selected) list_->selectRow(at);
+        if (row.number == selected) {
+            list_->selectRow(at);
+            list_->scrollToItem(number);
+        }
     }
     const PresetCameraTraits traits = book_.TraitsOf(camera);
     speed_->setEnabled(traits.speeds);
