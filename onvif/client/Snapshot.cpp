@@ -9,7 +9,7 @@
 namespace onvif {
 namespace {
 
-constexpr FetchOptions kSnapshotBounds{std::chrono::seconds(5), 4 * 1024 * 1024};
+constexpr FetchOptions kSnapshotBounds{std::chrono::seconds(5), qint64{4} * 1024 * 1024};
 
 bool IsJpeg(const QByteArray& body) { return body.startsWith("\xFF\xD8"); }
 

@@ -48,7 +48,7 @@ struct PostOptions {
 // How a fetch (a GET of a camera's file, its snapshot) waits and how much it takes.
 struct FetchOptions {
     std::chrono::milliseconds wait{5000};
-    qint64 maxBytes = 4 * 1024 * 1024;
+    qint64 maxBytes = qint64{4} * 1024 * 1024;
 };
 
 class SoapTransport {

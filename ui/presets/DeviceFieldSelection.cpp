@@ -14,6 +14,5 @@ DeviceFieldSelection::DeviceFieldSelection(QLineEdit* field)
 int DeviceFieldSelection::Number() const { return field_ ? field_->text().toInt() : 0; }
 
 DeviceFieldSelection& DeviceFieldSelection::Of(CDraventDlg& window) {
-    return *new DeviceFieldSelection(
-        Control<QLineEdit>(&window, MainWindowControl::kDeviceNumber));
+    return *new DeviceFieldSelection(Control<QLineEdit>(&window, MainWindowControl::kDeviceNumber));
 }

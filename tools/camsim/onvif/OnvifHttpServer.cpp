@@ -31,7 +31,7 @@ struct HttpAnswer {
 
 // A slow snapshot comes later than a client should wait (5 s); an oversized one is this big.
 constexpr int kSlowSnapshotMs = 8000;
-constexpr qsizetype kOversizedSnapshot = 5 * 1024 * 1024;
+constexpr qsizetype kOversizedSnapshot = qsizetype{5} * 1024 * 1024;
 
 // The snapshot's JPEG, always behind HTTP Digest with the service's user and password.
 HttpAnswer Snapshot(OnvifService& service, HttpDigestGate& gate, const LineSink& print,
