@@ -133,6 +133,19 @@ private slots:
         QVERIFY(rig.Find<QLabel>("message")->text().contains("40"));
     }
 
+    void AnIpCamerasRecallSpeedGoesToItsControlByToken() {
+        Rig rig;
+        rig.Open(kIpCamera);
+        auto* speed = rig.Find<QSpinBox>("speed");
+        rig.Find<QSpinBox>("number")->setValue(5);
+        speed->setValue(40);
+        emit speed->editingFinished();
+        speed->setValue(0);  // the camera's own again
+        emit speed->editingFinished();
+        QCOMPARE(rig.control.calls, (std::vector<std::string>{"SetPresetSpeed(2, a, 40)",
+                                                              "SetPresetSpeed(2, a, none)"}));
+    }
+
     void APelcoCamerasNamesLiveInTheProfileAndItHasNoSpeed() {
         Rig rig;
         rig.Open(kPelcoCamera);
