@@ -57,6 +57,18 @@ hover_preset_field() {
     xdotool mousemove "$((CX - 2))" "$CY" sleep 0.1 mousemove "$CX" "$CY"
 }
 
+# The extended panel opened by ">", beside the main window: EXT.
+open_panel() {
+    click "$MAIN_WIN" Vostrel OpenPanel
+    EXT=$(window_wait Дополнительно 10) || die "the extended panel did not open"
+    xdotool windowmove --sync "$EXT" 700 0
+}
+
+close_panel() {
+    keys_to "$EXT" Escape
+    wait_for 5 window_gone Дополнительно || fail "the extended panel did not close"
+}
+
 machine_profile
 write_profile
 profile_camera
@@ -67,9 +79,7 @@ set_device "$ONVIF_NUMBER"
 wait_for 10 lamp_is "$GREEN" "$RED" || die "the camera did not connect"
 
 note "go to 16 and store 16 on a camera whose presets are named \"Preset N\""
-click "$MAIN_WIN" Vostrel OpenPanel
-EXT=$(window_wait Дополнительно 10) || die "the extended panel did not open"
-xdotool windowmove --sync "$EXT" 700 0
+open_panel
 onvif_mark onvif
 click "$EXT" Дополнительно Quick16
 click "$EXT" Дополнительно GoToPreset
@@ -82,8 +92,7 @@ onvif_wait onvif ' SetPreset preset=16 name=Preset 16$' &&
 onvif_wait onvif 'GET /onvif/snapshot.jpg [0-9]+ bytes' && note "ok: its snapshot was fetched" ||
     fail "no snapshot after the store:"$'\n'"$(onvif_since onvif)"
 onvif_seen onvif ' SetPreset preset=new' && fail "storing 16 made a new preset"
-keys_to "$EXT" Escape
-wait_for 5 window_gone Дополнительно || fail "the extended panel did not close"
+close_panel
 
 note "preset 16 named in \"Предустановки\""
 keys_to "$MAIN_WIN" ctrl+p
@@ -104,9 +113,7 @@ onvif_seen onvif " SetPreset .*name=$NAME" && fail "the rename alone was sent to
 # Pictures for two more presets, for the window's look.
 for number in 15 17; do
     onvif_mark onvif
-    click "$MAIN_WIN" Vostrel OpenPanel
-    EXT=$(window_wait Дополнительно 10) || die "the extended panel did not open"
-    xdotool windowmove --sync "$EXT" 700 0
+    open_panel
     click "$EXT" Дополнительно PresetField
     xdotool key ctrl+a type "$number"
     press "$MAIN_WIN" Vostrel Right
@@ -114,16 +121,13 @@ for number in 15 17; do
     release
     click "$EXT" Дополнительно SetPreset
     onvif_wait onvif 'GET /onvif/snapshot.jpg [0-9]+ bytes' || fail "no snapshot of preset $number"
-    keys_to "$EXT" Escape
-    wait_for 5 window_gone Дополнительно || fail "the extended panel did not close"
+    close_panel
 done
 sleep 0.5
 screenshot presets
 
 note "the extended panel names 16, and nothing for 15"
-click "$MAIN_WIN" Vostrel OpenPanel
-EXT=$(window_wait Дополнительно 10) || die "the extended panel did not open"
-xdotool windowmove --sync "$EXT" 700 0
+open_panel
 hover_preset_field 16
 wait_for 5 tooltip_shown && note "ok: the field shows a tooltip for 16" ||
     fail "no tooltip over the preset field for the named preset 16"
@@ -131,7 +135,7 @@ screenshot tooltip
 hover_preset_field 15
 sleep 1.5
 tooltip_shown && fail "a tooltip for 15, a preset whose only name is \"Preset 15\""
-keys_to "$EXT" Escape
+close_panel
 
 keys_to "$MAIN_WIN" Escape
 panel_wait_exit 10 && [ "$PANEL_STATUS" = 0 ] || fail "the panel did not end cleanly ($PANEL_STATUS)"
