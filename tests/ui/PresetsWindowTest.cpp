@@ -133,6 +133,24 @@ private slots:
         QVERIFY(rig.Find<QLabel>("message")->text().contains("40"));
     }
 
+    void ANameTypedForANewPresetWaitsForItsToken() {
+        Rig rig;
+        rig.Open(kIpCamera);
+        rig.Find<QSpinBox>("number")->setValue(40);
+        rig.Find<QLineEdit>("name")->setText(QStringLiteral("Склад"));
+        QTest::mouseClick(rig.Find<QPushButton>("store"), Qt::LeftButton);
+        const std::vector<std::pair<Action, int>> stored{{Action::SetPreset, 40}};
+        QCOMPARE(rig.input.actions, stored);
+        QVERIFY(rig.control.calls.empty());
+        // The camera answered with its new token, which is preset 40 from now on.
+        rig.control.cameras[0].presetNumbers["slot-9"] = 40;
+        rig.control.offers[kIpCamera].presets.push_back({"slot-9", "Preset 31"});
+        emit rig.control.CameraChanged(kIpCamera);
+        QCOMPARE(rig.control.calls, (std::vector<std::string>{"NamePreset(2, slot-9, Склад)"}));
+        emit rig.control.CameraChanged(kIpCamera);
+        QCOMPARE(rig.control.calls.size(), 1U);
+    }
+
     void AnIpCamerasRecallSpeedGoesToItsControlByToken() {
         Rig rig;
         rig.Open(kIpCamera);
