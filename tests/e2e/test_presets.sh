@@ -3,7 +3,8 @@
 # common firmwares do: "go to 16" and "store 16" from the extended panel reach token 16; preset
 # 16 named in "Предустановки" (Ctrl+P) keeps its name in the profile by token, and the extended
 # panel's preset field shows it as its tooltip for 16, and nothing for a preset without a name.
-# A screenshot of the window shows names and pictures.
+# A screenshot of the window shows names and pictures. A camera that lists its functions as
+# named presets gets the auto scan, limit and menu buttons as those presets.
 source "$(dirname "$0")/lib.sh"
 
 # shellcheck source=tests/e2e/onvif_machine.sh
@@ -136,6 +137,30 @@ hover_preset_field 15
 sleep 1.5
 tooltip_shown && fail "a tooltip for 15, a preset whose only name is \"Preset 15\""
 close_panel
+keys_to "$MAIN_WIN" Escape
+panel_wait_exit 10 && [ "$PANEL_STATUS" = 0 ] || fail "the panel did not end cleanly ($PANEL_STATUS)"
+
+# ---- a camera that lists its functions as presets ------------------------------------------
+
+stop_named onvif
+onvif_start functions "$ONVIF_PASSWORD" --onvif-presets functions
+panel_start
+panel_wait_main
+set_device "$ONVIF_NUMBER"
+wait_for 10 lamp_is "$GREEN" "$RED" || die "the camera with functions did not connect"
+note "auto scan, its off, a limit and the menu go to the camera's function presets"
+open_panel
+onvif_mark functions
+for button in AutoScan1:99 AutoScanOff:96 AutoPanOff:96 LeftLimit:92; do
+    click "$EXT" Дополнительно "${button%%:*}"
+    onvif_wait functions " GotoPreset .*preset=${button##*:}( |\$)" ||
+        fail "${button%%:*} did not go to preset ${button##*:}"
+done
+close_panel
+click "$MAIN_WIN" Vostrel MenuOn
+onvif_wait functions ' GotoPreset .*preset=95( |$)' &&
+    note "ok: the buttons went to presets 99, 96, 92 and 95" ||
+    fail "the menu did not go to preset 95:"$'\n'"$(onvif_since functions)"
 
 keys_to "$MAIN_WIN" Escape
 panel_wait_exit 10 && [ "$PANEL_STATUS" = 0 ] || fail "the panel did not end cleanly ($PANEL_STATUS)"
