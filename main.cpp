@@ -31,6 +31,9 @@
 #include "ui/joystick/JoystickEntry.h"
 #include "ui/monitor/LineMonitorEntry.h"
 #include "ui/onvif/IpCamerasEntry.h"
+#include "ui/presets/CameraPresetBook.h"
+#include "ui/presets/DeviceFieldSelection.h"
+#include "ui/presets/PresetsEntry.h"
 #include "ui/texts/LinkFaultBoxes.h"
 #include "wiring/ProcessState.h"
 
@@ -88,6 +91,9 @@ int main(int argc, char* argv[]) {
         state.dispatcher.RouteIpCameras(&ipCameras);
         ipCameras.Start();
         AddIpCamerasEntry(window, {ipCameras});
+        CameraPresetBook presetBook(ipCameras, profile,
+                                    PresetPictures(PresetPictures::ProgramRoot()));
+        AddPresetsEntry(window, presetBook, DeviceFieldSelection::Of(window), state.dispatcher);
 
         // The joystick drive: SDL's joystick subsystem alone, polled only while a joystick is
         // open, told by the system when devices come or go.

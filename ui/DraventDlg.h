@@ -55,6 +55,8 @@ public:
     ExtWindowDlg* Panel() const { return panel_; }
     // The context menu, where the windows beyond the panel's own add their entries.
     MainWindowMenu& Menu() { return *menu_; }
+    // The name of a typed preset number, shown by every extended panel opened from now on.
+    void ShowPresetNames(PresetNameLookup names) { context_.panel.presetName = std::move(names); }
 
 public slots:
     void done(int result) override;

@@ -82,6 +82,7 @@ void ExtWindowDlg::OnInitDialog() {
     AssignButtonIcons(this,
                       {{kGoToPreset, 188, 188}, {kSetPreset, 187, 187}, {kClearPreset, 186, 186}});
     ConnectControls();
+    ShowPresetName();
     DriveFromKeyboard(this, context_.windows, context_.dispatcher);
     Control<QWidget>(this, kPresetField)->setFocus(Qt::OtherFocusReason);
 }
@@ -131,6 +132,12 @@ void ExtWindowDlg::OnPresetNumberChanged() {
     }
     // Restoring the text raises this handler once more, and that pass accepts it.
     DoDataExchange(ExchangeDirection::Write);
+    ShowPresetName();
+}
+
+void ExtWindowDlg::ShowPresetName() {
+    auto* field = Control<QLineEdit>(this, kPresetField);
+    field->setToolTip(context_.presetName ? context_.presetName(context_.presetNumber) : QString());
 }
 
 void ExtWindowDlg::accept() {

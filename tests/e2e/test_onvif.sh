@@ -8,16 +8,8 @@
 # behind its address holds up neither a Pelco camera nor the keyboard.
 source "$(dirname "$0")/lib.sh"
 
-# The machine profile is QSettings' system scope: with Qt 6.4 on Linux the file
-# /etc/xdg/Kelmora/<program>.conf (XDG_CONFIG_DIRS does not move it). The test runs in a mount
-# namespace of its own, where /etc/xdg is a copy it writes, gone when the test ends.
-onvif_private_mounts() {
-    [ -n "${ONVIF_PRIVATE_MOUNTS:-}" ] && return 0
-    [ "$(id -u)" -eq 0 ] || skip "needs root for a mount namespace"
-    command -v unshare >/dev/null || skip "unshare is not installed"
-    unshare --mount true 2>/dev/null || skip "no mount namespace can be made here"
-    ONVIF_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private bash "$0" "$@"
-}
+# shellcheck source=tests/e2e/onvif_machine.sh
+source "$(dirname "$0")/onvif_machine.sh"
 onvif_private_mounts "$@"
 e2e_init "$@"
 for tool in import convert; do
@@ -30,13 +22,6 @@ source "$(dirname "$0")/onvif_lib.sh"
 
 DEAD_NUMBER=9
 DEAD_ADDR=10.231.0.50    # on the cameras' subnet, no host has it
-
-# The machine lets passwords be kept in the user profile (no keychain is reachable here).
-machine_profile() {
-    mkdir -p "$WORK/xdg/Kelmora" && cp -a /etc/xdg/. "$WORK/xdg/" || die "cannot copy /etc/xdg"
-    printf '[Onvif]\nPlainPasswords=1\n' >"$WORK/xdg/Kelmora/$(basename "$DRAVENT").conf"
-    mount --bind "$WORK/xdg" /etc/xdg || die "cannot mount the machine profile"
-}
 
 # Adds camera NUMBER at ADDRESS to the profile's [Onvif] section, as the window would.
 add_profile_camera() {

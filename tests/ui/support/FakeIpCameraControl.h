@@ -40,6 +40,18 @@ public:
                         fingerprint.toStdString() + ")");
     }
     void Find(const QString& host) override { calls.push_back("Find(" + host.toStdString() + ")"); }
+    void NamePreset(int number, const QString& token, const QString& name) override {
+        calls.push_back("NamePreset(" + std::to_string(number) + ", " + token.toStdString() + ", " +
+                        name.toStdString() + ")");
+    }
+    void SetPresetSpeed(int number, const QString& token, std::optional<int> percent) override {
+        calls.push_back("SetPresetSpeed(" + std::to_string(number) + ", " + token.toStdString() +
+                        ", " + (percent ? std::to_string(*percent) : "none") + ")");
+    }
+    void TakeSnapshot(int number, const QString& token) override {
+        calls.push_back("TakeSnapshot(" + std::to_string(number) + ", " + token.toStdString() +
+                        ")");
+    }
     bool PasswordsKept() const override { return passwordTrouble.isEmpty(); }
     QString PasswordTrouble() const override { return passwordTrouble; }
 

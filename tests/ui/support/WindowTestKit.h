@@ -1,12 +1,14 @@
 #pragma once
 // Small helpers for the tests of the two translucent windows.
 #include <QString>
+#include <QStringList>
 #include <Qt>
 #include <string>
 #include <vector>
 
 class CTranslucent;
 class EventLog;
+class QTableWidget;
 class QLineEdit;
 class QWidget;
 
@@ -27,6 +29,9 @@ void SendKey(QWidget* receiver, bool press, int key, Qt::KeyboardModifiers modif
 
 // The offscreen platform keeps no opacity and says so at every level applied: drop that from
 // initTestCase (after the test framework's own handler is in place) to cleanupTestCase.
+// Each row of a table as its cells' texts joined by '|'.
+QStringList TableRows(const QTableWidget* table);
+
 void QuietOpacityNotices();
 void RestoreMessageHandler();
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OnvifCamera.h"
+#include "OnvifOptions.h"
 #include "onvif/XmlTree.h"
 
 struct ServiceConfig {
@@ -14,7 +15,11 @@ struct ServiceConfig {
     QString password;
     bool rejectStop = false;
     bool noTimeout = false;
+    SnapshotMode snapshot = SnapshotMode::Normal;
 };
+
+// Where the simulated camera serves its snapshot, under its own address.
+inline constexpr const char* kSnapshotPath = "/onvif/snapshot.jpg";
 
 struct ServiceCall {
     const onvif::XmlElement& operation;  // the body's element: <tptz:ContinuousMove> ...
