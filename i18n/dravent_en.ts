@@ -169,6 +169,53 @@ numbers:</translation>
     </message>
 </context>
 <context>
+    <name>CameraPresetBook</name>
+    <message>
+        <source>Auto Scan: Скор.1–3</source>
+        <translation>Auto Scan: Spd 1–3</translation>
+    </message>
+    <message>
+        <source>«Auto Scan Off» и «Off»</source>
+        <translation>“Auto Scan Off” and “Off”</translation>
+    </message>
+    <message>
+        <source>Меню: «Вкл.» и «Выкл»</source>
+        <translation>Menu: “On” and “Off”</translation>
+    </message>
+    <message>
+        <source>«Лев.Гр»</source>
+        <translation>“L.Lim”</translation>
+    </message>
+    <message>
+        <source>«Пр.Гр»</source>
+        <translation>“R.Lim”</translation>
+    </message>
+    <message>
+        <source>У камеры нет предустановки %1: сначала запомните её.</source>
+        <translation>The camera has no preset %1: store it first.</translation>
+    </message>
+    <message>
+        <source>Снимок не получен, предустановка сохранена: %1</source>
+        <translation>No snapshot taken, the preset is stored: %1</translation>
+    </message>
+    <message>
+        <source>У камер Pelco нет скорости вызова предустановки.</source>
+        <translation>Pelco cameras have no preset recall speed.</translation>
+    </message>
+    <message>
+        <source>Камеры Pelco не дают снимков.</source>
+        <translation>Pelco cameras give no snapshots.</translation>
+    </message>
+    <message>
+        <source>Камера не подключена: её предустановки не прочитаны.</source>
+        <translation>The camera is not connected: its presets are not read.</translation>
+    </message>
+    <message>
+        <source>Эта камера не выполняет кнопки %1: у неё нет таких предустановок.</source>
+        <translation>This camera cannot serve the buttons %1: it has no such presets.</translation>
+    </message>
+</context>
+<context>
     <name>CameraSearch</name>
     <message>
         <source>Поиск камер</source>
@@ -530,6 +577,30 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
     <message>
         <source>ошибка %1</source>
         <translation>error %1</translation>
+    </message>
+    <message>
+        <source>больше допустимого</source>
+        <translation>larger than allowed</translation>
+    </message>
+    <message>
+        <source>больше %1 байт</source>
+        <translation>more than %1 bytes</translation>
+    </message>
+    <message>
+        <source>ответ не JPEG</source>
+        <translation>the answer is no JPEG</translation>
+    </message>
+    <message>
+        <source>камера не даёт снимков: %1</source>
+        <translation>the camera gives no snapshot: %1</translation>
+    </message>
+    <message>
+        <source>снимок на другом узле: %1</source>
+        <translation>the snapshot is on another host: %1</translation>
+    </message>
+    <message>
+        <source>нет соединения</source>
+        <translation>not connected</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1477,136 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
     <message>
         <source>Положение: нет ответа</source>
         <translation>Position: no answer</translation>
+    </message>
+</context>
+<context>
+    <name>PresetPictures</name>
+    <message>
+        <source>это не картинка</source>
+        <translation>not a picture</translation>
+    </message>
+    <message>
+        <source>не удалось создать папку %1</source>
+        <translation>cannot make the folder %1</translation>
+    </message>
+    <message>
+        <source>не удалось записать %1</source>
+        <translation>cannot write %1</translation>
+    </message>
+</context>
+<context>
+    <name>PresetsWindow</name>
+    <message>
+        <source>Предустановки…</source>
+        <translation>Presets…</translation>
+    </message>
+    <message>
+        <source>Предустановки</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Снимок</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Скорость</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Номер:</source>
+        <translation>No.:</translation>
+    </message>
+    <message>
+        <source>Enter сохраняет название</source>
+        <translation>Enter keeps the name</translation>
+    </message>
+    <message>
+        <source>Название:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>своя у камеры</source>
+        <translation>the camera&apos;s own</translation>
+    </message>
+    <message>
+        <source>Скорость вызова:</source>
+        <translation>Recall speed:</translation>
+    </message>
+    <message>
+        <source>Перейти</source>
+        <translation>Go to</translation>
+    </message>
+    <message>
+        <source>Запомнить</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Переименовать</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Снимок того, что камера видит сейчас, для этой предустановки</source>
+        <translation>A snapshot of what the camera sees now, for this preset</translation>
+    </message>
+    <message>
+        <source>Камера переходит к предустановке (двойной щелчок или Enter в списке)</source>
+        <translation>The camera goes to the preset (double-click or Enter in the list)</translation>
+    </message>
+    <message>
+        <source>Предустановка запоминает, куда камера смотрит сейчас</source>
+        <translation>The preset keeps where the camera points now</translation>
+    </message>
+    <message>
+        <source>Камера %1</source>
+        <translation>Camera %1</translation>
+    </message>
+    <message>
+        <source>Камера не выбрана</source>
+        <translation>No camera selected</translation>
+    </message>
+    <message>
+        <source>Номер этой предустановке даётся в окне «IP-камеры (ONVIF)»</source>
+        <translation>This preset&apos;s number is given in the “IP cameras (ONVIF)” window</translation>
+    </message>
+    <message>
+        <source>0: с той скоростью, что задана у камеры</source>
+        <translation>0: at the speed the camera has set</translation>
+    </message>
+    <message>
+        <source>Снимок того, что камера видит сейчас</source>
+        <translation>A snapshot of what the camera sees now</translation>
+    </message>
+    <message>
+        <source>Переход к предустановке %1.</source>
+        <translation>Going to preset %1.</translation>
+    </message>
+    <message>
+        <source>Предустановка %1 запомнена.</source>
+        <translation>Preset %1 stored.</translation>
+    </message>
+    <message>
+        <source>Предустановка %1 удалена.</source>
+        <translation>Preset %1 removed.</translation>
+    </message>
+    <message>
+        <source>Название предустановки %1 сохранено.</source>
+        <translation>The name of preset %1 is kept.</translation>
+    </message>
+    <message>
+        <source>Снимок предустановки %1 запрошен.</source>
+        <translation>A snapshot of preset %1 was asked for.</translation>
     </message>
 </context>
 <context>

@@ -116,9 +116,15 @@ struct IpCameraRig {
                   passwords, panel.profile, finder),
           dispatcher(panel.state.dispatcher) {
         const QString address = QStringLiteral("127.0.0.1:%1").arg(port);
-        SaveIpCameras(
-            panel.profile,
-            {{number, QStringLiteral("Bench"), address, QStringLiteral("admin"), {}, {}, {}}});
+        SaveIpCameras(panel.profile, {{number,
+                                       QStringLiteral("Bench"),
+                                       address,
+                                       QStringLiteral("admin"),
+                                       {},
+                                       {},
+                                       {},
+                                       {},
+                                       {}}});
         bool written = false;
         passwords.Write(PasswordKey(number, address, QStringLiteral("admin")),
                         QStringLiteral("admin"), [&written](const QString&) { written = true; });

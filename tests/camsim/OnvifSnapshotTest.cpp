@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(SpinUntil(
             [this] { return session_->Status().state == onvif::SessionState::Connected; }));
     }
-    onvif::TimerFactory Timers() {
+    TimerFactory Timers() {
         return [this] {
             timers_.push_back(std::make_shared<ManualTimer>());
             return std::make_unique<SharedTimer>(timers_.back());
