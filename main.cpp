@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
         });
         AddLineMonitorEntry(window, LineMonitorContextOf(state, window.Replies(), &ipCameras));
 
-        state.dispatcher.RouteIpCameras(&ipCameras);
+        state.routes.ServeOnvif(&ipCameras);
         ipCameras.Start();
         AddIpCamerasEntry(window, ipCameras);
 
@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
         const int result = window.exec();
         // No camera is left moving after the stick.
         drive.Shutdown();
-        state.dispatcher.RouteIpCameras(nullptr);
+        state.routes.ServeOnvif(nullptr);
         // The readers may be waiting for this thread: release them before the window goes.
         state.StopLinks();
         return result == QDialog::Accepted ? MainWindowExit::ThroughExit

@@ -61,7 +61,7 @@ struct Panel {
             camera.address = QStringLiteral("127.0.0.1:8080");
             cameras.cameras = {camera};
             context.ipCameras = &cameras;
-            rig.dispatcher.RouteIpCameras(&cameras);
+            rig.routes.ServeOnvif(&cameras);
         }
         monitor = AddLineMonitorEntry(window, context);
     }
