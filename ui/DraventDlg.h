@@ -15,6 +15,7 @@
 
 struct AppSettings;
 struct ControlSession;
+class SelectedCamera;
 class CameraInput;
 class MainWindowMenu;
 class ReceiveBuffer;
@@ -25,6 +26,7 @@ class Profile;
 struct MainWindowContext {
     AppSettings& settings;
     ControlSession& session;
+    SelectedCamera& selected;  // the device-number field shows and edits it
     ReceiveBuffer& serialRx;
     ReceiveBuffer& netRx;
     FrameLines& tableLines;  // the camera table's serial lines hand their data over here

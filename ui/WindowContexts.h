@@ -14,17 +14,10 @@ ExtWindowContext ExtWindowContextOf(Wiring& wiring) {
 
 template <class Wiring>
 MainWindowContext MainWindowContextOf(Wiring& wiring) {
-    return {wiring.settings,
-            wiring.session,
-            wiring.serialRx,
-            wiring.netRx,
-            wiring.lines,
-            wiring.dispatcher,
-            wiring.dispatcher,
-            wiring.platform.profile,
-            wiring.platform.windows,
-            wiring.platform.boxes,
-            ExtWindowContextOf(wiring)};
+    return {wiring.settings,         wiring.session,        wiring.selected,
+            wiring.serialRx,         wiring.netRx,          wiring.lines,
+            wiring.dispatcher,       wiring.dispatcher,     wiring.platform.profile,
+            wiring.platform.windows, wiring.platform.boxes, ExtWindowContextOf(wiring)};
 }
 
 template <class Wiring>

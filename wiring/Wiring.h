@@ -8,6 +8,7 @@
 #include "model/AppSettings.h"
 #include "model/ControlSession.h"
 #include "model/DeviceIpMap.h"
+#include "model/SelectedCamera.h"
 #include "protocol/LineTap.h"
 #include "protocol/ReceiveBuffer.h"
 #include "protocol/SendPath.h"
@@ -31,6 +32,8 @@ struct Records {
     AppSettings settings;
     DeviceIpMap map;
     ControlSession session;
+    // The operator's camera, over session.deviceAddress.
+    SelectedCamera selected{session};
     ReceiveBuffer serialRx;
     ReceiveBuffer netRx;
     int presetNumber = 1;  // 1..255, kept between openings of the extended panel
@@ -55,6 +58,8 @@ struct Wiring : Records {
           routes(sendPath.routes),
           dispatcher(sendPath.dispatcher) {
         routes.SetTable(LoadCameraTable(platform.profile));
+        // A change of camera stops the old one first, whichever input moves it.
+        selected.Observe([this](uint8_t before, uint8_t) { dispatcher.StopMoving({before}); });
     }
     Wiring(const Wiring&) = delete;
     Wiring& operator=(const Wiring&) = delete;

@@ -258,3 +258,26 @@ TEST(CameraTableStore, TheTableComesBackAsSaved) {
     EXPECT_EQ(read.entries[0], table.entries[0]);
     EXPECT_EQ(read.entries[1].wireAddress, 6);
 }
+
+TEST(SelectedCamera, AChangeWhileTheOldCameraMovesStopsItFirst) {
+    TableRig rig;
+    rig.session.deviceAddress = 3;
+    rig.dispatcher.StartMotion(Motion::PanLeft, 49);
+    rig.log.Clear();
+    EXPECT_TRUE(rig.selected.Select(5));
+    EXPECT_EQ(rig.log.Events(), Events{"line /dev/ttyUSB1.send FF 03 00 00 00 00 03"});
+    // A camera that stands is left alone; a number out of range changes nothing.
+    rig.log.Clear();
+    EXPECT_TRUE(rig.selected.Select(6));
+    EXPECT_FALSE(rig.selected.Select(0));
+    EXPECT_FALSE(rig.selected.Select(65));
+    EXPECT_EQ(rig.selected.Number(), 6);
+    EXPECT_EQ(rig.log.Events(), Events{});
+    // A camera driven without being selected keeps its own motion state.
+    rig.dispatcher.StartMotionOf(3, {Motion::TiltUp, 49, std::nullopt});
+    rig.dispatcher.StartMotion(Motion::TiltUp, 49);
+    rig.dispatcher.StartMotionOf(3, {Motion::TiltUp, 49, std::nullopt});  // a repeat
+    EXPECT_EQ(rig.log.Events(), (Events{"line /dev/ttyUSB1.send FF 03 00 08 00 1F 2A",
+                                        "line udp 127.0.0.9:4100.send FF 06 00 08 00 1F 2D"}));
+    EXPECT_TRUE(rig.dispatcher.Moving(3));
+}
