@@ -1,6 +1,7 @@
 #include "protocol/PelcoDrive.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/AppSettings.h"
 #include "platform/Sleeper.h"
@@ -10,11 +11,16 @@
 #include "protocol/PelcoCodec.h"
 #include "protocol/PelcoP.h"
 
+uint8_t PelcoOwnSpeed(SpeedFraction fraction) {
+    const double steps = std::clamp(fraction, 0.0, 1.0) * kMaxOwnSpeed;
+    return static_cast<uint8_t>(std::lround(steps));
+}
+
 PelcoFrame PelcoMotionCommand(const MotionRequest& request, uint8_t address) {
     if (!request.ownSpeeds) return MotionFrame(request.motion, address, request.speed);
-    const auto limited = [](uint8_t speed) { return std::min(speed, kMaxOwnSpeed); };
-    return MotionFrameAt(request.motion, request.zoom, address, limited(request.ownSpeeds->pan),
-                         limited(request.ownSpeeds->tilt));
+    return MotionFrameAt(request.motion, request.zoom, address,
+                         PelcoOwnSpeed(request.PanFraction()),
+                         PelcoOwnSpeed(request.TiltFraction()));
 }
 
 CameraCapabilities PelcoCapabilities(FrameProtocol dialect) {

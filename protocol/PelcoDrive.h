@@ -12,8 +12,12 @@ class FrameLine;
 class LineTap;
 class PelcoCodec;
 
-// The Pelco D command of a motion for that device number: the slider's 1..100 as its speed
-// byte, or the input's own speeds (0..kMaxOwnSpeed, more is kMaxOwnSpeed), the zoom ORed in.
+// Pelco's speed byte 0..0x3F of an own speed given as a fraction of full speed: each step k
+// of kMaxOwnSpeed comes back as exactly k.
+uint8_t PelcoOwnSpeed(SpeedFraction fraction);
+
+// The Pelco D command of a motion for that device number: the slider's 1..100 as today's speed
+// byte (SpeedByte), or the input's own speeds through PelcoOwnSpeed, the zoom ORed in.
 PelcoFrame PelcoMotionCommand(const MotionRequest& request, uint8_t address);
 
 // What a Pelco camera can do: everything; the position read-back in Pelco D only.
