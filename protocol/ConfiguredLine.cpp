@@ -16,11 +16,17 @@ ConfiguredLine::ConfiguredLine(AppSettings& settings, DeviceIpMap& map, ControlS
     : settings_(settings), map_(map), session_(session), serial_(serial), net_(net), tap_(tap) {}
 
 void ConfiguredLine::SendFrame(const WireFrame& frame) {
-    const LineLink link = SendUntapped(frame);
+    SendFrameFor(DeviceNumberOf(frame), frame);
+}
+
+void ConfiguredLine::SendFrameFor(int device, const WireFrame& frame) {
+    const LineLink link = SendUntapped(device, frame);
     tap_.Push(LineDirection::Sent, ProtocolOf(frame), link, frame.Bytes());
 }
 
-LineLink ConfiguredLine::RelayFrame(const WireFrame& frame) { return SendUntapped(frame); }
+LineLink ConfiguredLine::RelayFrame(const WireFrame& frame) {
+    return SendUntapped(DeviceNumberOf(frame), frame);
+}
 
 LineLink ConfiguredLine::ChosenLink() const {
     if (SerialIsChosen(settings_)) return LineLink::Serial(settings_.ComPort);
@@ -32,13 +38,13 @@ LineLink ConfiguredLine::LinkOf(uint8_t device) const {
     return LineLink::Endpoint(map_[device], static_cast<uint16_t>(settings_.IPPort));
 }
 
-LineLink ConfiguredLine::SendUntapped(const WireFrame& frame) {
+LineLink ConfiguredLine::SendUntapped(int device, const WireFrame& frame) {
     if (SerialIsChosen(settings_)) {
         serial_.WriteFrame(frame);
         return ChosenLink();
     }
     // Devices above 64 (only relayed frames name them) keep the current endpoint.
-    if (const int device = DeviceNumberOf(frame); device <= kMaxDeviceAddress) {
+    if (device <= kMaxDeviceAddress) {
         const uint32_t endpoint = map_[device];
         if (endpoint != session_.currentEndpoint) {
             session_.currentEndpoint = endpoint;

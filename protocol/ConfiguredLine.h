@@ -27,8 +27,12 @@ public:
     // Serial link when chosen; otherwise the network, switching the endpoint (and setting the
     // network link up again) when the frame's device number 0..64 maps to another endpoint.
     // The frame goes out as given, in whichever protocol it is, and is a row of the monitor.
+    // The device number is read from the frame's address (a frame relayed from the line).
     void SendFrame(const WireFrame& frame);
-    // The same without a row of its own (the receiving side shows one row with both ends).
+    // The same for an operator's frame to a device number its drive names.
+    void SendFrameFor(int device, const WireFrame& frame);
+    // A frame received on the serial line, without a row of its own (the receiving side shows
+    // one row with both ends).
     LineLink RelayFrame(const WireFrame& frame);
     // The serial port, or the current endpoint.
     LineLink ChosenLink() const;
@@ -48,7 +52,7 @@ public:
     void FollowDeviceAddress();
 
 private:
-    LineLink SendUntapped(const WireFrame& frame);
+    LineLink SendUntapped(int device, const WireFrame& frame);
 
     AppSettings& settings_;
     DeviceIpMap& map_;

@@ -28,10 +28,10 @@ CameraCapabilities PelcoCapabilities(FrameProtocol dialect) {
 }
 
 void PelcoDrive::StartMotion(uint8_t camera, const MotionRequest& request) {
-    Send(Dialect(), PelcoMotionCommand(request, camera));
+    Send(Dialect(), camera, PelcoMotionCommand(request, camera));
 }
 
-void PelcoDrive::Stop(uint8_t camera) { Send(Dialect(), StopFrame(camera)); }
+void PelcoDrive::Stop(uint8_t camera) { Send(Dialect(), camera, StopFrame(camera)); }
 
 void PelcoDrive::RunAction(uint8_t camera, Action action, int argument) {
     RunActionAs(Dialect(), camera, action, argument);
@@ -39,17 +39,17 @@ void PelcoDrive::RunAction(uint8_t camera, Action action, int argument) {
 
 void PelcoDrive::RunActionAs(FrameProtocol dialect, uint8_t camera, Action action, int argument) {
     const ActionFrames frames = BuildAction(action, camera, argument);
-    Send(dialect, frames.first);
+    Send(dialect, camera, frames.first);
     if (frames.count < 2) return;
     // The pause blocks the UI thread, so no timer of the panel (the monitor's repeated
     // position query among them) can send between the two frames of a pair.
     if (frames.pause.count() != 0) sleeper_.Sleep(frames.pause);
-    Send(dialect, frames.second);
+    Send(dialect, camera, frames.second);
 }
 
 bool PelcoDrive::QueryPosition(uint8_t camera) {
     if (Dialect() != FrameProtocol::PelcoD) return false;
-    for (const PelcoFrame& query : PositionQueries(camera)) Send(FrameProtocol::PelcoD, query);
+    for (const PelcoFrame& query : PositionQueries(camera)) Send(FrameProtocol::PelcoD, camera, query);
     return true;
 }
 
@@ -58,8 +58,9 @@ ConfiguredPelcoDrive::ConfiguredPelcoDrive(ConfiguredLine& line, Sleeper& sleepe
 
 FrameProtocol ConfiguredPelcoDrive::Dialect() const { return ProtocolOf(line_.Settings()); }
 
-void ConfiguredPelcoDrive::Send(FrameProtocol dialect, const PelcoFrame& command) {
-    line_.SendFrame(InProtocol(dialect, command));
+void ConfiguredPelcoDrive::Send(FrameProtocol dialect, uint8_t camera,
+                                const PelcoFrame& command) {
+    line_.SendFrameFor(camera, InProtocol(dialect, command));
 }
 
 TablePelcoDrive::TablePelcoDrive(const PelcoCodec& codec, uint8_t wireAddress, FrameLine& line,
@@ -68,7 +69,8 @@ TablePelcoDrive::TablePelcoDrive(const PelcoCodec& codec, uint8_t wireAddress, F
 
 FrameProtocol TablePelcoDrive::Dialect() const { return codec_.Protocol(); }
 
-void TablePelcoDrive::Send(FrameProtocol /*dialect*/, const PelcoFrame& command) {
+void TablePelcoDrive::Send(FrameProtocol /*dialect*/, uint8_t /*camera*/,
+                           const PelcoFrame& command) {
     const WireFrame frame = codec_.Encode(command, wireAddress_);
     line_.Send(frame);
     tap_.Push(LineDirection::Sent, codec_.Protocol(), line_.Link(), frame.Bytes());

@@ -37,8 +37,9 @@ protected:
     // The action's frames in the given dialect, with the pause between a pair.
     void RunActionAs(FrameProtocol dialect, uint8_t camera, Action action, int argument);
     virtual FrameProtocol Dialect() const = 0;
-    // command is built for the device number; the drive puts it into the dialect and sends it.
-    virtual void Send(FrameProtocol dialect, const PelcoFrame& command) = 0;
+    // command is built for the device number camera; the drive puts it into the dialect and
+    // sends it.
+    virtual void Send(FrameProtocol dialect, uint8_t camera, const PelcoFrame& command) = 0;
 
 private:
     Sleeper& sleeper_;
@@ -56,7 +57,7 @@ public:
 
 private:
     FrameProtocol Dialect() const override;
-    void Send(FrameProtocol dialect, const PelcoFrame& command) override;
+    void Send(FrameProtocol dialect, uint8_t camera, const PelcoFrame& command) override;
 
     ConfiguredLine& line_;
 };
@@ -71,7 +72,7 @@ public:
 
 private:
     FrameProtocol Dialect() const override;
-    void Send(FrameProtocol dialect, const PelcoFrame& command) override;
+    void Send(FrameProtocol dialect, uint8_t camera, const PelcoFrame& command) override;
 
     const PelcoCodec& codec_;
     uint8_t wireAddress_;
