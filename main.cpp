@@ -26,9 +26,9 @@
 #include "ui/MainWindowCameraPanel.h"
 #include "ui/QtOneShotTimer.h"
 #include "ui/WindowContexts.h"
+#include "ui/cameras/CamerasEntry.h"
 #include "ui/joystick/JoystickEntry.h"
 #include "ui/monitor/LineMonitorEntry.h"
-#include "ui/onvif/IpCamerasEntry.h"
 #include "ui/texts/LinkFaultBoxes.h"
 #include "wiring/ProcessState.h"
 
@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
 
         state.routes.ServeOnvif(&ipCameras);
         ipCameras.Start();
-        AddIpCamerasEntry(window, ipCameras);
+        AddCamerasEntry(window, CamerasContextOf(state, &ipCameras), state.selected);
 
         // The joystick drive: SDL's joystick subsystem alone, polled only while a joystick is
         // open, told by the system when devices come or go.

@@ -110,8 +110,9 @@ void CameraRouter::SetTable(CameraTable table) {
     for (const CameraEntry& entry : table_.entries) {
         const PelcoCodec& codec = CodecOfKind(entry.kind);
         FrameLine& line = lines_.LineOf(entry.link, codec.Protocol());
-        tableDrives_[entry.number] = std::make_unique<TablePelcoDrive>(
-            codec, static_cast<uint8_t>(entry.wireAddress), line, tap_, sleeper_);
+        tableDrives_[entry.number] =
+            std::make_unique<TablePelcoDrive>(codec, static_cast<uint8_t>(entry.wireAddress), line,
+                                              tap_, sleeper_, [this] { Changed(); });
         links.push_back(entry.link);
     }
     lines_.KeepOnly(links);

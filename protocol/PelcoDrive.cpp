@@ -49,7 +49,8 @@ void PelcoDrive::RunActionAs(FrameProtocol dialect, uint8_t camera, Action actio
 
 bool PelcoDrive::QueryPosition(uint8_t camera) {
     if (Dialect() != FrameProtocol::PelcoD) return false;
-    for (const PelcoFrame& query : PositionQueries(camera)) Send(FrameProtocol::PelcoD, camera, query);
+    for (const PelcoFrame& query : PositionQueries(camera))
+        Send(FrameProtocol::PelcoD, camera, query);
     return true;
 }
 
@@ -58,20 +59,26 @@ ConfiguredPelcoDrive::ConfiguredPelcoDrive(ConfiguredLine& line, Sleeper& sleepe
 
 FrameProtocol ConfiguredPelcoDrive::Dialect() const { return ProtocolOf(line_.Settings()); }
 
-void ConfiguredPelcoDrive::Send(FrameProtocol dialect, uint8_t camera,
-                                const PelcoFrame& command) {
+void ConfiguredPelcoDrive::Send(FrameProtocol dialect, uint8_t camera, const PelcoFrame& command) {
     line_.SendFrameFor(camera, InProtocol(dialect, command));
 }
 
 TablePelcoDrive::TablePelcoDrive(const PelcoCodec& codec, uint8_t wireAddress, FrameLine& line,
-                                 LineTap& tap, Sleeper& sleeper)
-    : PelcoDrive(sleeper), codec_(codec), wireAddress_(wireAddress), line_(line), tap_(tap) {}
+                                 LineTap& tap, Sleeper& sleeper, std::function<void()> faultChanged)
+    : PelcoDrive(sleeper),
+      codec_(codec),
+      wireAddress_(wireAddress),
+      line_(line),
+      tap_(tap),
+      faultChanged_(std::move(faultChanged)) {}
 
 FrameProtocol TablePelcoDrive::Dialect() const { return codec_.Protocol(); }
 
 void TablePelcoDrive::Send(FrameProtocol /*dialect*/, uint8_t /*camera*/,
                            const PelcoFrame& command) {
     const WireFrame frame = codec_.Encode(command, wireAddress_);
+    const std::string faultBefore = line_.Fault();
     line_.Send(frame);
+    if (line_.Fault() != faultBefore && faultChanged_) faultChanged_();
     tap_.Push(LineDirection::Sent, codec_.Protocol(), line_.Link(), frame.Bytes());
 }

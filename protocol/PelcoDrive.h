@@ -2,6 +2,8 @@
 // The Pelco drives: the typed input built as the Pelco D command of today, then sent in the
 // drive's dialect. The configured way sends in "Protocol" on the configured line; a camera of
 // the table in its entry's dialect, at its wire address, on its own line.
+#include <functional>
+
 #include "protocol/CameraDrive.h"
 #include "protocol/Commands.h"
 #include "protocol/WireFrame.h"
@@ -66,8 +68,9 @@ private:
 // the line monitor on that line.
 class TablePelcoDrive final : public PelcoDrive {
 public:
+    // faultChanged: told when a send finds the line's fault changed (failed, or working again).
     TablePelcoDrive(const PelcoCodec& codec, uint8_t wireAddress, FrameLine& line, LineTap& tap,
-                    Sleeper& sleeper);
+                    Sleeper& sleeper, std::function<void()> faultChanged);
     FrameLine& Line() const { return line_; }
 
 private:
@@ -78,4 +81,5 @@ private:
     uint8_t wireAddress_;
     FrameLine& line_;
     LineTap& tap_;
+    std::function<void()> faultChanged_;
 };

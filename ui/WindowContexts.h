@@ -4,6 +4,7 @@
 #include "ui/ConfigDialog.h"
 #include "ui/DraventDlg.h"
 #include "ui/ExtWindowDlg.h"
+#include "ui/cameras/CamerasWindow.h"
 #include "ui/monitor/LineMonitorWindow.h"
 
 template <class Wiring>
@@ -34,4 +35,11 @@ LineMonitorContext LineMonitorContextOf(Wiring& wiring, const ReplyValues& repli
                                         IpCameraControl* ipCameras = nullptr) {
     return {wiring.lineTap, wiring.dispatcher, wiring.settings, wiring.session, replies, {}, {},
             ipCameras};
+}
+
+// ipCameras: the IP cameras the program drives, or null.
+template <class Wiring>
+CamerasContext CamerasContextOf(Wiring& wiring, IpCameraControl* ipCameras = nullptr) {
+    return {wiring.routes, wiring.dispatcher, wiring.platform.profile,
+            [&wiring] { return wiring.TableSerialNames(); }, ipCameras};
 }

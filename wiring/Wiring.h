@@ -5,6 +5,7 @@
 // (ProcessState), the test rigs wire recording ones; both get the same records, routes and
 // dispatcher.
 #include "app/CameraTableStore.h"
+#include "links/TableLines.h"
 #include "model/AppSettings.h"
 #include "model/ControlSession.h"
 #include "model/DeviceIpMap.h"
@@ -63,6 +64,9 @@ struct Wiring : Records {
     }
     Wiring(const Wiring&) = delete;
     Wiring& operator=(const Wiring&) = delete;
+
+    // How the table's rules see serial ports now: the configured "ComPort" is the panel's own.
+    SerialNames TableSerialNames() { return SerialNamesOf(settings.ComPort, platform.profile); }
 
     PlatformServices platform;
     Serial serial;

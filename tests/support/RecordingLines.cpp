@@ -22,7 +22,8 @@ LineLink LinkOf(const CameraLinkSpec& link) {
 
 void RecordingLine::Send(const WireFrame& frame) {
     if (!open_) ++opened;
-    open_ = fault.empty();
+    fault_ = failWith;
+    open_ = fault_.empty();
     if (!open_) return;
     log_.Add("line " + name + ".send " + FrameText(frame));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Recording lines of the camera table: each line logs "line <name>.send <frame>" into the
 // shared event log, where <name> is the serial port's text or "udp <address>:<port>". A test
-// may make a line fail (it keeps the reason and sends nothing).
+// may make a line fail from its next send on (it keeps the reason and sends nothing).
 #include <map>
 #include <memory>
 #include <string>
@@ -17,17 +17,18 @@ public:
 
     void Send(const WireFrame& frame) override;
     LineLink Link() const override { return link_; }
-    std::string Fault() const override { return fault; }
+    std::string Fault() const override { return fault_; }
 
     const std::string name;
     const FrameProtocol dialect;
-    std::string fault;  // set by a test: the line fails with this reason
-    int opened = 0;     // how many times a failed or new line was tried
+    std::string failWith;  // set by a test: the next sends fail with this reason
+    int opened = 0;        // how many times a failed or new line was tried
 
 private:
     EventLog& log_;
     LineLink link_;
     bool open_ = false;
+    std::string fault_;
 };
 
 class RecordingLines final : public FrameLines {

@@ -172,10 +172,10 @@ TEST(CameraRoutes, ANumberInBothSectionsIsDrivenAsOnvif) {
 TEST(CameraRoutes, AFailedLineIsTheCamerasStateAndIsTriedAgainAtItsNextUse) {
     TableRig rig;
     RecordingLine& line = *rig.lines.Named("/dev/ttyUSB1");
-    line.fault = "No such file or directory";
+    line.failWith = "No such file or directory";
     EXPECT_EQ(rig.Drive(3), Events{});
     EXPECT_EQ(rig.routes.RouteOf(3).lineFault, "No such file or directory");
-    line.fault.clear();
+    line.failWith.clear();
     EXPECT_EQ(rig.Drive(3).size(), 2u);
     // Each use while it failed tried it once more: the motion, its stop, then the good one.
     EXPECT_EQ(line.opened, 3);
