@@ -56,7 +56,11 @@ CamerasWindow::CamerasWindow(const CamerasContext& context, QWidget* owner)
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->verticalHeader()->hide();
+    list_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list_->setWordWrap(false);
+    list_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list_->horizontalHeader()->setStretchLastSection(true);
+    list_->setMinimumHeight(170);
     connect(list_, &QTableWidget::itemSelectionChanged, this, &CamerasWindow::OnSelected);
 
     kinds_ = new QTabWidget(this);
@@ -70,10 +74,10 @@ CamerasWindow::CamerasWindow(const CamerasContext& context, QWidget* owner)
     }
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(list_, 2);
-    layout->addWidget(kinds_, 3);
+    layout->addWidget(list_, 1);
+    layout->addWidget(kinds_, 0);
     observer_ = context_.routes.Observe([this] { Refresh(); });
-    resize(760, 620);
+    resize(820, 720);
     StartNew();
     Refresh();
 }
@@ -100,8 +104,8 @@ QWidget* CamerasWindow::BuildTablePage() {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(editor_);
     layout->addWidget(message_);
-    layout->addStretch(1);
     layout->addLayout(buttons);
+    layout->addStretch(1);
     return page;
 }
 
