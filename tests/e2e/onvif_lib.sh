@@ -9,7 +9,7 @@
     ONVIF_PASSWORD=kamera-7
     ONVIF_PORT=8080
     ONVIF_NUMBER=7
-    IPCAMS_CAPTION='IP-камеры \(ONVIF\)'
+    IPCAMS_CAPTION='Камеры'  # the cameras' window; Ctrl+Shift+I opens it on the ONVIF page
     GREEN=46,157,58          # the lamp's colours (ui/onvif/SessionStateTexts.cpp)
     RED=211,47,47
 }

@@ -28,7 +28,10 @@ CamerasWindowLookup AddCamerasEntry(CDraventDlg& window, const CamerasContext& c
                        {},
                        [open] { open(false); }});
     if (context.ipCameras != nullptr) {
-        window.Menu().Add({QStringLiteral("IP-камеры (ONVIF)…"), {}, {}, [open] { open(true); }});
+        window.Menu().Add({QStringLiteral("IP-камеры (ONVIF)…"),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
+                           {},
+                           [open] { open(true); }});
         auto* field = Control<QLineEdit>(&window, MainWindowControl::kDeviceNumber);
         auto* lamp = new DeviceFieldLamp(
             field, [&selected] { return int{selected.Number()}; }, *context.ipCameras,

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's way to its cameras: the context menu's "Камеры…" (Ctrl+I) and the IP
-// cameras' own entry both open the window "Камеры" (made at the first use, owned by the main
-// window); the device-number field's lamp follows the selected camera's route.
+// cameras' own entry (Ctrl+Shift+I, on the ONVIF page) both open the window "Камеры" (made at
+// the first use, owned by the main window); the device-number field's lamp follows the selected
+// camera's route.
 #include <functional>
 
 #include "ui/cameras/CamerasWindow.h"

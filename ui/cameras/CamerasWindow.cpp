@@ -69,6 +69,11 @@ CamerasWindow::CamerasWindow(const CamerasContext& context, QWidget* owner)
     if (context_.ipCameras != nullptr) {
         onvif_ = new IpCamerasWindow(*context_.ipCameras, kinds_);
         onvif_->setWindowFlags(Qt::Widget);
+        // Escape in the page closes this window; the page itself stays in place.
+        connect(onvif_, &QDialog::rejected, this, [this] {
+            onvif_->setVisible(true);
+            reject();
+        });
         kinds_->addTab(onvif_, QStringLiteral("ONVIF"));
         connect(context_.ipCameras, &IpCameraControl::CameraChanged, this, &CamerasWindow::Refresh);
     }
