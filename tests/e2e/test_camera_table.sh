@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The camera table on the real panel: a Pelco D camera on one pty line at 2400 bit/s, a Pelco P
+# camera on another at 9600, a Pelco D camera on a UDP endpoint of its own, beside the
+# configured endpoint, all in one profile. The pad and the keys drive each in turn; each camera
+# gets only its own frames (checked at the camera), the configured endpoint gets only the
+# numbers the table does not list, the table's UDP camera leaves the listener alone; Ctrl+I
+# opens the cameras' window.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+net_init
+
+TABLE_UDP_PORT=6100
+
+# A pty pair NAME in the panel's namespace: the panel opens $WORK/NAME, the camera the other end.
+table_pty() {
+    ip netns exec "$PANEL_NS" socat "pty,raw,echo=0,link=$WORK/$1" \
+        "pty,raw,echo=0,link=$WORK/$1.cam" 2>>"$WORK/socat.log" &
+    E2E_PIDS+=($!)
+    wait_for 10 eval '[ -e "$WORK/'"$1"'" ] && [ -e "$WORK/'"$1"'.cam" ]' || die "no pty pair $1"
+}
+
+set_device() {
+    click "$MAIN_WIN" Vostrel DeviceNumber
+    xdotool key ctrl+a type "$1"
+}
+
+# Every frame NAME received matches the pattern (grep -E), and there is at least one.
+expect_only() {
+    local name=$1 pattern=$2 what=$3 frames
+    frames=$(cam_frames "$name")
+    if [ -n "$frames" ] && ! grep -qvE "$pattern" <<<"$frames"; then
+        note "ok: $what"
+    else
+        fail "$what: camera $name got"$'\n'"$frames"
+    fi
+}
+
+table_pty lineD
+table_pty lineP
+cam_run camD "$PANEL_NS" --serial "$WORK/lineD.cam" --baud 2400
+cam_run camP "$PANEL_NS" --serial "$WORK/lineP.cam" --baud 9600
+cam_run camU "$CAM_NS" --udp "$TABLE_UDP_PORT" --bind "$CAM2_ADDR"
+cam_start cam1 "$CAM1_ADDR"
+
+write_profile
+cat >>"$(profile_file)" <<PROFILE
+[Cameras]
+Cameras=3,4,6
+Camera3Name=D
+Camera3Kind=pelcoD
+Camera3WireAddress=3
+Camera3Link=serial
+Camera3Port=$WORK/lineD
+Camera3BaudRate=2400
+Camera3Rts=1
+Camera4Name=P
+Camera4Kind=pelcoP
+Camera4WireAddress=4
+Camera4Link=serial
+Camera4Port=$WORK/lineP
+Camera4BaudRate=9600
+Camera4Rts=0
+Camera6Name=U
+Camera6Kind=pelcoD
+Camera6WireAddress=6
+Camera6Link=udp
+Camera6Address=$CAM2_ADDR
+Camera6UdpPort=$TABLE_UDP_PORT
+PROFILE
+panel_start
+panel_wait_main
+listener_before=$(ip netns exec "$PANEL_NS" ss -uanp | grep -c ":$PORT ")
+
+note "the pad on 3, 4 and 6, the keys on 4, the menu on 1"
+set_device 3
+press "$MAIN_WIN" Vostrel Left
+cam_wait_frames camD 1 || fail "no frame on the Pelco D line"
+release
+cam_wait_frames camD 2 || fail "no stop on the Pelco D line"
+set_device 4
+press "$MAIN_WIN" Vostrel Up
+cam_wait_frames camP 1 || fail "no frame on the Pelco P line"
+release
+cam_wait_frames camP 2 || fail "no stop on the Pelco P line"
+# The keys drive the pad once the device number field has let the focus go.
+xdotool key Tab
+xdotool keydown Up
+cam_wait_frames camP 3 || fail "no frame on the Pelco P line while Up is held"
+xdotool sleep 0.3 keyup Up
+cam_wait_frames camP 4 || fail "no stop on the Pelco P line after the key"
+set_device 6
+press "$MAIN_WIN" Vostrel Right
+cam_wait_frames camU 1 || fail "no datagram to the table's UDP camera"
+release
+cam_wait_frames camU 2 || fail "no stop to the table's UDP camera"
+set_device 1
+send_marker
+cam_wait_frames cam1 1 || fail "the configured endpoint lost device 1"
+
+expect_only camD '^FF 03 00 (04 [0-9A-F]{2} 00|00 00 00) [0-9A-F]{2}$' "the Pelco D line gets device 3 alone"
+expect_frames camD 2 "the release stops camera 3" "FF 03 00 00 00 00 03"
+# Pelco P carries the address less one; the key goes up.
+expect_only camP '^A0 03 00 (08 00 [0-9A-F]{2}|00 00 00) AF [0-9A-F]{2}$' "the Pelco P line gets device 4 alone"
+expect_frames camP 4 "the key's release stops camera 4" "A0 03 00 00 00 00 AF 0C"
+expect_only camU '^FF 06 00 (02 [0-9A-F]{2} 00|00 00 00) [0-9A-F]{2}$' "the UDP camera gets device 6 alone"
+expect_frames cam1 1 "the configured endpoint gets only the number the table does not list" "$MENU_FRAME"
+[ "$(ip netns exec "$PANEL_NS" ss -uanp | grep -c ":$PORT ")" = "$listener_before" ] &&
+    note "ok: the listener is untouched" || fail "the listening socket changed"
+
+note "Ctrl+I opens the cameras' window"
+keys_to "$MAIN_WIN" ctrl+i
+CAMERAS=$(window_wait 'Камеры' 10) || die "the cameras' window did not open"
+xdotool windowmove --sync "$CAMERAS" 0 440
+keys_to "$CAMERAS" Escape
+wait_for 5 window_gone 'Камеры' || fail "Escape did not close the cameras' window"
+
+keys_to "$MAIN_WIN" Escape
+panel_wait_exit 10 && [ "$PANEL_STATUS" = 0 ] || fail "the panel did not end cleanly ($PANEL_STATUS)"
