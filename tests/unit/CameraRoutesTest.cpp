@@ -10,6 +10,7 @@
 #include "links/TableLines.h"
 #include "model/InetText.h"
 #include "protocol/IpCameraDrives.h"
+#include "protocol/LineTap.h"
 #include "protocol/TableChange.h"
 
 namespace {
@@ -86,6 +87,17 @@ TEST(CameraRoutes, EachNumberGetsOnlyItsOwnFramesOnItsOwnLine) {
         SCOPED_TRACE(int{c.camera});
         EXPECT_EQ(rig.Drive(c.camera), c.events);
     }
+    // The line monitor's rows name each camera's own line.
+    rig.lineTap.SetEnabled(true);
+    for (const uint8_t camera : {3, 4, 6, 5}) rig.Drive(camera);
+    std::vector<LineLink> links;
+    for (const LineEvent& row : rig.lineTap.Drain().events) links.push_back(row.link);
+    const LineLink usb1 = LineLink::Device("/dev/ttyUSB1");
+    const LineLink usb2 = LineLink::Device("/dev/ttyUSB2");
+    const LineLink udp = LineLink::Endpoint(InetAddr("127.0.0.9"), 4100);
+    const LineLink configured = LineLink::Endpoint(LoopbackEndpoint(5), 0);
+    EXPECT_EQ(links, (std::vector<LineLink>{usb1, usb1, usb2, usb2, udp, udp, configured,
+                                            configured}));
     // The table's cameras never moved the current endpoint nor set the network link up again.
     rig.Drive(6);
     EXPECT_EQ(rig.session.currentEndpoint, LoopbackEndpoint(5));
