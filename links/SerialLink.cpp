@@ -158,7 +158,9 @@ void SerialLink::ClosePort() {
 bool SerialLink::StartReader() {
     ReapEndedReaders();
     auto reader = std::make_unique<Reader>(
-        std::make_unique<SerialInput>(*port_, ProtocolOf(settings_), tap_, settings_.ComPort),
+        std::make_unique<SerialInput>(*port_, ProtocolOf(settings_), tap_,
+                                      options_.device.empty() ? LineLink::Serial(settings_.ComPort)
+                                                              : LineLink::Device(options_.device)),
         HandOver{buffer_, windows_, handOverTurn_},
         options_.message == 0 ? WM_SERIAL_DATA : options_.message, options_.wParam);
     if (!reader->Made().Ok())

@@ -64,12 +64,14 @@ class SerialTableLine final : public TableLines::Line {
 public:
     SerialTableLine(const SerialLineSpec& spec, FrameProtocol dialect, std::string device,
                     uintptr_t key, Profile& profile, WindowSystem& windows, Sleeper& sleeper,
-                    SerialOs& os, Log& log)
+                    SerialOs& os, Log& log, LineTap& tap)
         : device_(std::move(device)),
           dialect_(dialect),
           settings_(LineSettings(spec, dialect)),
           link_(settings_, profile, buffer_, windows, fault_, sleeper, os, log,
-                SerialLineOptions{device_, spec.rtsDirection, WM_TABLE_LINE_DATA, key}) {}
+                SerialLineOptions{device_, spec.rtsDirection, WM_TABLE_LINE_DATA, key}) {
+        link_.TapInto(tap);
+    }
 
     void Send(const WireFrame& frame) override {
         if (!open_) {
@@ -164,7 +166,7 @@ FrameLine& TableLines::LineOf(const CameraLinkSpec& link, FrameProtocol dialect)
     if (const auto* serial = std::get_if<SerialLineSpec>(&link)) {
         line = std::make_unique<SerialTableLine>(*serial, dialect,
                                                  TableLineDevice(serial->port, profile_), key,
-                                                 profile_, windows_, sleeper_, os_, log_);
+                                                 profile_, windows_, sleeper_, os_, log_, tap_);
     } else {
         line = std::make_unique<UdpTableLine>(std::get<UdpLineSpec>(link));
     }
