@@ -34,7 +34,7 @@ template <class Wiring>
 LineMonitorContext LineMonitorContextOf(Wiring& wiring, const ReplyValues& replies,
                                         IpCameraControl* ipCameras = nullptr) {
     return {wiring.lineTap, wiring.dispatcher, wiring.settings, wiring.session, replies, {}, {},
-            ipCameras};
+            ipCameras,      &wiring.routes};
 }
 
 // ipCameras: the IP cameras the program drives, or null.
