@@ -3,8 +3,9 @@
 # camera on another at 9600, a Pelco D camera on a UDP endpoint of its own, beside the
 # configured endpoint, all in one profile. The pad and the keys drive each in turn; each camera
 # gets only its own frames (checked at the camera), the configured endpoint gets only the
-# numbers the table does not list, the table's UDP camera leaves the listener alone; Ctrl+I
-# opens the cameras' window.
+# numbers the table does not list, the table's UDP camera leaves the listener alone, the line
+# monitor names each camera's own line (and shows the Pelco D camera's answer on its line, never
+# relayed); Ctrl+I opens the cameras' window.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 net_init
@@ -37,7 +38,7 @@ expect_only() {
 
 table_pty lineD
 table_pty lineP
-cam_run camD "$PANEL_NS" --serial "$WORK/lineD.cam" --baud 2400
+cam_run camD "$PANEL_NS" --serial "$WORK/lineD.cam" --baud 2400 --reply a=4660
 cam_run camP "$PANEL_NS" --serial "$WORK/lineP.cam" --baud 9600
 cam_run camU "$CAM_NS" --udp "$TABLE_UDP_PORT" --bind "$CAM2_ADDR"
 cam_start cam1 "$CAM1_ADDR"
@@ -67,8 +68,12 @@ Camera6Link=udp
 Camera6Address=$CAM2_ADDR
 Camera6UdpPort=$TABLE_UDP_PORT
 PROFILE
+export DRAVENT_MONITOR_SAVE_PATH=$WORK/monitor.tsv
 panel_start
 panel_wait_main
+keys_to "$MAIN_WIN" ctrl+m
+MONITOR=$(window_wait "Монитор линии" 10) || die "the monitor did not open"
+xdotool windowmove --sync "$MONITOR" 0 420
 listener_before=$(ip netns exec "$PANEL_NS" ss -uanp | grep -c ":$PORT ")
 
 note "the pad on 3, 4 and 6, the keys on 4, the menu on 1"
@@ -106,6 +111,31 @@ expect_only camU '^FF 06 00 (02 [0-9A-F]{2} 00|00 00 00) [0-9A-F]{2}$' "the UDP 
 expect_frames cam1 1 "the configured endpoint gets only the number the table does not list" "$MENU_FRAME"
 [ "$(ip netns exec "$PANEL_NS" ss -uanp | grep -c ":$PORT ")" = "$listener_before" ] &&
     note "ok: the listener is untouched" || fail "the listening socket changed"
+
+note "the monitor names each camera's line"
+sleep 0.5
+keys_to "$MONITOR" ctrl+s
+wait_for 5 test -s "$DRAVENT_MONITOR_SAVE_PATH" || die "the monitor saved nothing"
+python3 - "$DRAVENT_MONITOR_SAVE_PATH" "$CAM2_ADDR:$TABLE_UDP_PORT" "$CAM1_ADDR:$PORT" <<'PY' &&
+import sys
+path, udp, configured = sys.argv[1:]
+rows = [l.split("\t") for l in open(path, encoding="utf-8").read().splitlines()[1:]]
+want = {"FF 03": "/lineD", "A0 03": "/lineP", "FF 06": udp, "FF 01": configured}
+seen = set()
+for row in rows:
+    direction, link, data = row[1], row[2], row[4]
+    end = want.get(data[:5])
+    if end is None:
+        continue
+    assert link.endswith(end), f"{data} {direction} on {link!r}, not {end!r}"
+    seen.add((data[:5], direction))
+assert {(k, "отправлено") for k in want} <= seen, f"sent rows seen: {sorted(seen)}"
+assert ("FF 03", "получено") in seen, "the Pelco D camera's answer is not on its line"
+assert not any(r[1] == "получено и переслано" for r in rows), "a table line's answer was relayed"
+print("ok")
+PY
+    note "ok: every row names its camera's own line; the answer stays on its line" ||
+    { fail "the monitor's rows"; cat "$DRAVENT_MONITOR_SAVE_PATH"; }
 
 note "Ctrl+I opens the cameras' window"
 keys_to "$MAIN_WIN" ctrl+i
