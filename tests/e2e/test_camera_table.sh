@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
 # The camera table on the real panel: a Pelco D camera on one pty line at 2400 bit/s, a Pelco P
-# camera on another at 9600, a Pelco D camera on a UDP endpoint of its own, beside the
-# configured endpoint, all in one profile. The pad and the keys drive each in turn; each camera
+# camera on another at 9600, a Pelco D camera on a UDP endpoint of its own, the ONVIF simulator
+# as an IP camera, beside the configured endpoint, all in one profile. The pad and the keys drive each in turn; each camera
 # gets only its own frames (checked at the camera), the configured endpoint gets only the
 # numbers the table does not list, the table's UDP camera leaves the listener alone, the line
 # monitor names each camera's own line (and shows the Pelco D camera's answer on its line, never
 # relayed); Ctrl+I opens the cameras' window.
 source "$(dirname "$0")/lib.sh"
+
+# The IP camera's password is kept in the user profile, as the machine profile allows there: in
+# a mount namespace of the test's own, /etc/xdg is a copy it writes.
+if [ -z "${TABLE_PRIVATE_MOUNTS:-}" ]; then
+    [ "$(id -u)" -eq 0 ] || skip "needs root for a mount namespace"
+    unshare --mount true 2>/dev/null || skip "no mount namespace can be made here"
+    TABLE_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private bash "$0" "$@"
+fi
 e2e_init "$@"
 net_init
+# shellcheck source=tests/e2e/onvif_lib.sh
+source "$(dirname "$0")/onvif_lib.sh"
+mkdir -p "$WORK/xdg/Kelmora" && cp -a /etc/xdg/. "$WORK/xdg/" || die "cannot copy /etc/xdg"
+printf '[Onvif]\nPlainPasswords=1\n' >"$WORK/xdg/Kelmora/$(basename "$DRAVENT").conf"
+mount --bind "$WORK/xdg" /etc/xdg || die "cannot mount the machine profile"
 
 TABLE_UDP_PORT=6100
 
@@ -42,6 +55,7 @@ cam_run camD "$PANEL_NS" --serial "$WORK/lineD.cam" --baud 2400 --reply a=4660
 cam_run camP "$PANEL_NS" --serial "$WORK/lineP.cam" --baud 9600
 cam_run camU "$CAM_NS" --udp "$TABLE_UDP_PORT" --bind "$CAM2_ADDR"
 cam_start cam1 "$CAM1_ADDR"
+onvif_start onvif "$ONVIF_PASSWORD"
 
 write_profile
 cat >>"$(profile_file)" <<PROFILE
@@ -67,7 +81,20 @@ Camera6WireAddress=6
 Camera6Link=udp
 Camera6Address=$CAM2_ADDR
 Camera6UdpPort=$TABLE_UDP_PORT
+[Onvif]
+Cameras=$ONVIF_NUMBER
+Camera${ONVIF_NUMBER}Address=$CAM1_ADDR:$ONVIF_PORT
+Camera${ONVIF_NUMBER}User=$ONVIF_USER
 PROFILE
+# The password's key as the profile store names it, escaped once more as QSettings writes a key.
+python3 - "$ONVIF_NUMBER" "$ONVIF_USER" "$CAM1_ADDR:$ONVIF_PORT" "$ONVIF_PASSWORD" \
+    >>"$(profile_file)" <<'PY'
+import sys, urllib.parse
+number, user, address, password = sys.argv[1:]
+key = urllib.parse.quote(f"camera {number} {user}@{address}", safe="")
+print("[OnvifPasswords]")
+print(f"{key.replace('%', '%25')}={password}")
+PY
 export DRAVENT_MONITOR_SAVE_PATH=$WORK/monitor.tsv
 panel_start
 panel_wait_main
@@ -76,7 +103,7 @@ MONITOR=$(window_wait "Монитор линии" 10) || die "the monitor did no
 xdotool windowmove --sync "$MONITOR" 0 420
 listener_before=$(ip netns exec "$PANEL_NS" ss -uanp | grep -c ":$PORT ")
 
-note "the pad on 3, 4 and 6, the keys on 4, the menu on 1"
+note "the pad on 3, 4, 6 and the IP camera, the keys on 4, the menu on 1"
 set_device 3
 press "$MAIN_WIN" Vostrel Left
 cam_wait_frames camD 1 || fail "no frame on the Pelco D line"
@@ -98,6 +125,14 @@ press "$MAIN_WIN" Vostrel Right
 cam_wait_frames camU 1 || fail "no datagram to the table's UDP camera"
 release
 cam_wait_frames camU 2 || fail "no stop to the table's UDP camera"
+set_device "$ONVIF_NUMBER"
+wait_for 10 lamp_is "$GREEN" "$RED" || fail "the IP camera did not connect"
+onvif_mark onvif
+press "$MAIN_WIN" Vostrel Left
+onvif_wait onvif ' ContinuousMove ' || fail "no ContinuousMove to the IP camera"
+release
+onvif_wait onvif ' Stop ' && note "ok: the IP camera moved and stopped" ||
+    fail "no Stop to the IP camera"
 set_device 1
 send_marker
 cam_wait_frames cam1 1 || fail "the configured endpoint lost device 1"
