@@ -96,8 +96,8 @@ TEST(CameraRoutes, EachNumberGetsOnlyItsOwnFramesOnItsOwnLine) {
     const LineLink usb2 = LineLink::Device("/dev/ttyUSB2");
     const LineLink udp = LineLink::Endpoint(InetAddr("127.0.0.9"), 4100);
     const LineLink configured = LineLink::Endpoint(LoopbackEndpoint(5), 0);
-    EXPECT_EQ(links, (std::vector<LineLink>{usb1, usb1, usb2, usb2, udp, udp, configured,
-                                            configured}));
+    EXPECT_EQ(links,
+              (std::vector<LineLink>{usb1, usb1, usb2, usb2, udp, udp, configured, configured}));
     // The table's cameras never moved the current endpoint nor set the network link up again.
     rig.Drive(6);
     EXPECT_EQ(rig.session.currentEndpoint, LoopbackEndpoint(5));
