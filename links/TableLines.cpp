@@ -64,8 +64,9 @@ class SerialTableLine final : public TableLines::Line {
 public:
     SerialTableLine(const SerialLineSpec& spec, FrameProtocol dialect, std::string device,
                     uintptr_t key, Profile& profile, WindowSystem& windows, Sleeper& sleeper,
-                    SerialOs& os, Log& log, LineTap& tap)
-        : device_(std::move(device)),
+                    SerialOs& os, Log& log, LineTap& tap, std::function<bool()> isOwnLine)
+        : isOwnLine_(std::move(isOwnLine)),
+          device_(std::move(device)),
           dialect_(dialect),
           settings_(LineSettings(spec, dialect)),
           link_(settings_, profile, buffer_, windows, fault_, sleeper, os, log,
@@ -75,6 +76,11 @@ public:
 
     void Send(const WireFrame& frame) override {
         if (!open_) {
+            // The configuration dialog may have made this port the panel's own since.
+            if (isOwnLine_()) {
+                fault_.reason = kPanelsOwnLineFault;
+                return;
+            }
             fault_.reason.clear();
             open_ = link_.Restart();
             if (!open_) return;
@@ -102,6 +108,7 @@ public:
     void Shutdown() override { link_.Shutdown(); }
 
 private:
+    const std::function<bool()> isOwnLine_;
     const std::string device_;
     const FrameProtocol dialect_;
     const AppSettings settings_;
@@ -152,8 +159,14 @@ private:
 }  // namespace
 
 TableLines::TableLines(Profile& profile, WindowSystem& windows, Sleeper& sleeper, SerialOs& os,
-                       Log& log, LineTap& tap)
-    : profile_(profile), windows_(windows), sleeper_(sleeper), os_(os), log_(log), tap_(tap) {}
+                       Log& log, LineTap& tap, std::function<int32_t()> comPort)
+    : profile_(profile),
+      windows_(windows),
+      sleeper_(sleeper),
+      os_(os),
+      log_(log),
+      tap_(tap),
+      comPort_(std::move(comPort)) {}
 
 TableLines::~TableLines() { Shutdown(); }
 
@@ -164,9 +177,14 @@ FrameLine& TableLines::LineOf(const CameraLinkSpec& link, FrameProtocol dialect)
     const uintptr_t key = nextKey_++;
     std::unique_ptr<Line> line;
     if (const auto* serial = std::get_if<SerialLineSpec>(&link)) {
-        line = std::make_unique<SerialTableLine>(*serial, dialect,
-                                                 TableLineDevice(serial->port, profile_), key,
-                                                 profile_, windows_, sleeper_, os_, log_, tap_);
+        std::string device = TableLineDevice(serial->port, profile_);
+        auto isOwnLine = [this, device] {
+            const int32_t comPort = comPort_();
+            return comPort != 0 && SerialDeviceFor(comPort, profile_) == device;
+        };
+        line = std::make_unique<SerialTableLine>(*serial, dialect, std::move(device), key, profile_,
+                                                 windows_, sleeper_, os_, log_, tap_,
+                                                 std::move(isOwnLine));
     } else {
         line = std::make_unique<UdpTableLine>(std::get<UdpLineSpec>(link));
     }

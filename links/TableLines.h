@@ -4,6 +4,7 @@
 // as WM_TABLE_LINE_DATA), each UDP endpoint with a socket of its own. Their faults are kept for
 // the cameras' state, never shown in a box; a line that failed is opened again at its next use.
 // The configured "ComPort", the network link, its endpoint and its listener are not touched.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,8 +29,10 @@ SerialNames SerialNamesOf(int32_t comPort, Profile& profile);
 
 class TableLines final : public FrameLines {
 public:
-    TableLines(Profile& profile, WindowSystem& windows, Sleeper& sleeper, SerialOs& os, Log& log,
-               LineTap& tap);
+    // comPort: the configured "ComPort" now, whose device no table line opens.
+    TableLines(
+        Profile& profile, WindowSystem& windows, Sleeper& sleeper, SerialOs& os, Log& log,
+        LineTap& tap, std::function<int32_t()> comPort = [] { return 0; });
     ~TableLines() override;
     TableLines(const TableLines&) = delete;
     TableLines& operator=(const TableLines&) = delete;
@@ -49,6 +52,7 @@ private:
     SerialOs& os_;
     Log& log_;
     LineTap& tap_;
+    std::function<int32_t()> comPort_;
     std::map<uintptr_t, std::unique_ptr<Line>> lines_;
     // Lines no entry names any more: closed, their readers joined at Shutdown.
     std::vector<std::unique_ptr<Line>> retired_;

@@ -4,6 +4,7 @@
 // them. links/ builds the real ones (TableLines); the tests record.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/CameraTable.h"
@@ -11,6 +12,10 @@
 #include "protocol/WireFrame.h"
 
 struct ReplyValues;
+
+// The fault of a table line that names the configured "ComPort" (its set-up there came later):
+// never opened a second time; the windows say why in their own words.
+inline constexpr std::string_view kPanelsOwnLineFault = "panel's own line";
 
 class FrameLine {
 public:

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "model/InetText.h"
+#include "protocol/FrameLine.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ QString LinkSpecText(const CameraLinkSpec& link) {
 
 QString TableStateText(const CameraRoute& route) {
     if (route.tableEntryIgnored) return Tr("не используется: этот номер занят IP-камерой (ONVIF)");
+    if (route.lineFault == kPanelsOwnLineFault) return RefusalText(CameraRefusal::PanelsOwnLine, 0);
     if (!route.lineFault.empty())
         return Tr("линия недоступна: %1").arg(QString::fromStdString(route.lineFault));
     return Tr("готова");

@@ -5,6 +5,7 @@
 
 #include "ipcam/IpCameraControl.h"
 #include "protocol/CameraRoutes.h"
+#include "protocol/FrameLine.h"
 #include "ui/onvif/SessionStateTexts.h"
 
 using onvif::SessionState;
@@ -66,9 +67,11 @@ void DeviceFieldLamp::ShowTableCamera(int number) {
     const CameraRoute route = routes_->RouteOf(static_cast<uint8_t>(number));
     if (route.source != CameraRoute::Source::Table || route.lineFault.empty())
         return Show(Look::Plain, plainTip_);
-    Show(Look::Trouble, tr("Камера %1: линия недоступна: %2")
-                            .arg(number)
-                            .arg(QString::fromStdString(route.lineFault)));
+    const QString why =
+        route.lineFault == kPanelsOwnLineFault
+            ? tr("это собственная линия панели: используйте диалог настройки")
+            : tr("линия недоступна: %1").arg(QString::fromStdString(route.lineFault));
+    Show(Look::Trouble, tr("Камера %1: %2").arg(number).arg(why));
 }
 
 void DeviceFieldLamp::Show(Look look, const QString& tip) {

@@ -47,7 +47,8 @@ struct TableLinesRig {
     RecordingLog log;
     std::unique_ptr<SerialOs> os = MakeSystemSerialOs();
     LineTap tap;
-    TableLines lines{profile, windows, sleeper, *os, log, tap};
+    int32_t comPort = 0;  // the configured "ComPort"
+    TableLines lines{profile, windows, sleeper, *os, log, tap, [this] { return comPort; }};
     std::mutex mutex;
     ReplyValues replies;
 };
@@ -99,4 +100,20 @@ TEST(TableLinesPty, APortThatCannotOpenKeepsItsReasonAndIsTriedAgain) {
     EXPECT_NE(line.Fault(), "");
     // Never a box: the line keeps what went wrong for its cameras' state.
     EXPECT_TRUE(rig.windows.Messages().empty());
+}
+
+TEST(TableLinesPty, APortThatBecameThePanelsOwnLineIsNotOpenedTwice) {
+    PtyDevice device;
+    ASSERT_TRUE(device.Ready());
+    TableLinesRig rig;
+    rig.profile.WriteText("Ports", "COM9", device.Path());
+    FrameLine& line =
+        rig.lines.LineOf(SerialLineSpec{device.Path(), 9600, true}, FrameProtocol::PelcoD);
+    rig.comPort = 9;  // set in the configuration dialog after the entry was saved
+    line.Send(MakeFrame(3, 0, 0x04, 0x1F, 0));
+    EXPECT_EQ(line.Fault(), kPanelsOwnLineFault);
+    rig.comPort = 1;
+    line.Send(MakeFrame(3, 0, 0, 0, 0));
+    EXPECT_EQ(line.Fault(), "");
+    EXPECT_EQ(device.Receive(7), (Bytes{0xFF, 0x03, 0x00, 0x00, 0x00, 0x00, 0x03}));
 }
