@@ -28,6 +28,7 @@
 #include "ui/LanguageEntry.h"
 #include "ui/MainWindowCameraPanel.h"
 #include "ui/WindowContexts.h"
+#include "ui/cameras/CamerasEntry.h"
 #include "ui/joystick/JoystickEntry.h"
 #include "ui/monitor/LineMonitorEntry.h"
 #include "ui/onvif/IpCamerasEntry.h"
@@ -88,9 +89,9 @@ int main(int argc, char* argv[]) {
         AddLineMonitorEntry(window,
                             LineMonitorContextOf(state, window.Replies(), timers, &ipCameras));
 
-        state.dispatcher.RouteIpCameras(&ipCameras);
+        state.routes.ServeOnvif(&ipCameras);
         ipCameras.Start();
-        AddIpCamerasEntry(window, {ipCameras});
+        AddCamerasEntry(window, CamerasContextOf(state, &ipCameras), state.selected);
         CameraPresetBook presetBook(ipCameras, profile,
                                     PresetPictures(PresetPictures::ProgramRoot()));
         AddPresetsEntry(window, presetBook, DeviceFieldSelection::Of(window), state.dispatcher);
@@ -111,7 +112,7 @@ int main(int argc, char* argv[]) {
         const int result = window.exec();
         // No camera is left moving after the stick.
         drive.Shutdown();
-        state.dispatcher.RouteIpCameras(nullptr);
+        state.routes.ServeOnvif(nullptr);
         // The readers may be waiting for this thread: release them before the window goes.
         state.StopLinks();
         return result == QDialog::Accepted ? MainWindowExit::ThroughExit

@@ -9,8 +9,9 @@
     ONVIF_PASSWORD=kamera-7
     ONVIF_PORT=8080
     ONVIF_NUMBER=7
-    # A pattern for xdotool, in the language of the run.
-    IPCAMS_CAPTION=$(text_of "IP-камеры (ONVIF)" IpCamerasWindow | sed 's/[()]/\\&/g')
+    # The cameras' window (Ctrl+Shift+I opens it on the ONVIF page), a pattern for xdotool in
+    # the language of the run.
+    IPCAMS_CAPTION=$(text_of "Камеры" CamerasWindow | sed 's/[()]/\\&/g')
     GREEN=46,157,58          # the lamp's colours (ui/onvif/SessionStateTexts.cpp)
     RED=211,47,47
 }

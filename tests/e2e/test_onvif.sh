@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # IP cameras on the real panel, the ONVIF simulator being the camera in the cameras' namespace.
-# The camera is found by discovery and added from the keyboard in "IP-камеры (ONVIF)" (Ctrl+I),
-# its password kept in the user profile as the machine profile allows; a held Left moves it and
-# the release stops it; a preset is set and called from the extended panel; the panel killed
-# mid-hold leaves the camera to stop by the move's own timeout. Started again against a camera
-# with another password, the device number field's frame turns red; a camera with no host
-# behind its address holds up neither a Pelco camera nor the keyboard.
+# The camera is found by discovery and added from the keyboard on the ONVIF page of "Камеры"
+# (Ctrl+Shift+I), its password kept in the user profile as the machine profile allows; a held
+# Left moves it and the release stops it; a preset is set and called from the extended panel;
+# the panel killed mid-hold leaves the camera to stop by the move's own timeout. Started again
+# against a camera with another password, the device number field's frame turns red; a camera
+# with no host behind its address holds up neither a Pelco camera nor the keyboard.
 source "$(dirname "$0")/lib.sh"
 
 # shellcheck source=tests/e2e/onvif_machine.sh
@@ -46,7 +46,7 @@ panel_start
 panel_wait_main
 
 note "discovery and the editor, from the keyboard"
-keys_to "$MAIN_WIN" ctrl+i
+keys_to "$MAIN_WIN" ctrl+shift+i
 IPCAMS=$(window_wait "$IPCAMS_CAPTION" 10) || die "the IP cameras' window did not open"
 # No window manager places it: below the main window, so the pad stays free.
 xdotool windowmove --sync "$IPCAMS" 0 440

@@ -12,6 +12,7 @@ QString EndText(const LineLink& end) {
     switch (end.kind) {
         case LineLink::Kind::None: return {};
         case LineLink::Kind::Serial: return QStringLiteral("COM%1").arg(end.comPort);
+        case LineLink::Kind::Device: return QString::fromUtf8(end.DeviceName());
         case LineLink::Kind::Endpoint:
         case LineLink::Kind::DatagramSender: {
             const QString address = QString::fromStdString(InetNtoa(end.address));

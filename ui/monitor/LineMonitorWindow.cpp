@@ -23,6 +23,7 @@
 #include "model/AppSettings.h"
 #include "model/ControlSession.h"
 #include "platform/OneShotTimer.h"
+#include "protocol/CameraRoutes.h"
 #include "protocol/Dispatcher.h"
 #include "protocol/Inbound.h"
 #include "protocol/LineTap.h"
@@ -214,8 +215,11 @@ bool LineMonitorWindow::DeviceIsIpCamera() const {
     });
 }
 
-// An IP camera answers GetStatus whatever the Pelco dialect.
+// The camera's route says whether it reads its position back (an IP camera answers GetStatus
+// whatever the Pelco dialect, Pelco P has no query).
 bool LineMonitorWindow::PositionQueryAvailable() const {
+    if (context_.routes != nullptr)
+        return context_.routes->RouteOf(context_.session.deviceAddress).can.positionReadBack;
     return !PelcoPChosen(context_.settings) || DeviceIsIpCamera();
 }
 

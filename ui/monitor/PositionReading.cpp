@@ -5,15 +5,11 @@
 #include <cmath>
 
 #include "onvif/PtzReplies.h"
+#include "protocol/FrameCodec.h"
 #include "protocol/LineEvent.h"
-#include "ui/monitor/FrameFields.h"
 #include "ui/monitor/FrameWords.h"
 
 namespace {
-
-constexpr uint8_t kAnswerPan = 0x59;
-constexpr uint8_t kAnswerTilt = 0x5B;
-constexpr uint8_t kAnswerZoom = 0x5D;
 
 QString ValueOrDash(const std::optional<int>& raw, QString (*text)(int)) {
     return raw ? text(*raw) : QStringLiteral("—");
@@ -61,13 +57,12 @@ bool PositionReading::Take(const LineEvent& event) {
     if (device_ == 0 || event.direction == LineDirection::Sent) return false;
     if (event.verdict != LineVerdict::Frame || event.protocol != FrameProtocol::PelcoD)
         return false;
-    const std::optional<FrameFields> fields = ReadFrameFields(event.Bytes());
-    if (!fields || fields->device != device_ || fields->command1 != 0) return false;
-    const int value = fields->data1 * 256 + fields->data2;
-    switch (fields->command2) {
-        case kAnswerPan: pan_ = value; break;
-        case kAnswerTilt: tilt_ = value; break;
-        case kAnswerZoom: zoom_ = value; break;
+    const std::optional<FrameMeaning> answer = CodecOf(event.protocol).Read(event.Bytes());
+    if (!answer || answer->device != device_) return false;
+    switch (answer->kind) {
+        case FrameMeaning::Kind::AnswerPan: pan_ = answer->value; break;
+        case FrameMeaning::Kind::AnswerTilt: tilt_ = answer->value; break;
+        case FrameMeaning::Kind::AnswerZoom: zoom_ = answer->value; break;
         default: return false;
     }
     ipText_.clear();

@@ -8,8 +8,8 @@
 
 class CTranslucent;
 class EventLog;
-class QTableWidget;
 class QLineEdit;
+class QTableWidget;
 class QWidget;
 
 // The frames that went out, serial or network alike, in order: "FF 01 00 04 1F 00 24".
