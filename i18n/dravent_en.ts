@@ -251,6 +251,113 @@ numbers:</translation>
     </message>
 </context>
 <context>
+    <name>CamerasWindow</name>
+    <message>
+        <source>Камеры…</source>
+        <translation>Cameras…</translation>
+    </message>
+    <message>
+        <source>IP-камеры (ONVIF)…</source>
+        <translation>IP cameras (ONVIF)…</translation>
+    </message>
+    <message>
+        <source>Камеры</source>
+        <translation>Cameras</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Протокол</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Линия</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Pelco D и Pelco P</source>
+        <translation>Pelco D and Pelco P</translation>
+    </message>
+    <message>
+        <source>Новая</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранено. Номер %1 занят IP-камерой (ONVIF): эта запись не используется, пока IP-камера в списке</source>
+        <translation>Saved. Number %1 belongs to an IP camera (ONVIF): this entry is not used while the IP camera is listed</translation>
+    </message>
+    <message>
+        <source>Сохранено</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>Камера удалена</source>
+        <translation>Camera removed</translation>
+    </message>
+    <message>
+        <source>Номер камеры — от 1 до 64</source>
+        <translation>The camera&apos;s number is 1 to 64</translation>
+    </message>
+    <message>
+        <source>Номер %1 уже занят другой камерой таблицы</source>
+        <translation>Number %1 is taken by another camera of the table</translation>
+    </message>
+    <message>
+        <source>Адрес на линии — от 1 до 255</source>
+        <translation>The address on the line is 1 to 255</translation>
+    </message>
+    <message>
+        <source>Укажите последовательный порт</source>
+        <translation>Give the serial port</translation>
+    </message>
+    <message>
+        <source>Укажите адрес и порт UDP</source>
+        <translation>Give the UDP address and port</translation>
+    </message>
+    <message>
+        <source>Скорость линии: 2400, 4800, 9600 или 57600 бит/с</source>
+        <translation>Line rate: 2400, 4800, 9600 or 57600 bit/s</translation>
+    </message>
+    <message>
+        <source>Это собственная линия панели: используйте диалог настройки</source>
+        <translation>This is the panel&apos;s own line: use the configuration dialog</translation>
+    </message>
+    <message>
+        <source>%1, %2 бит/с</source>
+        <translation>%1, %2 bit/s</translation>
+    </message>
+    <message>
+        <source>не используется: этот номер занят IP-камерой (ONVIF)</source>
+        <translation>not used: this number belongs to an IP camera (ONVIF)</translation>
+    </message>
+    <message>
+        <source>линия недоступна: %1</source>
+        <translation>line unavailable: %1</translation>
+    </message>
+    <message>
+        <source>готова</source>
+        <translation>ready</translation>
+    </message>
+</context>
+<context>
     <name>CertificateBox</name>
     <message>
         <source>Сертификат камеры</source>
@@ -612,6 +719,18 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
     <message>
         <source>IP-камера %1 «%2»</source>
         <translation>IP camera %1 “%2”</translation>
+    </message>
+    <message>
+        <source>это собственная линия панели: используйте диалог настройки</source>
+        <translation>this is the panel&apos;s own line: use the configuration dialog</translation>
+    </message>
+    <message>
+        <source>линия недоступна: %1</source>
+        <translation>line unavailable: %1</translation>
+    </message>
+    <message>
+        <source>Камера %1: %2</source>
+        <translation>Camera %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +1776,57 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
     <message>
         <source>сертификат изменился</source>
         <translation>certificate changed</translation>
+    </message>
+</context>
+<context>
+    <name>TableCameraEditor</name>
+    <message>
+        <source>Последовательный порт</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>COM3 или /dev/ttyUSB1</source>
+        <translation>COM3 or /dev/ttyUSB1</translation>
+    </message>
+    <message>
+        <source>RTS переключает RS-485 на передачу</source>
+        <translation>RTS switches RS-485 to sending</translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Скорость, бит/с:</source>
+        <translation>Rate, bit/s:</translation>
+    </message>
+    <message>
+        <source>Адрес:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Порт UDP:</source>
+        <translation>UDP port:</translation>
+    </message>
+    <message>
+        <source>Номер:</source>
+        <translation>No.:</translation>
+    </message>
+    <message>
+        <source>Имя:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Протокол:</source>
+        <translation>Protocol:</translation>
+    </message>
+    <message>
+        <source>Связь:</source>
+        <translation>Link:</translation>
+    </message>
+    <message>
+        <source>Адрес на линии:</source>
+        <translation>Address on the line:</translation>
     </message>
 </context>
 <context>

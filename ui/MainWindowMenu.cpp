@@ -45,28 +45,32 @@ void MainWindowMenu::Add(MainWindowMenuEntry entry) {
 
 MainWindowMenu::WindowLookup MainWindowMenu::AddWindow(
     AddedWindowEntry entry, std::function<QWidget*(QWidget* owner)> make) {
+    WindowOpener opener = OpenerOf(std::move(entry.profileSection), std::move(make));
+    Add({std::move(entry.text), entry.shortcut, {}, std::move(opener.open)});
+    return opener.lookup;
+}
+
+MainWindowMenu::WindowOpener MainWindowMenu::OpenerOf(
+    std::string profileSection, std::function<QWidget*(QWidget* owner)> make) {
     struct Opened {
         QPointer<QWidget> window;
         AddedWindowPlace* place = nullptr;  // the window's child
     };
     auto opened = std::make_shared<Opened>();
-    Add({std::move(entry.text),
-         entry.shortcut,
-         {},
-         [this, opened, make = std::move(make), section = std::move(entry.profileSection)] {
-             if (!opened->window) {
-                 opened->window = make(window_);
-                 opened->place = new AddedWindowPlace(opened->window, window_, profile_, section);
-             }
-             QWidget* shown = opened->window;
-             if (!shown->isVisible()) opened->place->Place();
-             // A window left minimised comes back as it was.
-             shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
-             shown->show();
-             shown->raise();
-             shown->activateWindow();
-         }});
-    return [opened] { return opened->window.data(); };
+    auto open = [this, opened, make = std::move(make), section = std::move(profileSection)] {
+        if (!opened->window) {
+            opened->window = make(window_);
+            opened->place = new AddedWindowPlace(opened->window, window_, profile_, section);
+        }
+        QWidget* shown = opened->window;
+        if (!shown->isVisible()) opened->place->Place();
+        // A window left minimised comes back as it was.
+        shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
+        shown->show();
+        shown->raise();
+        shown->activateWindow();
+    };
+    return {std::move(open), [opened] { return opened->window.data(); }};
 }
 
 QMenu* MainWindowMenu::OpenMenu() const { return menu_; }

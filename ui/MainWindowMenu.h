@@ -55,6 +55,12 @@ public:
     // The added window while it exists, else nullptr.
     using WindowLookup = std::function<QWidget*()>;
     WindowLookup AddWindow(AddedWindowEntry entry, std::function<QWidget*(QWidget* owner)> make);
+    // What an entry of an added window does, for a window that more than one entry opens.
+    struct WindowOpener {
+        std::function<void()> open;
+        WindowLookup lookup;
+    };
+    WindowOpener OpenerOf(std::string profileSection, std::function<QWidget*(QWidget* owner)> make);
     // A Window made as Window(context, owner).
     template <class Window, class Context>
     std::function<Window*()> AddWindow(AddedWindowEntry entry, const Context& context) {

@@ -5,23 +5,28 @@
 #include "model/InetText.h"
 #include "protocol/FrameLine.h"
 
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("CamerasWindow", text); }
-
-}  // namespace
+namespace {}  // namespace
 
 QString RefusalText(CameraRefusal refusal, int number) {
     switch (refusal) {
-        case CameraRefusal::NumberOutOfRange: return Tr("Номер камеры — от 1 до 64");
+        case CameraRefusal::NumberOutOfRange:
+            return QCoreApplication::translate("CamerasWindow", "Номер камеры — от 1 до 64");
         case CameraRefusal::NumberTaken:
-            return Tr("Номер %1 уже занят другой камерой таблицы").arg(number);
-        case CameraRefusal::WireAddressOutOfRange: return Tr("Адрес на линии — от 1 до 255");
-        case CameraRefusal::NoPort: return Tr("Укажите последовательный порт");
-        case CameraRefusal::NoEndpoint: return Tr("Укажите адрес и порт UDP");
-        case CameraRefusal::BadRate: return Tr("Скорость линии: 2400, 4800, 9600 или 57600 бит/с");
+            return QCoreApplication::translate("CamerasWindow",
+                                               "Номер %1 уже занят другой камерой таблицы")
+                .arg(number);
+        case CameraRefusal::WireAddressOutOfRange:
+            return QCoreApplication::translate("CamerasWindow", "Адрес на линии — от 1 до 255");
+        case CameraRefusal::NoPort:
+            return QCoreApplication::translate("CamerasWindow", "Укажите последовательный порт");
+        case CameraRefusal::NoEndpoint:
+            return QCoreApplication::translate("CamerasWindow", "Укажите адрес и порт UDP");
+        case CameraRefusal::BadRate:
+            return QCoreApplication::translate("CamerasWindow",
+                                               "Скорость линии: 2400, 4800, 9600 или 57600 бит/с");
         case CameraRefusal::PanelsOwnLine:
-            return Tr("Это собственная линия панели: используйте диалог настройки");
+            return QCoreApplication::translate(
+                "CamerasWindow", "Это собственная линия панели: используйте диалог настройки");
     }
     return {};
 }
@@ -42,15 +47,20 @@ QString LinkSpecText(const CameraLinkSpec& link) {
             .arg(udp->port);
     }
     const auto& serial = std::get<SerialLineSpec>(link);
-    QString text = Tr("%1, %2 бит/с").arg(QString::fromStdString(serial.port)).arg(serial.baudRate);
+    QString text = QCoreApplication::translate("CamerasWindow", "%1, %2 бит/с")
+                       .arg(QString::fromStdString(serial.port))
+                       .arg(serial.baudRate);
     if (serial.rtsDirection) text += QStringLiteral(", RTS");
     return text;
 }
 
 QString TableStateText(const CameraRoute& route) {
-    if (route.tableEntryIgnored) return Tr("не используется: этот номер занят IP-камерой (ONVIF)");
+    if (route.tableEntryIgnored)
+        return QCoreApplication::translate("CamerasWindow",
+                                           "не используется: этот номер занят IP-камерой (ONVIF)");
     if (route.lineFault == kPanelsOwnLineFault) return RefusalText(CameraRefusal::PanelsOwnLine, 0);
     if (!route.lineFault.empty())
-        return Tr("линия недоступна: %1").arg(QString::fromStdString(route.lineFault));
-    return Tr("готова");
+        return QCoreApplication::translate("CamerasWindow", "линия недоступна: %1")
+            .arg(QString::fromStdString(route.lineFault));
+    return QCoreApplication::translate("CamerasWindow", "готова");
 }

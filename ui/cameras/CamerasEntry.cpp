@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QPointer>
-#include <memory>
 
 #include "model/SelectedCamera.h"
 #include "protocol/CameraRouter.h"
@@ -15,23 +13,22 @@
 
 CamerasWindowLookup AddCamerasEntry(CDraventDlg& window, const CamerasContext& context,
                                     SelectedCamera& selected) {
-    auto cameras = std::make_shared<QPointer<CamerasWindow>>();
-    const auto open = [&window, context, cameras](bool onvif) {
-        if (!*cameras) *cameras = new CamerasWindow(context, &window);
-        if (onvif) (*cameras)->ShowOnvif();
-        (*cameras)->show();
-        (*cameras)->raise();
-        (*cameras)->activateWindow();
-    };
+    MainWindowMenu::WindowOpener opener = window.Menu().OpenerOf(
+        "CamerasWindow", [context](QWidget* owner) { return new CamerasWindow(context, owner); });
+    const auto lookup = [find = opener.lookup] { return static_cast<CamerasWindow*>(find()); };
     window.Menu().Add({QCoreApplication::translate("CamerasWindow", "Камеры…"),
                        QKeySequence(Qt::CTRL | Qt::Key_I),
                        {},
-                       [open] { open(false); }});
+                       opener.open});
     if (context.ipCameras != nullptr) {
-        window.Menu().Add({QStringLiteral("IP-камеры (ONVIF)…"),
+        // The same window, on its ONVIF page.
+        window.Menu().Add({QCoreApplication::translate("CamerasWindow", "IP-камеры (ONVIF)…"),
                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
                            {},
-                           [open] { open(true); }});
+                           [open = opener.open, lookup] {
+                               open();
+                               lookup()->ShowOnvif();
+                           }});
         auto* field = Control<QLineEdit>(&window, MainWindowControl::kDeviceNumber);
         auto* lamp = new DeviceFieldLamp(
             field, [&selected] { return int{selected.Number()}; }, *context.ipCameras,
@@ -40,5 +37,5 @@ CamerasWindowLookup AddCamerasEntry(CDraventDlg& window, const CamerasContext& c
         const int key = selected.Observe([lamp](uint8_t, uint8_t) { lamp->Update(); });
         QObject::connect(lamp, &QObject::destroyed, [&selected, key] { selected.Forget(key); });
     }
-    return [cameras] { return cameras->data(); };
+    return lookup;
 }

@@ -67,7 +67,7 @@ CamerasWindow::CamerasWindow(const CamerasContext& context, QWidget* owner)
     kinds_->setObjectName(QStringLiteral("kinds"));
     kinds_->addTab(BuildTablePage(), tr("Pelco D и Pelco P"));
     if (context_.ipCameras != nullptr) {
-        onvif_ = new IpCamerasWindow(*context_.ipCameras, kinds_);
+        onvif_ = new IpCamerasWindow({*context_.ipCameras}, kinds_);
         onvif_->setWindowFlags(Qt::Widget);
         // Escape in the page closes this window; the page itself stays in place.
         connect(onvif_, &QDialog::rejected, this, [this] {

@@ -45,9 +45,12 @@ QString MotionWords(const FrameMeaning& f) {
     if (f.bits & kMoveUp) words << QCoreApplication::translate("FrameWords", "вверх");
     if (f.bits & kMoveDown) words << QCoreApplication::translate("FrameWords", "вниз");
     if (pan && tilt) {
-        words << QCoreApplication::translate("FrameWords", "скорость %1/%2").arg(f.panSpeed).arg(f.tiltSpeed);
+        words << QCoreApplication::translate("FrameWords", "скорость %1/%2")
+                     .arg(f.panSpeed)
+                     .arg(f.tiltSpeed);
     } else if (pan || tilt) {
-        words << QCoreApplication::translate("FrameWords", "скорость %1").arg(pan ? f.panSpeed : f.tiltSpeed);
+        words << QCoreApplication::translate("FrameWords", "скорость %1")
+                     .arg(pan ? f.panSpeed : f.tiltSpeed);
     }
     if (f.bits & kMoveZoomTele) words << QCoreApplication::translate("FrameWords", "приблизить");
     if (f.bits & kMoveZoomWide) words << QCoreApplication::translate("FrameWords", "отдалить");
@@ -106,8 +109,11 @@ QString SetPresetWords(int preset) {
 }
 
 QString ReplyWords(const FrameMeaning& f) {
-    if (f.replyCode == kReplyA1Code) return QCoreApplication::translate("FrameWords", "ответ 0xA1: %1").arg(f.value);
-    return QCoreApplication::translate("FrameWords", "ответ '%1': %2").arg(QChar(char16_t{f.replyCode})).arg(f.value);
+    if (f.replyCode == kReplyA1Code)
+        return QCoreApplication::translate("FrameWords", "ответ 0xA1: %1").arg(f.value);
+    return QCoreApplication::translate("FrameWords", "ответ '%1': %2")
+        .arg(QChar(char16_t{f.replyCode}))
+        .arg(f.value);
 }
 
 QString CommandWords(const FrameMeaning& f) {
@@ -115,16 +121,29 @@ QString CommandWords(const FrameMeaning& f) {
         case Kind::Stop: return QCoreApplication::translate("FrameWords", "стоп");
         case Kind::Motion: return MotionWords(f);
         case Kind::SetPreset: return SetPresetWords(f.value);
-        case Kind::ClearPreset: return QCoreApplication::translate("FrameWords", "стереть предустановку %1").arg(f.value);
+        case Kind::ClearPreset:
+            return QCoreApplication::translate("FrameWords", "стереть предустановку %1")
+                .arg(f.value);
         case Kind::GoToPreset: return GoToPresetWords(f.value);
-        case Kind::AuxOn: return QCoreApplication::translate("FrameWords", "AUX %1 вкл.").arg(f.value);
-        case Kind::AuxOff: return QCoreApplication::translate("FrameWords", "AUX %1 выкл.").arg(f.value);
-        case Kind::QueryPan: return QCoreApplication::translate("FrameWords", "запрос положения: панорама");
-        case Kind::QueryTilt: return QCoreApplication::translate("FrameWords", "запрос положения: наклон");
-        case Kind::QueryZoom: return QCoreApplication::translate("FrameWords", "запрос положения: зум");
-        case Kind::AnswerPan: return QCoreApplication::translate("FrameWords", "положение: панорама ") + PanValueText(f.value);
-        case Kind::AnswerTilt: return QCoreApplication::translate("FrameWords", "положение: наклон ") + TiltValueText(f.value);
-        case Kind::AnswerZoom: return QCoreApplication::translate("FrameWords", "положение: зум ") + ZoomValueText(f.value);
+        case Kind::AuxOn:
+            return QCoreApplication::translate("FrameWords", "AUX %1 вкл.").arg(f.value);
+        case Kind::AuxOff:
+            return QCoreApplication::translate("FrameWords", "AUX %1 выкл.").arg(f.value);
+        case Kind::QueryPan:
+            return QCoreApplication::translate("FrameWords", "запрос положения: панорама");
+        case Kind::QueryTilt:
+            return QCoreApplication::translate("FrameWords", "запрос положения: наклон");
+        case Kind::QueryZoom:
+            return QCoreApplication::translate("FrameWords", "запрос положения: зум");
+        case Kind::AnswerPan:
+            return QCoreApplication::translate("FrameWords", "положение: панорама ") +
+                   PanValueText(f.value);
+        case Kind::AnswerTilt:
+            return QCoreApplication::translate("FrameWords", "положение: наклон ") +
+                   TiltValueText(f.value);
+        case Kind::AnswerZoom:
+            return QCoreApplication::translate("FrameWords", "положение: зум ") +
+                   ZoomValueText(f.value);
         case Kind::Reply: return ReplyWords(f);
         case Kind::Unknown: return Unknown(f);
     }
@@ -167,8 +186,11 @@ QString ZoomValueText(int raw) {
 
 QString FrameWords(std::span<const uint8_t> bytes) {
     const std::optional<FrameMeaning> fields = ReadFrame(bytes);
-    if (!fields) return QCoreApplication::translate("FrameWords", "не кадр, байт: %1").arg(bytes.size());
-    QString words = QCoreApplication::translate("FrameWords", "Камера %1: %2").arg(fields->device).arg(CommandWords(*fields));
+    if (!fields)
+        return QCoreApplication::translate("FrameWords", "не кадр, байт: %1").arg(bytes.size());
+    QString words = QCoreApplication::translate("FrameWords", "Камера %1: %2")
+                        .arg(fields->device)
+                        .arg(CommandWords(*fields));
     if (fields->doubt != FrameDoubt::None)
         words += QStringLiteral(" — ") + DoubtWords(fields->doubt);
     return words;
@@ -190,7 +212,8 @@ QString RowMeaning(const LineEvent& event) {
             return QCoreApplication::translate("FrameWords", "короткая датаграмма, байт: %1")
                 .arg(event.length);
         case LineVerdict::NotFromEndpoint: {
-            const QString reason = QCoreApplication::translate("FrameWords", "отброшено: не от камеры");
+            const QString reason =
+                QCoreApplication::translate("FrameWords", "отброшено: не от камеры");
             return ReadFrame(event.Bytes())
                        ? QStringLiteral("%1 (%2)").arg(reason, FrameWords(event.Bytes()))
                        : reason;

@@ -12,8 +12,8 @@
 IpCamerasWindowLookup AddIpCamerasEntry(CDraventDlg& window,
                                         const IpCamerasWindowContext& context) {
     IpCamerasWindowLookup ipCameras = window.Menu().AddWindow<IpCamerasWindow>(
-        {QCoreApplication::translate("IpCamerasEntry", "IP-камеры (ONVIF)…"), QKeySequence(Qt::CTRL | Qt::Key_I),
-         "IpCamerasWindow"},
+        {QCoreApplication::translate("IpCamerasEntry", "IP-камеры (ONVIF)…"),
+         QKeySequence(Qt::CTRL | Qt::Key_I), "IpCamerasWindow"},
         context);
     IpCameraControl& cameras = context.cameras;
     // The field shows the number its handler accepted or is about to restore, so the lamp

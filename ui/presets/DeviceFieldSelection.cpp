@@ -7,8 +7,8 @@
 #include "ui/MainWindowControls.h"
 
 DeviceFieldSelection::DeviceFieldSelection(QLineEdit* field)
-    : SelectedCamera(field), field_(field) {
-    connect(field, &QLineEdit::textChanged, this, &SelectedCamera::Changed);
+    : CameraSelection(field), field_(field) {
+    connect(field, &QLineEdit::textChanged, this, &CameraSelection::Changed);
 }
 
 int DeviceFieldSelection::Number() const { return field_ ? field_->text().toInt() : 0; }

@@ -3,12 +3,12 @@
 // accepted or is about to restore (an empty field selects none).
 #include <QPointer>
 
-#include "ui/presets/SelectedCamera.h"
+#include "ui/presets/CameraSelection.h"
 
 class CDraventDlg;
 class QLineEdit;
 
-class DeviceFieldSelection final : public SelectedCamera {
+class DeviceFieldSelection final : public CameraSelection {
     Q_OBJECT
 
 public:

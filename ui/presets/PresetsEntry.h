@@ -11,4 +11,4 @@ class CDraventDlg;
 // The window while it exists, else nullptr.
 using PresetsWindowLookup = std::function<PresetsWindow*()>;
 PresetsWindowLookup AddPresetsEntry(CDraventDlg& window, PresetBook& book,
-                                    SelectedCamera& selection, CameraInput& input);
+                                    CameraSelection& selection, CameraInput& input);

@@ -34,7 +34,7 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
 
 }  // namespace
 
-PresetsWindow::PresetsWindow(PresetBook& book, SelectedCamera& selection, CameraInput& input,
+PresetsWindow::PresetsWindow(PresetBook& book, CameraSelection& selection, CameraInput& input,
                              QWidget* owner)
     : QDialog(owner), book_(book), selection_(selection), input_(input) {
     setWindowTitle(tr("Предустановки"));
@@ -61,7 +61,7 @@ PresetsWindow::PresetsWindow(PresetBook& book, SelectedCamera& selection, Camera
     connect(&book_, &PresetBook::Told, this, [this](int camera, const QString& text) {
         if (camera == selection_.Number()) Say(text);
     });
-    connect(&selection_, &SelectedCamera::Changed, this, [this] {
+    connect(&selection_, &CameraSelection::Changed, this, [this] {
         pendingName_.reset();
         message_->clear();
         Refresh();

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "protocol/CameraInput.h"
+#include "ui/presets/CameraSelection.h"
 #include "ui/presets/PresetBook.h"
-#include "ui/presets/SelectedCamera.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,7 +21,7 @@ class PresetsWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    PresetsWindow(PresetBook& book, SelectedCamera& selection, CameraInput& input, QWidget* owner);
+    PresetsWindow(PresetBook& book, CameraSelection& selection, CameraInput& input, QWidget* owner);
 
     // The list and the notes as the book has them now.
     void Refresh();
@@ -44,7 +44,7 @@ private:
     int Number() const;
 
     PresetBook& book_;
-    SelectedCamera& selection_;
+    CameraSelection& selection_;
     CameraInput& input_;
     // A name typed for a preset stored anew: given once the camera has it.
     std::optional<std::pair<int, QString>> pendingName_;

@@ -4,7 +4,7 @@
 // selection (DeviceFieldSelection); a selection model can take its place behind this.
 #include <QObject>
 
-class SelectedCamera : public QObject {
+class CameraSelection : public QObject {
     Q_OBJECT
 
 public:
