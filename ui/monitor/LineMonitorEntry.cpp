@@ -23,6 +23,7 @@ QString AskSavePath(QWidget* owner) {
 LineMonitorLookup AddLineMonitorEntry(CDraventDlg& window, LineMonitorContext context) {
     if (!context.askSavePath) context.askSavePath = &AskSavePath;
     return window.Menu().AddWindow<LineMonitorWindow>(
-        {QCoreApplication::translate("LineMonitorEntry", "Монитор линии…"), QKeySequence(Qt::CTRL | Qt::Key_M), "LineMonitorWindow"},
+        {QCoreApplication::translate("LineMonitorEntry", "Монитор линии…"),
+         QKeySequence(Qt::CTRL | Qt::Key_M), "LineMonitorWindow"},
         context);
 }
