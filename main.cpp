@@ -10,8 +10,8 @@
 #include "joystick/JoystickStore.h"
 #include "joystick/StickDrive.h"
 #include "joystick/arrivals/DeviceArrivals.h"
-#include "joystick/sdl/SdlJoysticks.h"
-#include "joystick/sdl/SdlStickDevice.h"
+#include "joystick/sdl/OnDemandSdlStick.h"
+#include "joystick/sdl/StickPresence.h"
 #include "links/SerialOs.h"
 #include "onvif/client/HttpSoapTransport.h"
 #include "platform/Sleeper.h"
@@ -75,11 +75,10 @@ int main(int argc, char* argv[]) {
         ipCameras.Start();
         AddIpCamerasEntry(window, ipCameras);
 
-        // The joystick drive: SDL's joystick subsystem alone, polled only while a joystick is
-        // open, told by the system when devices come or go.
-        SdlJoysticks sdl;
-        if (!sdl.Started()) log.Warn(LogArea::Joystick, std::string("SDL: ") + sdl.Error());
-        SdlStickDevice stick;
+        // The joystick drive: SDL's joystick subsystem alone, loaded once a device is there
+        // (or the window opens), polled only while a joystick is open, told by the system when
+        // devices come or go.
+        OnDemandSdlStick stick(log, AnyStickPresent);
         QtOneShotTimer stickPoll;
         MainWindowCameraPanel cameraPanel(window);
         StickDrive drive(stick, state.dispatcher, state.session, cameraPanel, stickPoll, profile,
