@@ -104,6 +104,9 @@ cameras, each serving its own group of camera addresses.
 The package also contains dravent-camsim, a camera simulator that prints
 every command it receives, for checking a line without a camera.")
 # Dependencies come from dpkg-shlibdeps. The X11 platform plugin, loaded at run time, ships in
-# libqt6gui6, which the program links anyway.
+# libqt6gui6, which the program links anyway. SDL2 is loaded at run time too (only for a
+# joystick), so dpkg-shlibdeps cannot see it: it is named here, from the oldest release that
+# has every call the joystick looks up (Debian's symbols file).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.12)")
 include(CPack)
