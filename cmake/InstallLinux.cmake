@@ -4,6 +4,11 @@
 include(GNUInstallDirs)
 
 install(TARGETS dravent RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The keychain module the program loads when a password is first needed, where it looks for it
+# (DRAVENT_PRIVATE_LIBDIR, beside bin/); dpkg-shlibdeps reads QtKeychain's dependency from it.
+if(TARGET dravent_keychain)
+  install(TARGETS dravent_keychain LIBRARY DESTINATION ${DRAVENT_PRIVATE_LIBDIR})
+endif()
 
 set(DRAVENT_MAINTAINER "Dravent developers <dravent@example.org>"
     CACHE STRING "Maintainer field of the Debian package")

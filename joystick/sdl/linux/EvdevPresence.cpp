@@ -32,8 +32,19 @@ BitSet<Bits> Ask(int fd, unsigned long request) {
     return bits;
 }
 
+// Any of the buttons from..to (codes).
+template <size_t Words>
+bool HasAny(const std::array<unsigned long, Words>& bits, unsigned from, unsigned to) {
+    for (unsigned code = from; code <= to; ++code) {
+        if (Has(bits, code)) return true;
+    }
+    return false;
+}
+
 // A node we may read that reports absolute X and Y: a stick, a pad or a CCTV keyboard's
-// joystick; touch pads, touch screens, tablets and accelerometers report X and Y too.
+// joystick. Touch pads, touch screens, tablets, accelerometers and a virtual machine's
+// absolute mouse report X and Y too: a touch, a pen or the mouse's buttons without a
+// joystick's or pad's button tell them apart, as udev does.
 bool LooksLikeStick(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;  // not ours to read (nor SDL's then)
@@ -42,8 +53,12 @@ bool LooksLikeStick(const std::string& path) {
     const auto keys = Ask<KEY_CNT>(fd, EVIOCGBIT(EV_KEY, sizeof(BitSet<KEY_CNT>)));
     const auto properties = Ask<INPUT_PROP_CNT>(fd, EVIOCGPROP(sizeof(BitSet<INPUT_PROP_CNT>)));
     close(fd);
-    return Has(types, EV_ABS) && Has(axes, ABS_X) && Has(axes, ABS_Y) && !Has(keys, BTN_TOUCH) &&
-           !Has(keys, BTN_TOOL_PEN) && !Has(properties, INPUT_PROP_ACCELEROMETER);
+    if (!Has(types, EV_ABS) || !Has(axes, ABS_X) || !Has(axes, ABS_Y)) return false;
+    if (Has(keys, BTN_TOUCH) || Has(keys, BTN_TOOL_PEN)) return false;
+    if (Has(properties, INPUT_PROP_ACCELEROMETER)) return false;
+    const bool stickButtons = HasAny(keys, BTN_JOYSTICK, BTN_THUMBR) ||
+                              HasAny(keys, BTN_TRIGGER_HAPPY1, BTN_TRIGGER_HAPPY40);
+    return stickButtons || !Has(keys, BTN_LEFT);
 }
 
 }  // namespace
