@@ -86,6 +86,14 @@ private slots:
                      .convertToFormat(QImage::Format_ARGB32_Premultiplied));
         QVERIFY2(HasVisiblePixels(Render(number)), "the icon draws nothing");
         QVERIFY2(DrawsWithoutOutsideResources(number), "text, raster or linked content");
+        // A disabled button draws the style's disabled look of the same drawing, at its size.
+        const QImage normal = icon.pixmap(size, 1.0).toImage();
+        const QImage disabled = icon.pixmap(size, 1.0, QIcon::Disabled).toImage();
+        QCOMPARE(disabled.size(), size);
+        QVERIFY(disabled != normal);
+        // Asked for less room than the drawing needs, it is scaled down to fit.
+        QCOMPARE(icon.pixmap(size / 2, 1.0).size(), icon.actualSize(size / 2));
+        QVERIFY(icon.actualSize(size / 2).width() <= size.width() / 2);
     }
 
     void hotIconDiffersFromNormal_data() {
