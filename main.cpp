@@ -25,6 +25,7 @@
 #include "ui/DraventDlg.h"
 #include "ui/MainWindowCameraPanel.h"
 #include "ui/QtOneShotTimer.h"
+#include "ui/StylePixmaps.h"
 #include "ui/WindowContexts.h"
 #include "ui/joystick/JoystickEntry.h"
 #include "ui/monitor/LineMonitorEntry.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
     // The windows are laid out in dialog units for compact controls: Fusion's margins fit them
     // on every system, where the native Windows style and some desktop themes clip the captions.
     QApplication::setStyle(QStringLiteral("Fusion"));
+    SeedStylePixmaps();
     // The profile is named after the executable, so a renamed copy keeps its own settings.
     QCoreApplication::setApplicationName(
         QFileInfo(QCoreApplication::applicationFilePath()).baseName());

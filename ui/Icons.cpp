@@ -3,12 +3,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
 #include <array>
+
+#include "ui/PngFiles.h"
 
 // The icons live in a static library, where the linker would drop the unreferenced resource
 // object; referencing it here keeps it wherever the icons are used, before anything reads them.
@@ -61,7 +62,8 @@ private:
     QPixmap Draw(bool doubled, bool disabled) {
         QPixmap& normal = drawings_[doubled][false];
         if (normal.isNull())
-            normal.load(doubled ? DoubledIconPath(number_) : IconPath(number_), "png");
+            normal =
+                QPixmap::fromImage(ReadPng(doubled ? DoubledIconPath(number_) : IconPath(number_)));
         if (!disabled || normal.isNull()) return normal;
         // The disabled look as the style makes it, as Qt's own icon engine does.
         QStyleOption option;
@@ -87,5 +89,5 @@ QIcon IconByNumber(int number) {
 QSize IconNaturalSize(int number) {
     const QString path = IconPath(number);
     if (!QFile::exists(path)) return {};
-    return QImageReader(path).size();
+    return PngSize(path);
 }

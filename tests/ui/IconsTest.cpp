@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "ui/Icons.h"
+#include "ui/StylePixmaps.h"
 
 namespace {
 
@@ -107,6 +108,17 @@ private slots:
         QFETCH(int, hot);
         QFETCH(int, normal);
         QVERIFY(Render(hot) != Render(normal));
+    }
+
+    // Fusion's frame of a group box, loaded by file name, comes from the cache seeded with Qt's
+    // own PNG reader: the same pixmap, so no image plugin is asked for it.
+    void styleFilesComeFromTheSeededCache() {
+        const auto seeded = SeedStylePixmaps();
+        QVERIFY(!seeded.empty());
+        for (const auto& [path, pixmap] : seeded) {
+            QCOMPARE(QPixmap(path).cacheKey(), pixmap.cacheKey());
+            QCOMPARE(QPixmap(path).size(), QImage(path).size());
+        }
     }
 
     void missingNumberGivesNullIcon() {
