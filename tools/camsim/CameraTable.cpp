@@ -30,7 +30,11 @@ std::string AddressWords(bool pelcoP, uint8_t address) {
 std::string Numbers(const std::bitset<256>& bits) {
     std::string text;
     for (size_t i = 0; i < bits.size(); ++i) {
-        if (bits[i]) text += (text.empty() ? "" : " ") + std::to_string(i);
+        if (!bits[i]) continue;
+        // Appended piece by piece: GCC 12 takes "literal" + a temporary for an overlapping copy
+        // (a false -Wrestrict at -O3).
+        if (!text.empty()) text += ' ';
+        text += std::to_string(i);
     }
     return text;
 }
