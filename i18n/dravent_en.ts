@@ -709,6 +709,10 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
         <source>нет соединения</source>
         <translation>not connected</translation>
     </message>
+    <message>
+        <source>модуль связки ключей не загружается (%1)</source>
+        <translation>the keychain module could not be loaded (%1)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFieldLamp</name>
@@ -1214,6 +1218,14 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
     <message>
         <source>Джойстик не подключён</source>
         <translation>No joystick connected</translation>
+    </message>
+    <message>
+        <source>Библиотека SDL2 не найдена или не загружается: джойстик недоступен</source>
+        <translation>The SDL2 library is missing or does not load: no joystick</translation>
+    </message>
+    <message>
+        <source>Библиотека SDL2 не запустила джойстики: джойстик недоступен</source>
+        <translation>The SDL2 library did not start its joysticks: no joystick</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include <QLibrary>
 #include <utility>
 
+#include "ipcam/PasswordWords.h"
 #include "ipcam/keychain/KeychainModule.h"
 #include "ipcam/keychain/KeychainPasswords.h"
 
@@ -55,7 +56,7 @@ private:
             if (why.isEmpty()) why = module.errorString();
         }
         if (!module.isLoaded()) {
-            trouble_ = QStringLiteral("the keychain module could not be loaded (%1)").arg(why);
+            trouble_ = QString::fromLatin1(ipcam::words::kNoKeychainModule).arg(why);
             return;
         }
         // Kept loaded: QLibrary leaves a module in the process when it goes.

@@ -83,6 +83,8 @@ const Pattern kPatterns[] = {
     {pw::kCredentialManagerRefused,
      QT_TRANSLATE_NOOP("DetailText", "диспетчер учётных данных Windows отказал (%1)")},
     {pw::kSystemError, QT_TRANSLATE_NOOP("DetailText", "ошибка %1")},
+    {pw::kNoKeychainModule,
+     QT_TRANSLATE_NOOP("DetailText", "модуль связки ключей не загружается (%1)")},
 };
 
 struct Compiled {
