@@ -36,6 +36,9 @@ public:
     bool Auxiliary(const QString& command);
     bool AuxiliaryOn(const QString& output) const { return auxOn_.count(output) != 0; }
 
+    // True for the first Stop of a camera that ignores it (`ignoreFirst`), false ever after.
+    bool SkipsStop(bool ignoreFirst);
+
     void FocusMove(double speed) { focusSpeed_ = speed; }
     void FocusStop() { focusSpeed_ = 0; }
     double FocusSpeed() const { return focusSpeed_; }
@@ -45,6 +48,7 @@ private:
     std::map<int, StoredPreset> presets_;  // by the token's number, so they list in order
     std::set<QString> auxOn_;
     double focusSpeed_ = 0;
+    bool stopSkipped_ = false;
 };
 
 // The auxiliary commands the PTZ node lists, in order.

@@ -39,7 +39,7 @@ int RunOnvifSimulator(const OnvifOptions& options) {
 
     OnvifCamera camera(SteadyClock());
     const ServiceConfig serviceConfig{options.user, options.password, options.rejectStop,
-                                      options.noTimeout};
+                                      options.noTimeout, options.ignoreFirstStop};
     OnvifService service(serviceConfig, options.clockOffsetSeconds, camera,
                          [] { return QDateTime::currentDateTimeUtc(); });
     HttpServerConfig httpConfig{options.slowMs, std::nullopt};

@@ -14,6 +14,7 @@ struct ServiceConfig {
     QString password;
     bool rejectStop = false;
     bool noTimeout = false;
+    bool ignoreFirstStop = false;  // the first Stop is answered but moves on
 };
 
 struct ServiceCall {
