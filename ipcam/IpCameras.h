@@ -40,6 +40,8 @@ public:
     void Find(const QString& host) override;
     bool PasswordsKept() const override;
     QString PasswordTrouble() const override;
+    void SetSelected(int number) override;
+    void SetWindowShown(bool shown) override;
 
     CameraInput* DriveOf(uint8_t address) override;
     bool QueryPosition(uint8_t address) override;
@@ -51,6 +53,7 @@ private:
     // A listed camera's news as CameraChanged, the check's as CheckChanged.
     void Tell(const onvif::CameraSession& session, int number);
     Camera* LiveOf(int number) const;
+    void WatchChanged();
 
     TransportFactory transports_;
     TimerFactory timers_;
@@ -64,4 +67,6 @@ private:
     // The session of the window's "Проверить", on settings not yet listed.
     std::unique_ptr<Camera> check_;
     QString passwordTrouble_;
+    int selected_ = 0;
+    bool windowShown_ = false;
 };

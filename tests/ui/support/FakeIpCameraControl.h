@@ -42,6 +42,8 @@ public:
     void Find(const QString& host) override { calls.push_back("Find(" + host.toStdString() + ")"); }
     bool PasswordsKept() const override { return passwordTrouble.isEmpty(); }
     QString PasswordTrouble() const override { return passwordTrouble; }
+    void SetSelected(int number) override { selected = number; }
+    void SetWindowShown(bool shown) override { windowShown = shown; }
 
     CameraInput* DriveOf(uint8_t) override { return nullptr; }
     bool QueryPosition(uint8_t address) override {
@@ -62,6 +64,8 @@ public:
     std::map<int, onvif::SessionStatus> statuses;
     std::map<int, onvif::CameraOffer> offers;
     QString passwordTrouble;
+    int selected = 0;
+    bool windowShown = false;
     std::vector<std::string> calls;
     std::vector<IpCamera> checked;
 };
