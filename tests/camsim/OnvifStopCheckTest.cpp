@@ -10,7 +10,7 @@
 #include "OnvifSimFixture.h"
 #include "onvif/client/CameraSession.h"
 #include "onvif/client/DetailWords.h"
-#include "ui/support/ManualTimer.h"
+#include "support/KeptTimers.h"
 
 using namespace std::chrono_literals;
 
@@ -85,7 +85,7 @@ protected:
     }
     // The session's wait of that length that still runs; null when none does.
     ManualTimer* Waiting(std::chrono::milliseconds wait) {
-        for (ManualTimer* timer : timers)
+        for (ManualTimer* timer : timers.made)
             if (timer->Running() && timer->lastWait == wait) return timer;
         return nullptr;
     }
@@ -98,13 +98,9 @@ protected:
         transport.Pump();
     }
 
-    std::vector<ManualTimer*> timers;
+    KeptTimers timers;
     ServiceTransport transport{service_};
-    onvif::CameraSession session{transport, [this] {
-                                     auto timer = std::make_unique<ManualTimer>();
-                                     timers.push_back(timer.get());
-                                     return timer;
-                                 }};
+    onvif::CameraSession session{transport, timers.Factory()};
 };
 
 }  // namespace
@@ -159,7 +155,7 @@ TEST_F(OnvifStopCheck, NoCheckWhileAnotherMotionRuns) {
     transport.Pump();
     EXPECT_EQ(Waiting(500ms), nullptr);
     Step(0.5);
-    for (ManualTimer* timer : timers) timer->Fire();  // the renewal too: no look follows it
+    for (ManualTimer* timer : timers.made) timer->Fire();  // the renewal too: no look follows it
     transport.Pump();
     EXPECT_EQ(transport.Count("GetStatus", from), 0);
     EXPECT_EQ(transport.Count("Stop", from), 0);

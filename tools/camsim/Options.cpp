@@ -226,7 +226,8 @@ Position (every address keeps where its camera points; the guide camsim.md says 
   --reply, with FF addr 00 59|5B|5D hi lo: value = hi * 256 + lo. Pan is hundredths of a
   degree 0..35999 (right adds, wrapping at 360); tilt hundredths below the horizon
   0..9000, above it 36000 - v (up to 5 degrees); zoom 0..65535. All start at 0.
-  Pan and tilt move at speed byte + 1 degrees a second (0x00..0x3F: 1..64), 100 in
+  Pan and tilt move at speed byte + 1 degrees a second (0x01..0x3F: 2..64; 0x00, the
+  protocol's stop speed, holds the axis still), 100 in
   turbo (0x40 and above); zoom tele/wide runs the range in 5 s (13107 a second).
   A stop or the next standard command ends a motion where it got. "preset N set" stores
   the position; "preset N go" to a stored preset returns there at once and stops.

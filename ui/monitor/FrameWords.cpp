@@ -1,5 +1,6 @@
 #include "ui/monitor/FrameWords.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -218,14 +219,22 @@ QString RowMeaning(const LineEvent& event) {
         }
         case LineVerdict::SystemDropped:
             return QStringLiteral("система отбросила датаграмм: %1").arg(event.systemDropped);
+        case LineVerdict::Renewal:
+            return FrameWords(event.Bytes()) + QStringLiteral(" — ") +
+                   QCoreApplication::translate("FrameWords", "повтор удерживаемой команды");
+        case LineVerdict::StopAgain:
+            return FrameWords(event.Bytes()) + QStringLiteral(" — ") +
+                   QCoreApplication::translate("FrameWords",
+                                               "снова: камера двигалась после остановки");
     }
     return {};
 }
 
 int RowCamera(const LineEvent& event) {
-    const bool frameRow = event.verdict == LineVerdict::Frame ||
-                          event.verdict == LineVerdict::BadChecksum ||
-                          event.verdict == LineVerdict::NotFromEndpoint;
+    const bool frameRow =
+        event.verdict == LineVerdict::Frame || event.verdict == LineVerdict::BadChecksum ||
+        event.verdict == LineVerdict::NotFromEndpoint || event.verdict == LineVerdict::Renewal ||
+        event.verdict == LineVerdict::StopAgain;
     const std::optional<FrameFields> fields =
         frameRow ? ReadFrameFields(event.Bytes()) : std::nullopt;
     return fields ? fields->device : 0;
