@@ -146,12 +146,11 @@ TEST(PositionMotion, PanMovesAtTheRateOfItsSpeedByteAndWrapsAt360) {
         int pan;
     };
     const Row rows[] = {
-        {Pan(kPanRight, 0x00), 3, 0},            {Pan(kPanRight, 0x01), 3, 600},
-        {Pan(kPanRight, 0x1F), 1, 3200},
-        {Pan(kPanRight, 0x3F), 1, 6400},         {Pan(kPanRight, kTurbo), 1, 10000},
-        {Pan(kPanRight, 0x3F), 6, 2400},         {Pan(kPanLeft, 0x1F), 1, 32800},
-        {Pan(kPanLeft, 0x3F), 0.5, 32800},       {Pan(kPanLeft, kTurbo), 4, 32000},
-        {Pan(kPanLeft | kPanRight, 0x3F), 2, 0},
+        {Pan(kPanRight, 0x00), 3, 0},       {Pan(kPanRight, 0x01), 3, 600},
+        {Pan(kPanRight, 0x1F), 1, 3200},    {Pan(kPanRight, 0x3F), 1, 6400},
+        {Pan(kPanRight, kTurbo), 1, 10000}, {Pan(kPanRight, 0x3F), 6, 2400},
+        {Pan(kPanLeft, 0x1F), 1, 32800},    {Pan(kPanLeft, 0x3F), 0.5, 32800},
+        {Pan(kPanLeft, kTurbo), 4, 32000},  {Pan(kPanLeft | kPanRight, 0x3F), 2, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(HexText(row.motion));
