@@ -24,16 +24,31 @@
 #include "ui/CommandLine.h"
 #include "ui/ConfigDialog.h"
 #include "ui/DraventDlg.h"
+#include "ui/InterfaceTranslation.h"
+#include "ui/LanguageEntry.h"
 #include "ui/MainWindowCameraPanel.h"
 #include "ui/WindowContexts.h"
+#include "ui/cameras/CamerasEntry.h"
 #include "ui/joystick/JoystickEntry.h"
 #include "ui/monitor/LineMonitorEntry.h"
 #include "ui/onvif/IpCamerasEntry.h"
+#include "ui/presets/CameraPresetBook.h"
+#include "ui/presets/DeviceFieldSelection.h"
+#include "ui/presets/PresetsEntry.h"
 #include "ui/texts/LinkFaultBoxes.h"
 #include "wiring/ProcessState.h"
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> answered = AnswerCommandLine(argc, argv)) return *answered;
+    // The help speaks the panel's language, read from the profile without writing it; Qt's own
+    // words ("Usage:") stay as they are.
+    const auto helpLanguage = [] {
+        QCoreApplication::setApplicationName(
+            QFileInfo(QCoreApplication::applicationFilePath()).baseName());
+        QtProfile profile;
+        InstallInterfaceTranslations(ProfileInterfaceLanguage(profile), false);
+    };
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv, helpLanguage))
+        return *answered;
     ForcePlatformForSession();
     QApplication application(argc, argv);
     // The windows are laid out in dialog units for compact controls: Fusion's margins fit them
@@ -44,6 +59,8 @@ int main(int argc, char* argv[]) {
         QFileInfo(QCoreApplication::applicationFilePath()).baseName());
 
     QtProfile profile;
+    // Before any text is made: the language is the profile's or the system's, for this run.
+    InstallInterfaceTranslations(StartInterfaceLanguage(profile, SystemUiLanguages()));
     // Before any window: the keyboard drive and the buttons ask how held keys repeat.
     QtWindowSystem windows(HeldKeyRepeatOfSession());
     QtMessageBoxes boxes;
@@ -72,9 +89,12 @@ int main(int argc, char* argv[]) {
         AddLineMonitorEntry(window,
                             LineMonitorContextOf(state, window.Replies(), timers, &ipCameras));
 
-        state.dispatcher.RouteIpCameras(&ipCameras);
+        state.routes.ServeOnvif(&ipCameras);
         ipCameras.Start();
-        AddIpCamerasEntry(window, {ipCameras});
+        AddCamerasEntry(window, CamerasContextOf(state, &ipCameras), state.selected);
+        CameraPresetBook presetBook(ipCameras, profile,
+                                    PresetPictures(PresetPictures::ProgramRoot()));
+        AddPresetsEntry(window, presetBook, DeviceFieldSelection::Of(window), state.dispatcher);
 
         // The joystick drive: SDL's joystick subsystem alone, polled only while a joystick is
         // open, told by the system when devices come or go.
@@ -87,11 +107,12 @@ int main(int argc, char* argv[]) {
                          LoadJoystickSettings(profile));
         const auto arrivals = WatchDeviceArrivals([&drive] { drive.DevicesChanged(); }, log);
         AddJoystickEntry(window, {drive, timers});
+        AddLanguageEntry(window, profile);
 
         const int result = window.exec();
         // No camera is left moving after the stick.
         drive.Shutdown();
-        state.dispatcher.RouteIpCameras(nullptr);
+        state.routes.ServeOnvif(nullptr);
         // The readers may be waiting for this thread: release them before the window goes.
         state.StopLinks();
         return result == QDialog::Accepted ? MainWindowExit::ThroughExit

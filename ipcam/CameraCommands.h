@@ -1,6 +1,7 @@
 #pragma once
 // What the drive of one IP camera asks of it; the camera's session does it over the network.
 #include "onvif/PtzRequests.h"
+#include "onvif/client/SpecialPresets.h"
 
 class CameraCommands {
 public:
@@ -13,5 +14,7 @@ public:
     virtual void SetPreset(int number) = 0;
     virtual void RemovePreset(int number) = 0;
     virtual void Auxiliary(int number, bool on) = 0;
+    // Goes to the camera's preset for that function; false when the camera lists none.
+    virtual bool RunFunction(onvif::CameraFunction function) = 0;
     virtual void QueryStatus() = 0;
 };

@@ -16,8 +16,13 @@ struct IpCamera {
     QByteArray fingerprint;
     // Numbers given to camera presets whose names are not numbers: token -> 1..255.
     std::map<QString, int> presetNumbers;
+    // The operator's names of camera presets, by token (at most kPresetNameLength).
+    std::map<QString, QString> presetNames;
+    // The operator's recall speeds, by token: 1..100 percent of the camera's range.
+    std::map<QString, int> presetSpeeds;
     bool operator==(const IpCamera&) const = default;
 };
 
+inline constexpr int kPresetNameLength = 64;
 inline constexpr int kFirstDeviceNumber = 1;
 inline constexpr int kLastDeviceNumber = 64;

@@ -41,6 +41,14 @@ public:
     // A WS-Discovery probe: multicast on every interface and, when given, unicast to `host`;
     // tells Found for each camera that answers, then FindFinished.
     virtual void Find(const QString& host) = 0;
+    // The operator's name of a camera preset, by its token, kept in the profile (empty: the
+    // camera's own name again); the camera gets it when the preset is stored next.
+    virtual void NamePreset(int number, const QString& token, const QString& name) = 0;
+    // The recall speed of a camera preset, 1..100 percent; nullopt: the camera's own.
+    virtual void SetPresetSpeed(int number, const QString& token, std::optional<int> percent) = 0;
+    // A snapshot for a camera preset now (one is also taken after each stored preset):
+    // told by PresetPictured.
+    virtual void TakeSnapshot(int number, const QString& token) = 0;
     // False when passwords cannot be kept on this machine; `PasswordTrouble` says why.
     virtual bool PasswordsKept() const = 0;
     virtual QString PasswordTrouble() const = 0;
@@ -58,6 +66,9 @@ signals:
     void FindFinished();
     // A listed camera's answer to GetStatus (IpCameraDrives::QueryPosition).
     void PositionRead(int number, const onvif::PtzStatus& status);
+    // A listed camera's snapshot for its preset `token`: the JPEG, or why there is none.
+    void PresetPictured(int number, const QString& token, const QByteArray& jpeg,
+                        const QString& failure);
     // Each request and answer of a listed camera, for the line monitor.
     void Exchanged(int number, const onvif::SessionEvent& event);
 };

@@ -1,10 +1,10 @@
 #include "ipcam/IpCameraStore.h"
 
 #include <QStringList>
-#include <QUrl>
 #include <set>
 #include <string>
 
+#include "ipcam/ProfilePairs.h"
 #include "platform/Profile.h"
 
 namespace {
@@ -19,29 +19,6 @@ QString Read(Profile& profile, const std::string& name) {
 
 void Write(Profile& profile, const std::string& name, const QString& value) {
     profile.WriteText(kOnvifSection, name, value.toStdString());
-}
-
-QString Encoded(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
-
-QString Decoded(const QString& text) { return QUrl::fromPercentEncoding(text.toLatin1()); }
-
-QString PresetsText(const std::map<QString, int>& presets) {
-    QStringList pairs;
-    for (const auto& [token, number] : presets) {
-        pairs << Encoded(token) + '=' + QString::number(number);
-    }
-    return pairs.join('&');
-}
-
-std::map<QString, int> PresetsOf(const QString& text) {
-    std::map<QString, int> presets;
-    for (const QString& pair : text.split('&', Qt::SkipEmptyParts)) {
-        const auto parts = pair.split('=');
-        bool isNumber = false;
-        const int number = parts.size() == 2 ? parts[1].toInt(&isNumber) : 0;
-        if (isNumber && number >= 1 && number <= 255) presets[Decoded(parts[0])] = number;
-    }
-    return presets;
 }
 
 }  // namespace
@@ -65,7 +42,12 @@ std::vector<IpCamera> LoadIpCameras(Profile& profile) {
         camera.user = Read(profile, Key(number, "User"));
         camera.profileToken = Read(profile, Key(number, "Profile"));
         camera.fingerprint = Read(profile, Key(number, "Fingerprint")).toLatin1();
-        camera.presetNumbers = PresetsOf(Read(profile, Key(number, "Presets")));
+        camera.presetNumbers =
+            PairsOf<int>(Read(profile, Key(number, "Presets")), NumberIn(1, 255));
+        camera.presetNames =
+            PairsOf<QString>(Read(profile, Key(number, "PresetNames")), PresetNameOfText);
+        camera.presetSpeeds =
+            PairsOf<int>(Read(profile, Key(number, "PresetSpeeds")), NumberIn(1, 100));
         cameras.push_back(camera);
     }
     return cameras;
@@ -81,7 +63,9 @@ void SaveIpCameras(Profile& profile, const std::vector<IpCamera>& cameras) {
         Write(profile, Key(number, "User"), camera.user);
         Write(profile, Key(number, "Profile"), camera.profileToken);
         Write(profile, Key(number, "Fingerprint"), QString::fromLatin1(camera.fingerprint));
-        Write(profile, Key(number, "Presets"), PresetsText(camera.presetNumbers));
+        Write(profile, Key(number, "Presets"), PairsText(camera.presetNumbers, NumberText));
+        Write(profile, Key(number, "PresetNames"), PairsText(camera.presetNames, PresetNameText));
+        Write(profile, Key(number, "PresetSpeeds"), PairsText(camera.presetSpeeds, NumberText));
     }
     Write(profile, "Cameras", numbers.join(','));
 }

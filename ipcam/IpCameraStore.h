@@ -1,8 +1,9 @@
 #pragma once
 // The IP cameras' profile section `[Onvif]`: "Cameras" lists their device numbers
 // ("3,7,12"); each has "Camera<n>Name", "Camera<n>Address", "Camera<n>User",
-// "Camera<n>Profile", "Camera<n>Fingerprint" and "Camera<n>Presets" (token=number pairs,
-// each part percent-encoded, joined by '&'). Never a password.
+// "Camera<n>Profile", "Camera<n>Fingerprint", "Camera<n>Presets" (token=number pairs,
+// each part percent-encoded, joined by '&'), "Camera<n>PresetNames" (token=name) and
+// "Camera<n>PresetSpeeds" (token=1..100). Never a password.
 #include <string_view>
 #include <vector>
 

@@ -26,9 +26,15 @@ struct IpCameras::Camera {
         const onvif::Credentials credentials(settings.user, password);
         transport->SetCredentials(credentials);
         transport->SetPinnedFingerprint(settings.fingerprint);
-        session.Configure(
-            {settings.address, credentials, settings.profileToken, settings.presetNumbers});
+        Configure(credentials);
         session.Connect();
+    }
+
+    void Configure(const onvif::Credentials& credentials) {
+        std::map<QString, double> speeds;
+        for (const auto& [token, percent] : settings.presetSpeeds) speeds[token] = percent / 100.0;
+        session.Configure({settings.address, credentials, settings.profileToken,
+                           settings.presetNumbers, settings.presetNames, speeds});
     }
 
     IpCamera settings;
@@ -108,6 +114,14 @@ std::unique_ptr<IpCameras::Camera> IpCameras::Make(const IpCamera& settings) {
             [this, session, number] { Tell(*session, number); });
     connect(session, &onvif::CameraSession::PositionRead, this,
             [this, number](const onvif::PtzStatus& status) { emit PositionRead(number, status); });
+    connect(session, &onvif::CameraSession::PresetNumbered, this,
+            [this, number](const QString& token, int preset) {
+                ChangePresets(number, [&](IpCamera& c) { c.presetNumbers[token] = preset; });
+            });
+    connect(session, &onvif::CameraSession::SnapshotTaken, this,
+            [this, number](const QString& token, const QByteArray& jpeg, const QString& failure) {
+                emit PresetPictured(number, token, jpeg, failure);
+            });
     connect(session, &onvif::CameraSession::Exchanged, this,
             [this, number](const onvif::SessionEvent& event) { emit Exchanged(number, event); });
     return camera;
@@ -176,6 +190,40 @@ void IpCameras::SetCameras(const std::vector<IpCamera>& cameras) {
     SaveIpCameras(profile_, cameras_);
     for (const IpCamera& settings : cameras_) emit CameraChanged(settings.number);
     for (const int number : gone) emit CameraChanged(number);
+}
+
+void IpCameras::ChangePresets(int number, const std::function<void(IpCamera&)>& change) {
+    const auto listed = std::ranges::find(cameras_, number, &IpCamera::number);
+    Camera* camera = LiveOf(number);
+    if (listed == cameras_.end() || camera == nullptr) return;
+    change(*listed);
+    camera->settings = *listed;
+    camera->Configure(onvif::Credentials(camera->settings.user, camera->password));
+    SaveIpCameras(profile_, cameras_);
+    emit CameraChanged(number);
+}
+
+void IpCameras::NamePreset(int number, const QString& token, const QString& name) {
+    const QString kept = name.trimmed().left(kPresetNameLength);
+    ChangePresets(number, [&](IpCamera& c) {
+        if (kept.isEmpty())
+            c.presetNames.erase(token);
+        else
+            c.presetNames[token] = kept;
+    });
+}
+
+void IpCameras::SetPresetSpeed(int number, const QString& token, std::optional<int> percent) {
+    ChangePresets(number, [&](IpCamera& c) {
+        if (percent && *percent >= 1 && *percent <= 100)
+            c.presetSpeeds[token] = *percent;
+        else
+            c.presetSpeeds.erase(token);
+    });
+}
+
+void IpCameras::TakeSnapshot(int number, const QString& token) {
+    if (Camera* camera = LiveOf(number)) camera->session.TakeSnapshot(token);
 }
 
 void IpCameras::SetPassword(int number, const QString& password) {

@@ -38,6 +38,9 @@ public:
     void Check(const IpCamera& camera, const QString& password) override;
     void TrustCertificate(int number, const QByteArray& fingerprint) override;
     void Find(const QString& host) override;
+    void NamePreset(int number, const QString& token, const QString& name) override;
+    void SetPresetSpeed(int number, const QString& token, std::optional<int> percent) override;
+    void TakeSnapshot(int number, const QString& token) override;
     bool PasswordsKept() const override;
     QString PasswordTrouble() const override;
     void SetSelected(int number) override;
@@ -54,6 +57,8 @@ private:
     void Tell(const onvif::CameraSession& session, int number);
     Camera* LiveOf(int number) const;
     void WatchChanged();
+    // Changes what the profile keeps of a listed camera's presets, without connecting again.
+    void ChangePresets(int number, const std::function<void(IpCamera&)>& change);
 
     TransportFactory transports_;
     TimerFactory timers_;

@@ -26,12 +26,6 @@ int ZoomSign(Motion motion) {
     return 0;
 }
 
-double SliderFraction(int speed) { return std::clamp(speed, 0, 100) / 100.0; }
-
-double OwnFraction(uint8_t speed) {
-    return std::min(speed, kMaxOwnSpeed) / static_cast<double>(kMaxOwnSpeed);
-}
-
 }  // namespace
 
 IpMotion IpMotionOf(const MotionRequest& request) {
@@ -45,8 +39,8 @@ IpMotion IpMotionOf(const MotionRequest& request) {
 
     onvif::PtzVelocity velocity{std::pair{0.0, 0.0}, 0.0};
     if (direction) {
-        const double pan = request.ownSpeeds ? OwnFraction(request.ownSpeeds->pan) : slider;
-        const double tilt = request.ownSpeeds ? OwnFraction(request.ownSpeeds->tilt) : slider;
+        const double pan = request.PanFraction();
+        const double tilt = request.TiltFraction();
         velocity.panTilt = std::pair{direction->first * pan, direction->second * tilt};
     }
     if (zoomSign != 0) velocity.zoom = zoomSign * (request.speed > 0 ? slider : 1.0);

@@ -1,6 +1,7 @@
 #include "ipcam/OnvifCameraDrive.h"
 
 #include "ipcam/MotionVelocity.h"
+#include "ipcam/PanelFunctions.h"
 
 void OnvifCameraDrive::StartMotion(const MotionRequest& request) {
     const IpMotion motion = IpMotionOf(request);
@@ -39,6 +40,8 @@ void OnvifCameraDrive::RunAction(Action action, int argument) {
         case Action::ClearPreset: camera_.RemovePreset(argument); break;
         case Action::AuxOn: camera_.Auxiliary(argument, true); break;
         case Action::AuxOff: camera_.Auxiliary(argument, false); break;
-        default: break;
+        default:
+            if (const auto function = FunctionOfAction(action)) camera_.RunFunction(*function);
+            break;
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The typed operator input of one ONVIF camera: held motions become continuous moves, their
-// release a stop, presets and AUX outputs their PTZ requests. What the camera has no word for
-// (auto scan, auto pan, pan limits, its menu, reset) sends nothing.
+// release a stop, presets and AUX outputs their PTZ requests. Auto scan and its off, the pan
+// limits and the menu go to the presets the camera names for them (PanelFunctions); what the
+// camera has no preset for, and auto pan and reset, send nothing.
 #include "ipcam/CameraCommands.h"
 #include "protocol/CameraInput.h"
 

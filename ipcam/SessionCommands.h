@@ -14,6 +14,9 @@ public:
     void SetPreset(int number) override { session_.SetPreset(number); }
     void RemovePreset(int number) override { session_.RemovePreset(number); }
     void Auxiliary(int number, bool on) override { session_.Auxiliary(number, on); }
+    bool RunFunction(onvif::CameraFunction function) override {
+        return session_.RunFunction(function);
+    }
     void QueryStatus() override { session_.QueryStatus(); }
 
 private:

@@ -144,7 +144,8 @@ void StickDrive::FollowDeviceNumber() {
     if (session_.deviceAddress == drivenAddress_) return;
     const uint8_t old = std::exchange(drivenAddress_, session_.deviceAddress);
     if (sent_.AtRest() && held_ == Motion::None) return;
-    camera_.StopDevice(old);
+    // The selection stops a moving camera itself; the stick stops one it still finds moving.
+    if (session_.motionState != CodeOf(Motion::None)) camera_.StopDevice(old);
     sent_ = {};
     held_ = Motion::None;
     waitForRest_ = true;

@@ -5,8 +5,9 @@
 #include "platform/Messages.h"
 #include "platform/WindowSystem.h"
 
-Reader::Reader(std::unique_ptr<Source> source, HandOver handOver, uint32_t message)
-    : source_(std::move(source)), handOver_(handOver), message_(message) {}
+Reader::Reader(std::unique_ptr<Source> source, HandOver handOver, uint32_t message,
+               uintptr_t wParam)
+    : source_(std::move(source)), handOver_(handOver), message_(message), wParam_(wParam) {}
 
 Reader::~Reader() {
     Stop();
@@ -79,6 +80,7 @@ bool Reader::HandOverTaken() {
         std::lock_guard lock(mutex_);
         if (stopped_) return false;
     }
-    if (source_->Append(handOver_.buffer)) handOver_.windows.Send(kMainCaption, message_, 0, 0);
+    if (source_->Append(handOver_.buffer))
+        handOver_.windows.Send(kMainCaption, message_, wParam_, 0);
     return true;
 }

@@ -44,7 +44,8 @@ public:
 
     // Makes the wake-up at once (Made() tells whether the system gave one); message is what
     // the main window is told with.
-    Reader(std::unique_ptr<Source> source, HandOver handOver, uint32_t message);
+    Reader(std::unique_ptr<Source> source, HandOver handOver, uint32_t message,
+           uintptr_t wParam = 0);
     // Stops and joins: call only when the thread cannot be waiting for the caller.
     ~Reader();
     Reader(const Reader&) = delete;
@@ -69,6 +70,7 @@ private:
     const std::unique_ptr<Source> source_;
     const HandOver handOver_;
     const uint32_t message_;
+    const uintptr_t wParam_;  // which line of the camera table, for its own message
     WakeUp wakeUp_;
     std::mutex mutex_;  // guards stopped_ and usingSource_; never held across a wait or hand-over
     std::condition_variable sourceFree_;

@@ -18,7 +18,10 @@ public:
     // hears of bytes skipped before a frame, from comPort (the profile's number); none, nothing
     // is told.
     SerialInput(SerialPort& port, FrameProtocol protocol, LineTap* tap = nullptr, int comPort = 0)
-        : port_(port), protocol_(protocol), tap_(tap), link_(LineLink::Serial(comPort)) {}
+        : SerialInput(port, protocol, tap, LineLink::Serial(comPort)) {}
+    // The same, the skipped bytes told as from that link (a line of the camera table).
+    SerialInput(SerialPort& port, FrameProtocol protocol, LineTap* tap, LineLink link)
+        : port_(port), protocol_(protocol), tap_(tap), link_(link) {}
 
     SysResult Wait(const WakeUp& wake, WaitEnd& end) override;
     // A port that cannot be read (an unplugged adapter) ends its reader; the port stays open

@@ -32,7 +32,7 @@ SysResult RtsHandled(const SysResult& result) {
 
 SerialLink::SerialLink(const AppSettings& settings, Profile& profile, ReceiveBuffer& buffer,
                        WindowSystem& windows, LinkFaultSink& faults, Sleeper& sleeper, SerialOs& os,
-                       Log& log)
+                       Log& log, SerialLineOptions options)
     : settings_(settings),
       profile_(profile),
       buffer_(buffer),
@@ -40,7 +40,8 @@ SerialLink::SerialLink(const AppSettings& settings, Profile& profile, ReceiveBuf
       faults_(faults),
       sleeper_(sleeper),
       os_(os),
-      log_(log) {}
+      log_(log),
+      options_(std::move(options)) {}
 
 SerialLink::~SerialLink() { Shutdown(); }
 
@@ -48,8 +49,11 @@ bool SerialLink::OpenPort() {
     ClosePort();
     pacingDelay_ = PacingDelay(settings_.BaudRate);
     drainBound_ = DrainBound(settings_.BaudRate);
-    const std::string device = SerialDeviceFor(settings_.ComPort, profile_);
-    const std::string name = device + " (COM" + std::to_string(settings_.ComPort) + ")";
+    const std::string device =
+        options_.device.empty() ? SerialDeviceFor(settings_.ComPort, profile_) : options_.device;
+    const std::string name = options_.device.empty()
+                                 ? device + " (COM" + std::to_string(settings_.ComPort) + ")"
+                                 : device;
     SysValue<std::unique_ptr<SerialPort>> opened = os_.Open(device);
     if (!opened.Ok())
         return StartFailed("cannot open " + name + ": " + opened.Error().Reason(), opened.Error());
@@ -64,7 +68,7 @@ bool SerialLink::OpenPort() {
 }
 
 bool SerialLink::Restart() {
-    if (settings_.ComPort == 0 || settings_.BaudRate == 0) {
+    if ((settings_.ComPort == 0 && options_.device.empty()) || settings_.BaudRate == 0) {
         log_.Warn(LogArea::Serial, "port settings not usable: COM" +
                                        std::to_string(settings_.ComPort) + " at " +
                                        std::to_string(settings_.BaudRate) + " bit/s");
@@ -91,7 +95,7 @@ void SerialLink::WriteFrame(const WireFrame& frame) {
     // discard fails there is nothing more to do than report the port.
     if (notSent) static_cast<void>(port.DiscardOutput());
     // Back to receive on every path, so the converter is never left transmitting.
-    if (!restored) restored = RtsHandled(port.SetRts());
+    if (!restored) restored = ToReceive(port);
     if (notSent) {
         ReportWriteFault("frame not sent on " + portName_ + ": " + notSent->text, notSent->cause);
     } else if (!restored->Ok()) {
@@ -113,7 +117,7 @@ std::size_t SerialLink::ActiveReaders() const {
 // RTS cleared, the frame written and drained, then the pacing pause.
 std::optional<SerialLink::NotSent> SerialLink::SendFrame(SerialPort& port, const WireFrame& frame,
                                                          std::optional<SysResult>& restored) {
-    if (const SysResult cleared = RtsHandled(port.ClearRts()); !cleared.Ok())
+    if (const SysResult cleared = ToTransmit(port); !cleared.Ok())
         return NotSent{cleared, cleared.Text()};
     const auto bytes = frame.Bytes();
     size_t written = 0;
@@ -127,9 +131,17 @@ std::optional<SerialLink::NotSent> SerialLink::SendFrame(SerialPort& port, const
     if (const SysResult drained = port.Drain(drainBound_); !drained.Ok())
         return NotSent{drained, drained.Text()};
     // A camera answers a position query at once: the pause after it is spent listening.
-    if (IsPositionQuery(frame)) restored = RtsHandled(port.SetRts());
+    if (IsPositionQuery(frame)) restored = ToReceive(port);
     sleeper_.Sleep(pacingDelay_);
     return std::nullopt;
+}
+
+SysResult SerialLink::ToTransmit(SerialPort& port) const {
+    return options_.rtsDirection ? RtsHandled(port.ClearRts()) : SysResult{};
+}
+
+SysResult SerialLink::ToReceive(SerialPort& port) const {
+    return options_.rtsDirection ? RtsHandled(port.SetRts()) : SysResult{};
 }
 
 // The reader has let go of the port once stopped, so it is closed at once. Nothing is reported
@@ -146,8 +158,11 @@ void SerialLink::ClosePort() {
 bool SerialLink::StartReader() {
     ReapEndedReaders();
     auto reader = std::make_unique<Reader>(
-        std::make_unique<SerialInput>(*port_, ProtocolOf(settings_), tap_, settings_.ComPort),
-        HandOver{buffer_, windows_, handOverTurn_}, WM_SERIAL_DATA);
+        std::make_unique<SerialInput>(*port_, ProtocolOf(settings_), tap_,
+                                      options_.device.empty() ? LineLink::Serial(settings_.ComPort)
+                                                              : LineLink::Device(options_.device)),
+        HandOver{buffer_, windows_, handOverTurn_},
+        options_.message == 0 ? WM_SERIAL_DATA : options_.message, options_.wParam);
     if (!reader->Made().Ok())
         return StartFailed("cannot wait on " + portName_ + ": " + reader->Made().Text(),
                            reader->Made());

@@ -25,13 +25,22 @@ class WindowSystem;
 class LineTap;
 class Log;
 
+// A line of the camera table differs from the configured one: its own device, RTS as its
+// entry says, and its own message to the main window.
+struct SerialLineOptions {
+    std::string device;  // empty: the device of "ComPort" (through the section "Ports")
+    bool rtsDirection = true;
+    uint32_t message = 0;  // 0: WM_SERIAL_DATA
+    uintptr_t wParam = 0;
+};
+
 class SerialLink : public SerialChannel {
 public:
     // settings ("ComPort", "BaudRate") and profile (section "Ports") are read on the UI thread,
     // in Restart and OpenPort only. buffer is the serial receive buffer.
     SerialLink(const AppSettings& settings, Profile& profile, ReceiveBuffer& buffer,
                WindowSystem& windows, LinkFaultSink& faults, Sleeper& sleeper, SerialOs& os,
-               Log& log);
+               Log& log, SerialLineOptions options = {});
     ~SerialLink() override;
     SerialLink(const SerialLink&) = delete;
     SerialLink& operator=(const SerialLink&) = delete;
@@ -64,6 +73,9 @@ private:
     std::optional<NotSent> SendFrame(SerialPort& port, const WireFrame& frame,
                                      std::optional<SysResult>& restored);
     void ClosePort();
+    // RTS as the converter's direction line, when the line uses it.
+    SysResult ToTransmit(SerialPort& port) const;
+    SysResult ToReceive(SerialPort& port) const;
     bool StartReader();
     void ReapEndedReaders();
     // Logs the line and keeps the cause for the start's fault; false, for the caller to return.
@@ -78,6 +90,7 @@ private:
     Sleeper& sleeper_;
     SerialOs& os_;
     Log& log_;
+    const SerialLineOptions options_;
 
     std::mutex handOverTurn_;  // outlives every reader: they are joined before it goes
     // The current opening: its port, none before the first start and after a release, and its

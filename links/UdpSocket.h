@@ -39,6 +39,9 @@ public:
     virtual SysResult WaitForDatagram(const WakeUp& wakeUp, WaitEnd& end) = 0;
     // Takes the next pending datagram without waiting and keeps its first bytes.
     virtual ReceiveResult ReceiveHead(DatagramHead& head) = 0;
+    // Takes the next pending datagram whole without waiting: up to capacity bytes into bytes
+    // (a longer one is cut there), its whole length into head.length, its sender into head.
+    virtual ReceiveResult Receive(uint8_t* bytes, size_t capacity, DatagramHead& head) = 0;
 };
 
 // Makes the socket library ready for the calls below. Windows needs it before the first socket

@@ -27,4 +27,13 @@ Reply<std::vector<MediaProfile>> ReadProfiles(const QByteArray& document) {
     return profiles;
 }
 
+Reply<QString> ReadSnapshotUri(const QByteArray& document) {
+    const auto body = ReadSoapAnswer(document, ns::kMedia, u"GetSnapshotUriResponse");
+    if (!body.Ok()) return body.Failure();
+    const auto* media = body.Value().content->Child(ns::kMedia, u"MediaUri");
+    const auto* uri = media ? media->Child(ns::kSchema, u"Uri") : nullptr;
+    if (!uri || uri->Text().trimmed().isEmpty()) return Missing(u"MediaUri Uri");
+    return uri->Text().trimmed();
+}
+
 }  // namespace onvif

@@ -1,6 +1,6 @@
 #pragma once
-// Reader of the media service's profiles: which can move (a PTZ configuration) and which video
-// source their focus belongs to.
+// Readers of the media service's profiles: which can move (a PTZ configuration) and which video
+// source their focus belongs to; the snapshot address.
 #include <QByteArray>
 #include <QString>
 #include <vector>
@@ -19,5 +19,8 @@ struct MediaProfile {
 };
 
 Reply<std::vector<MediaProfile>> ReadProfiles(const QByteArray& document);
+
+// The address a profile's snapshot (a JPEG) is fetched from, as the camera gives it.
+Reply<QString> ReadSnapshotUri(const QByteArray& document);
 
 }  // namespace onvif

@@ -9,4 +9,8 @@ SoapRequest GetProfiles(const Security& security) {
     return SimpleRequest(ns::kMedia, u"GetProfiles", security);
 }
 
+SoapRequest GetSnapshotUri(const Security& security, const QString& profileToken) {
+    return SimpleRequest(ns::kMedia, u"GetSnapshotUri", security, u"ProfileToken", profileToken);
+}
+
 }  // namespace onvif

@@ -64,9 +64,18 @@ SoapRequest Stop(const Security& security, const QString& profileToken, bool pan
 }
 
 SoapRequest GotoPreset(const Security& security, const QString& profileToken,
-                       const QString& presetToken) {
+                       const QString& presetToken, std::optional<double> speed) {
     return ProfileRequest(u"GotoPreset", security, profileToken, [&](QXmlStreamWriter& w) {
         w.writeTextElement(kPtz, QStringLiteral("PresetToken"), presetToken);
+        if (!speed) return;
+        // No space named: the camera's default speed space, whose range is 0..1.
+        w.writeStartElement(kPtz, QStringLiteral("Speed"));
+        w.writeEmptyElement(kSchema, QStringLiteral("PanTilt"));
+        w.writeAttribute(QStringLiteral("x"), FloatText(*speed));
+        w.writeAttribute(QStringLiteral("y"), FloatText(*speed));
+        w.writeEmptyElement(kSchema, QStringLiteral("Zoom"));
+        w.writeAttribute(QStringLiteral("x"), FloatText(*speed));
+        w.writeEndElement();
     });
 }
 

@@ -20,8 +20,9 @@ SoapRequest GetConfigurationOptions(const Security& security, const QString& con
 SoapRequest ContinuousMove(const Security& security, const QString& profileToken,
                            const PtzVelocity& velocity, std::chrono::milliseconds timeout);
 SoapRequest Stop(const Security& security, const QString& profileToken, bool panTilt, bool zoom);
+// `speed`: 0..1 of the camera's speed range for pan, tilt and zoom; absent: the camera's own.
 SoapRequest GotoPreset(const Security& security, const QString& profileToken,
-                       const QString& presetToken);
+                       const QString& presetToken, std::optional<double> speed = std::nullopt);
 // A new preset, or an existing one overwritten when its token is given.
 SoapRequest SetPreset(const Security& security, const QString& profileToken,
                       const QString& presetName, const std::optional<QString>& presetToken);

@@ -7,13 +7,22 @@
 
 #include "protocol/Commands.h"
 
-// The pan and tilt speed bytes of an input that has its own, 0..kMaxOwnSpeed each.
+// The pan and tilt speeds of an input that has its own, in steps of 1/kMaxOwnSpeed of the
+// camera's full speed, 0..kMaxOwnSpeed each (more counts as kMaxOwnSpeed).
 struct PanTiltSpeeds {
     uint8_t pan = 0;
     uint8_t tilt = 0;
     bool operator==(const PanTiltSpeeds&) const = default;
 };
 inline constexpr uint8_t kMaxOwnSpeed = 0x3F;
+
+// A speed as a fraction of the camera's full speed, 0..1: what every drive maps to its own units
+// (a new kind of camera writes only that mapping).
+using SpeedFraction = double;
+// The slider's 1..100 as a fraction: s / 100.
+SpeedFraction SliderFraction(int speed);
+// An own speed step k as a fraction: k / kMaxOwnSpeed.
+SpeedFraction StepFraction(uint8_t step);
 
 struct MotionRequest {
     Motion motion = Motion::None;
@@ -24,6 +33,14 @@ struct MotionRequest {
     // A zoom (ZoomTele or ZoomWide) that rides along in the same frame as a pan or tilt; a
     // zoom alone may come here or as the motion, the frame is the same.
     Motion zoom = Motion::None;
+
+    // The pan and tilt speeds as fractions of full speed: the own speeds, else the slider's.
+    SpeedFraction PanFraction() const {
+        return ownSpeeds ? StepFraction(ownSpeeds->pan) : SliderFraction(speed);
+    }
+    SpeedFraction TiltFraction() const {
+        return ownSpeeds ? StepFraction(ownSpeeds->tilt) : SliderFraction(speed);
+    }
 };
 
 class CameraInput {

@@ -1,84 +1,75 @@
 #pragma once
-// The one send path of every frame, the motion state rules and the start of the links.
+// The one send path of the operator's input: the motion state and repeat rules, kept per camera,
+// then the drive of the camera's route (CameraRoutes) for every motion, stop and action. The
+// configured line's own sending (relays, the configuration dialog) goes through here too.
+#include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "model/ControlSession.h"
 #include "protocol/CameraInput.h"
 #include "protocol/Commands.h"
+#include "protocol/ConfiguredLine.h"
 #include "protocol/LineEvent.h"
 #include "protocol/WireFrame.h"
 
-struct AppSettings;
-struct DeviceIpMap;
-class SerialChannel;
-class NetChannel;
-class Sleeper;
+class CameraRoutes;
+class ConfiguredPelcoDrive;
 class LineTap;
-class IpCameraDrives;
-
-// True when frames go to the serial link: FlagCom set and FlagLan clear.
-bool SerialIsChosen(const AppSettings& settings);
 
 class Dispatcher final : public CameraInput {
 public:
-    Dispatcher(AppSettings& settings, DeviceIpMap& map, ControlSession& session,
-               SerialChannel& serial, NetChannel& net, Sleeper& sleeper, LineTap& tap);
+    Dispatcher(ControlSession& session, ConfiguredLine& line, ConfiguredPelcoDrive& configured,
+               CameraRoutes& routes);
 
-    // Serial link when chosen; otherwise the network, switching the endpoint (and setting the
-    // network link up again) when the frame's device number 0..64 maps to another endpoint.
-    // The frame goes out as given, in whichever protocol it is.
-    // Each frame is shown in the line monitor as sent (while the monitor is open).
-    void SendFrame(const WireFrame& frame);
-    // The same for a frame received on the serial line and sent on: no row of its own, the
-    // receiving side shows one row with both ends. Returns where the frame went.
-    LineLink RelayFrame(const WireFrame& frame);
-    // The Pelco D queries of pan, tilt and zoom position to the current device, on the chosen
-    // link; nothing with Pelco P chosen, which has no such query. An IP camera is asked by its
-    // drive.
+    // The configured line's sending, as ConfiguredLine does it (relays, tests, the dialog).
+    void SendFrame(const WireFrame& frame) { line_.SendFrame(frame); }
+    LineLink RelayFrame(const WireFrame& frame) { return line_.RelayFrame(frame); }
+    LineLink ChosenLink() const { return line_.ChosenLink(); }
+    LineTap& Tap() { return line_.Tap(); }
+    // Where the selected camera is asked: its drive reads the position back (Pelco D's queries,
+    // an IP camera's GetStatus); nothing for a camera that cannot tell.
     void QueryPosition();
-    // From now on a device number that names an IP camera is driven through `drives` (null:
-    // none); every other number, and the configuration dialog's actions, go the Pelco way.
-    void RouteIpCameras(IpCameraDrives* drives) { ipCameras_ = drives; }
-    // The link frames go out on now: the serial port, or the current endpoint.
-    LineLink ChosenLink() const;
-    LineTap& Tap() { return tap_; }
     // Own speeds above kMaxOwnSpeed go out as kMaxOwnSpeed.
     void StartMotion(const MotionRequest& request) override;
     // The motion at the slider's speed 1..100, unless it is the one already running.
     void StartMotion(Motion motion, int speed);
     void Stop() override;
-    // The stop frame to the given device number, whichever is selected now (a stick's motion
-    // that was sent to the camera selected before); clears the motion state.
+    // The stop to the given device number, whichever is selected now (a stick's motion that was
+    // sent to the camera selected before); clears the motion state.
     void StopDevice(uint8_t address) override;
     void RunAction(Action action, int argument = 0) override;
-    // The same in the given protocol, whatever the settings hold (the configuration dialog
-    // sends in the protocol its list shows).
+    // The input of a named camera, selected or not (a tour, a keyboard line): the same rules,
+    // its own motion state.
+    void StartMotionOf(uint8_t camera, const MotionRequest& request);
+    void RunActionOf(uint8_t camera, Action action, int argument);
+    // The configured way in the given protocol, whatever the settings hold (the configuration
+    // dialog sends in the protocol its list shows).
     void RunActionIn(FrameProtocol protocol, Action action, int argument = 0);
-    // Serial when FlagCom is set (a failure ends here), then the network when FlagLan is set.
-    void StartLinks();
-    // Release the serial port, run the dialog, re-select the endpoint, start the links again.
-    void Reconfigure(const std::function<void()>& runDialog);
-    // currentEndpoint = the map entry of deviceAddress.
-    void SelectEndpointOfDevice();
-    // After a change of deviceAddress: the endpoint follows and the network link is set up
-    // again, whichever link is chosen.
-    void FollowDeviceAddress();
+    // True while a motion of that camera runs.
+    bool Moving(uint8_t camera) const;
+    // Stops each of these cameras that moves (before its route changes).
+    void StopMoving(const std::vector<uint8_t>& cameras);
+
+    void StartLinks() { line_.StartLinks(); }
+    void Reconfigure(const std::function<void()>& runDialog) { line_.Reconfigure(runDialog); }
+    void SelectEndpointOfDevice() { line_.SelectEndpointOfDevice(); }
+    void FollowDeviceAddress() { line_.FollowDeviceAddress(); }
 
 private:
-    LineLink SendUntapped(const WireFrame& frame);
-    CameraInput* IpDriveOf(uint8_t address) const;
+    // The motion that runs on a camera: its code (0: none), its own speeds (none at the
+    // slider's speed), the zoom riding along.
+    struct Running {
+        uint8_t code = 0;
+        std::optional<PanTiltSpeeds> speeds;
+        Motion zoom = Motion::None;
+        bool operator==(const Running&) const = default;
+    };
 
-    AppSettings& settings_;
-    DeviceIpMap& map_;
     ControlSession& session_;
-    SerialChannel& serial_;
-    NetChannel& net_;
-    Sleeper& sleeper_;
-    LineTap& tap_;
-    IpCameraDrives* ipCameras_ = nullptr;
-    // The own speeds of the running motion; none when it runs at the slider's speed.
-    std::optional<PanTiltSpeeds> runningSpeeds_;
-    // The zoom riding along with the running pan or tilt.
-    Motion runningZoom_ = Motion::None;
+    ConfiguredLine& line_;
+    ConfiguredPelcoDrive& configured_;
+    CameraRoutes& routes_;
+    std::array<Running, 256> running_{};
 };

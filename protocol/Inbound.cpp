@@ -58,19 +58,40 @@ void DecodeOrRelay(const WireFrame& frame, const PelcoFrame& fields, const AppSe
 
 }  // namespace
 
-void HandleSerialData(ReceiveBuffer& buffer, const AppSettings& settings, Dispatcher& dispatcher,
-                      ReplyValues& replies) {
-    if (ProtocolOf(settings) == FrameProtocol::PelcoP) {
+namespace {
+
+// Every whole frame in the buffer, as the reader aligned it for the dialect, with its fields in
+// Pelco D's names.
+template <class Handle>
+void TakeFrames(ReceiveBuffer& buffer, FrameProtocol dialect, const Handle& handle) {
+    if (dialect == FrameProtocol::PelcoP) {
         while (buffer.AlignPelcoP()) {
             const WireFrame frame = buffer.TakePelcoPFrame();
-            DecodeOrRelay(frame, FieldsOfPelcoP(frame), settings, dispatcher, replies);
+            handle(frame, FieldsOfPelcoP(frame));
         }
         return;
     }
     while (buffer.Count() >= kFrameSize) {
         const PelcoFrame frame = buffer.TakeFrame();
-        DecodeOrRelay(frame, frame, settings, dispatcher, replies);
+        handle(WireFrame(frame), frame);
     }
+}
+
+}  // namespace
+
+void HandleSerialData(ReceiveBuffer& buffer, const AppSettings& settings, Dispatcher& dispatcher,
+                      ReplyValues& replies) {
+    TakeFrames(buffer, ProtocolOf(settings), [&](const WireFrame& frame, const PelcoFrame& fields) {
+        DecodeOrRelay(frame, fields, settings, dispatcher, replies);
+    });
+}
+
+void HandleTableLineData(ReceiveBuffer& buffer, FrameProtocol dialect, const LineLink& link,
+                         ReplyValues& replies, LineTap& tap) {
+    TakeFrames(buffer, dialect, [&](const WireFrame& frame, const PelcoFrame& fields) {
+        DecodeReply(fields, replies);
+        tap.Push(LineDirection::Received, dialect, link, frame.Bytes(), VerdictOf(frame, fields));
+    });
 }
 
 // The frames are shown from the sender of the latest datagram: bytes held back from an earlier

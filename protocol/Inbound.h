@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "protocol/LineEvent.h"
 #include "protocol/PelcoFrame.h"
 
 struct AppSettings;
@@ -29,5 +30,9 @@ void DecodeReply(const PelcoFrame& frame, ReplyValues& replies);
 // chosen whole checked 8-byte Pelco P ones (a reply's code and value sit in the same places).
 void HandleSerialData(ReceiveBuffer& buffer, const AppSettings& settings, Dispatcher& dispatcher,
                       ReplyValues& replies);
+// A serial line of the camera table: every whole frame of its dialect is decoded and a row of
+// the monitor on that line; never relayed.
+void HandleTableLineData(ReceiveBuffer& buffer, FrameProtocol dialect, const LineLink& link,
+                         ReplyValues& replies, LineTap& tap);
 // Network data: floor(count / 7) frames, always decoded, never relayed; each a row in tap.
 void HandleNetData(ReceiveBuffer& buffer, ReplyValues& replies, LineTap& tap);

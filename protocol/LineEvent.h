@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "protocol/WireFrame.h"
 
@@ -33,20 +34,31 @@ enum class LineVerdict : uint8_t {
 
 // One end of a row: the serial port, an endpoint the panel sends to, or a datagram's sender.
 struct LineLink {
-    enum class Kind : uint8_t { None, Serial, Endpoint, DatagramSender };
+    enum class Kind : uint8_t { None, Serial, Endpoint, DatagramSender, Device };
+    static constexpr size_t kDeviceChars = 15;
 
     Kind kind = Kind::None;
     int32_t comPort = 0;   // Serial: the profile's port number, as the configuration names it
     uint32_t address = 0;  // Endpoint, DatagramSender: IPv4 in network byte order
     uint16_t port = 0;     // Endpoint, DatagramSender: UDP port in host byte order
+    // Device: a serial device of the camera table by its name's last kDeviceChars characters.
+    std::array<char, kDeviceChars + 1> device{};
 
-    static constexpr LineLink Serial(int32_t comPort) { return {Kind::Serial, comPort, 0, 0}; }
+    static constexpr LineLink Serial(int32_t comPort) { return {Kind::Serial, comPort, 0, 0, {}}; }
     static constexpr LineLink Endpoint(uint32_t address, uint16_t port) {
-        return {Kind::Endpoint, 0, address, port};
+        return {Kind::Endpoint, 0, address, port, {}};
     }
     static constexpr LineLink DatagramSender(uint32_t address, uint16_t port) {
-        return {Kind::DatagramSender, 0, address, port};
+        return {Kind::DatagramSender, 0, address, port, {}};
     }
+    static LineLink Device(std::string_view path) {
+        LineLink link{Kind::Device, 0, 0, 0, {}};
+        const std::string_view tail =
+            path.substr(path.size() - std::min(path.size(), kDeviceChars));
+        std::copy(tail.begin(), tail.end(), link.device.begin());
+        return link;
+    }
+    std::string_view DeviceName() const { return {device.data()}; }
     bool operator==(const LineLink&) const = default;
 };
 

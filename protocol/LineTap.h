@@ -29,7 +29,7 @@ class LineTap {
 public:
     using Clock = LineEvent::Time (*)();
     // At 20 drains a second the default takes some 80,000 rows a second; its slots take
-    // capacity × sizeof(LineEvent) plus a counter each, about 300 KiB.
+    // capacity × sizeof(LineEvent) plus a counter each, about 430 KiB.
     static constexpr size_t kDefaultCapacity = 4096;
 
     // capacity is rounded up to a power of two (at least 2); clock stamps each row.

@@ -4,6 +4,10 @@
 
 #include "model/AppSettings.h"
 
+namespace {
+constexpr uint8_t kPelcoPFrameSize = 8;
+}  // namespace
+
 FrameProtocol ProtocolOf(const AppSettings& settings) {
     return settings.Protocol == static_cast<int32_t>(FrameProtocol::PelcoP) ? FrameProtocol::PelcoP
                                                                             : FrameProtocol::PelcoD;
@@ -19,5 +23,5 @@ WireFrame WireFrame::Of(std::span<const uint8_t> from) {
 }
 
 FrameProtocol ProtocolOf(const WireFrame& frame) {
-    return frame.size == WireFrame::kMaxSize ? FrameProtocol::PelcoP : FrameProtocol::PelcoD;
+    return frame.size == kPelcoPFrameSize ? FrameProtocol::PelcoP : FrameProtocol::PelcoD;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The bytes of one frame as a link carries them: the 7 bytes of a Pelco D frame or the 8 of a
-// Pelco P one. The send path and both links take this type; a PelcoFrame converts to it byte
-// for byte.
+// The bytes of one frame as a link carries them: the 7 bytes of a Pelco D frame, the 8 of a
+// Pelco P one, or up to kMaxSize of a protocol with longer frames. The send path and both links
+// take this type; a PelcoFrame converts to it byte for byte.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +18,7 @@ enum class FrameProtocol : int32_t { PelcoD = 0, PelcoP = 1 };
 FrameProtocol ProtocolOf(const AppSettings& settings);
 
 struct WireFrame {
-    static constexpr size_t kMaxSize = 8;
+    static constexpr size_t kMaxSize = 16;
 
     std::array<uint8_t, kMaxSize> bytes{};  // the bytes past size stay 0
     uint8_t size = 0;
@@ -33,5 +33,5 @@ struct WireFrame {
     bool operator==(const WireFrame&) const = default;
 };
 
-// The dialect of a frame by its size: 8 bytes are Pelco P, anything else Pelco D.
+// The dialect of a Pelco frame by its size: 8 bytes are Pelco P, anything else Pelco D.
 FrameProtocol ProtocolOf(const WireFrame& frame);

@@ -59,5 +59,9 @@ inline constexpr int kMainWindowTemplate = 193;
 inline constexpr int kExtendedPanelTemplate = 192;
 inline constexpr int kConfigurationTemplate = 162;
 
+// The translation context of a template's captions (the contexts of QT_TRANSLATE_NOOP in its
+// table); the captions the program finds windows by or that name commands are not marked.
+const char* TemplateTextContext(int number);
+
 // One of the three templates above; any other number is a programming error (aborts).
 const DialogTemplate& DialogTemplateByNumber(int number);

@@ -48,7 +48,7 @@ ALLOWED = {
     "tools/camsim": {"model", "protocol", "links", "links/linux", "onvif"},
     "tools/layout": {"res"},
 }
-QT_LAYERS = {"onvif", "onvif/client", "ipcam", "ipcam/keychain/win", "tools/camsim", "platform/qt", "ui", "res", "main.cpp", "joystick/arrivals",
+QT_LAYERS = {"onvif", "onvif/client", "ipcam", "ipcam/keychain/win", "tools/camsim", "platform/qt", "ui", "res", "main.cpp", "joystick/arrivals", "tools/layout",
              "joystick/arrivals/linux", "joystick/arrivals/win"}
 POSIX_LAYERS = {"links/linux", "tools/camsim", "joystick/arrivals/linux"}
 POSIX_HEADERS = re.compile(

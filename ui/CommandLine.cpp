@@ -10,16 +10,43 @@
 
 namespace {
 
-// The interface is Russian; the help is in both languages, Russian first.
-const char kDescription[] =
-    "Пульт управления PTZ-камерами видеонаблюдения: Pelco D по RS-485 или UDP.\n"
-    "Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.";
+// The Russian help is in both languages, Russian first; the English one in English alone.
+QString Tr(const char* text) { return QCoreApplication::translate("CommandLine", text); }
 
 QString Epilogue(const QString& profileName) {
-    return QStringLiteral(
-               "\nНастройки / Settings: ~/.config/Kelmora/%1.conf\n"
-               "Подробно / More: man dravent\n")
+    return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                "\nНастройки / Settings: ~/.config/Kelmora/%1.conf\n"
+                                "Подробно / More: man dravent\n"))
         .arg(profileName);
+}
+
+struct Options {
+    QCommandLineOption help;
+    QCommandLineOption version;
+};
+
+// In the language of the translations installed when it is called.
+Options OptionsInLanguage() {
+    return {{{QStringLiteral("h"), QStringLiteral("help")},
+             Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                  "Показать эту справку и выйти.\n"
+                                  "Show this help and exit."))},
+            {{QStringLiteral("v"), QStringLiteral("version")},
+             Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                  "Показать версию и выйти.\n"
+                                  "Show the version and exit."))}};
+}
+
+void SetUp(QCommandLineParser& parser, const Options& options) {
+    parser.setApplicationDescription(
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "Пульт управления PTZ-камерами видеонаблюдения: Pelco D по RS-485 "
+                             "или UDP.\n"
+                             "Control panel for PTZ surveillance cameras: Pelco D over RS-485 "
+                             "or UDP.")));
+    // Qt's own options are single-dash words (-platform, -stylesheet): never letter groups.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions({options.help, options.version});
 }
 
 int Print(const QString& text) {
@@ -32,33 +59,29 @@ int Print(const QString& text) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
+std::optional<int> AnswerCommandLine(int argc, char* argv[],
+                                     const std::function<void()>& installLanguage) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(kDescription));
-    // Qt's own options are single-dash words (-platform, -stylesheet): never letter groups.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QString::fromUtf8("Показать эту справку и выйти.\n"
-                                                    "Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QString::fromUtf8("Показать версию и выйти.\n"
-                                                       "Show the version and exit."));
-    parser.addOptions({help, version});
+    const Options options = OptionsInLanguage();
+    SetUp(parser, options);
     // Unknown options are not an error here: QApplication takes its own later.
     parser.parse(arguments);
 
-    if (parser.isSet(help)) {
+    if (parser.isSet(options.help)) {
         // The usage line names the program through the application object; a core one
         // needs no display.
         int coreArgc = argc;
         const QCoreApplication core(coreArgc, argv);
         const QString profileName = QFileInfo(QCoreApplication::applicationFilePath()).baseName();
-        return Print(parser.helpText() + Epilogue(profileName));
+        installLanguage();
+        QCommandLineParser translated;
+        SetUp(translated, OptionsInLanguage());
+        return Print(translated.helpText() + Epilogue(profileName));
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(options.version)) {
         return Print(QStringLiteral("dravent %1\n").arg(QLatin1String(kDraventVersion)));
     }
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSlider>
 #include <algorithm>
@@ -16,8 +17,8 @@
 
 namespace {
 constexpr qsizetype kFieldChars = 64;  // only the start of a field is read as a number
-constexpr const char* kNotAnInteger = "Введите целое число.";
-constexpr const char* kTooLong = "Введите не более %1 знаков.";
+constexpr const char* kNotAnInteger = QT_TRANSLATE_NOOP("MessageBoxes", "Введите целое число.");
+constexpr const char* kTooLong = QT_TRANSLATE_NOOP("MessageBoxes", "Введите не более %1 знаков.");
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -90,7 +91,8 @@ void DataExchange::Text(int id, std::string& value, int maxChars) {
     }
     const QString text = edit->text();
     if (text.size() > maxChars)
-        Refuse(edit, QString::fromUtf8(kTooLong).arg(maxChars).toStdString());
+        Refuse(edit,
+               QCoreApplication::translate("MessageBoxes", kTooLong).arg(maxChars).toStdString());
     else
         value = text.toStdString();
 }

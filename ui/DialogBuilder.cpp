@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,34 +23,38 @@ const QString kStaticName = QStringLiteral("static");
 int ScaleRounded(int a, int b, int c) { return (a * b + c / 2) / c; }
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+// A caption in the interface's language; one the table leaves unmarked comes back as it is.
+QString Caption(const char* context, const char* utf8) {
+    return QCoreApplication::translate(context, utf8);
+}
 
-QWidget* MakePictureButton(QDialog* dialog, const ControlSpec& item,
+QWidget* MakePictureButton(QDialog* dialog, const ControlSpec& item, const char* context,
                            const PictureButtonFactory& factory) {
     QPushButton* button = factory ? factory(dialog) : new QPushButton(dialog);
     button->setParent(dialog);
-    button->setText(Text(item.caption));
+    button->setText(Caption(context, item.caption));
     // A drawn button never takes over Enter; only the flagged one is the default command.
     button->setAutoDefault(false);
     button->setDefault(item.IsDefaultButton());
     return button;
 }
 
-QWidget* MakePushButton(QDialog* dialog, const ControlSpec& item) {
-    auto* button = new QPushButton(Text(item.caption), dialog);
+QWidget* MakePushButton(QDialog* dialog, const ControlSpec& item, const char* context) {
+    auto* button = new QPushButton(Caption(context, item.caption), dialog);
     if (item.IsDefaultButton()) button->setDefault(true);
     return button;
 }
 
-QWidget* MakeGroupBox(QDialog* dialog, const ControlSpec& item) {
-    auto* box = new QGroupBox(Text(item.caption), dialog);
+QWidget* MakeGroupBox(QDialog* dialog, const ControlSpec& item, const char* context) {
+    auto* box = new QGroupBox(Caption(context, item.caption), dialog);
     if (item.flags & ControlFlag::CaptionCentred) box->setAlignment(Qt::AlignHCenter);
     // A frame only: it lies under the controls it frames and lets their clicks through.
     box->setAttribute(Qt::WA_TransparentForMouseEvents);
     return box;
 }
 
-QWidget* MakeLabel(QDialog* dialog, const ControlSpec& item) {
-    auto* label = new QLabel(Text(item.caption), dialog);
+QWidget* MakeLabel(QDialog* dialog, const ControlSpec& item, const char* context) {
+    auto* label = new QLabel(Caption(context, item.caption), dialog);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -101,17 +106,18 @@ QWidget* MakeSlider(QDialog* dialog, const ControlSpec& item) {
     return slider;
 }
 
-QWidget* MakeWidget(QDialog* dialog, const ControlSpec& item, const PictureButtonFactory& factory) {
+QWidget* MakeWidget(QDialog* dialog, const ControlSpec& item, const char* context,
+                    const PictureButtonFactory& factory) {
     switch (item.kind) {
         case ControlKind::PushButton:
-        case ControlKind::DefaultPushButton: return MakePushButton(dialog, item);
-        case ControlKind::PictureButton: return MakePictureButton(dialog, item, factory);
-        case ControlKind::GroupBox: return MakeGroupBox(dialog, item);
-        case ControlKind::Label: return MakeLabel(dialog, item);
+        case ControlKind::DefaultPushButton: return MakePushButton(dialog, item, context);
+        case ControlKind::PictureButton: return MakePictureButton(dialog, item, context, factory);
+        case ControlKind::GroupBox: return MakeGroupBox(dialog, item, context);
+        case ControlKind::Label: return MakeLabel(dialog, item, context);
         case ControlKind::Edit: return MakeEdit(dialog, item);
         case ControlKind::DropDownList:
         case ControlKind::DropDownCombo: return MakeCombo(dialog, item);
-        case ControlKind::CheckBox: return new QCheckBox(Text(item.caption), dialog);
+        case ControlKind::CheckBox: return new QCheckBox(Caption(context, item.caption), dialog);
         case ControlKind::VerticalSlider: return MakeSlider(dialog, item);
         case ControlKind::IpAddress: return new IpAddressEdit(dialog);
     }
@@ -157,14 +163,15 @@ DialogUnits DialogUnitsOf(const QWidget* dialog) { return DialogUnitsOf(dialog->
 void BuildDialog(QDialog* dialog, const DialogTemplate& dialogTemplate,
                  const PictureButtonFactory& factory) {
     dialog->setFont(DialogFont());
-    dialog->setWindowTitle(Text(dialogTemplate.caption));
+    const char* context = TemplateTextContext(dialogTemplate.number);
+    dialog->setWindowTitle(Caption(context, dialogTemplate.caption));
     const DialogUnits units = DialogUnitsOf(dialog);
     dialog->setFixedSize(units.X(dialogTemplate.width), units.Y(dialogTemplate.height));
 
     // Widgets join the focus chain as they are made, so making them in template order gives
     // the template's tab order.
     for (const ControlSpec& item : dialogTemplate.controls) {
-        QWidget* widget = MakeWidget(dialog, item, factory);
+        QWidget* widget = MakeWidget(dialog, item, context, factory);
         widget->setObjectName(item.id == kStaticId ? kStaticName : ControlName(item.id));
         if (item.flags & ControlFlag::Disabled) widget->setEnabled(false);
         if (auto* combo = qobject_cast<QComboBox*>(widget))

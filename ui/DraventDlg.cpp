@@ -8,6 +8,7 @@
 #include "app/SettingsStore.h"
 #include "platform/Messages.h"
 #include "protocol/Dispatcher.h"
+#include "protocol/FrameLine.h"
 #include "res/DialogTemplates.h"
 #include "ui/DialogBuilder.h"
 #include "ui/ExtWindowDlg.h"
@@ -119,6 +120,7 @@ intptr_t CDraventDlg::HandleMessage(uint32_t message, uintptr_t wParam, intptr_t
             HandleSerialData(context_.serialRx, context_.settings, context_.dispatcher, replies_);
             break;
         case WM_NET_DATA: HandleNetData(context_.netRx, replies_, context_.dispatcher.Tap()); break;
+        case WM_TABLE_LINE_DATA: context_.tableLines.TakeReceived(wParam, replies_); break;
         default: return 0;
     }
     DoDataExchange(ExchangeDirection::Write);

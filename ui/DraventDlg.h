@@ -15,17 +15,21 @@
 
 struct AppSettings;
 struct ControlSession;
+class SelectedCamera;
 class CameraInput;
 class MainWindowMenu;
 class ReceiveBuffer;
+class FrameLines;
 class Profile;
 
 // What the main window uses.
 struct MainWindowContext {
     AppSettings& settings;
     ControlSession& session;
+    SelectedCamera& selected;  // the device-number field shows and edits it
     ReceiveBuffer& serialRx;
     ReceiveBuffer& netRx;
+    FrameLines& tableLines;  // the camera table's serial lines hand their data over here
     Dispatcher& dispatcher;
     CameraInput& input;  // the operator's motions and their stops
     Profile& profile;
@@ -43,7 +47,7 @@ public:
 
     CDraventDlg(const MainWindowContext& context, ConfigDialogRunner runConfigDialog);
 
-    // WM_PTZ_COMMAND, WM_SERIAL_DATA and WM_NET_DATA; always 0.
+    // WM_PTZ_COMMAND, WM_SERIAL_DATA, WM_NET_DATA and WM_TABLE_LINE_DATA; always 0.
     intptr_t HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
 
     int Speed() const { return speed_; }
@@ -55,6 +59,8 @@ public:
     ExtWindowDlg* Panel() const { return panel_; }
     // The context menu, where the windows beyond the panel's own add their entries.
     MainWindowMenu& Menu() { return *menu_; }
+    // The name of a typed preset number, shown by every extended panel opened from now on.
+    void ShowPresetNames(PresetNameLookup names) { context_.panel.presetName = std::move(names); }
 
 public slots:
     void done(int result) override;

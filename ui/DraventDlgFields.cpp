@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "model/DeviceIpMap.h"
+#include "model/SelectedCamera.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Messages.h"
 #include "protocol/Dispatcher.h"
@@ -13,8 +14,8 @@
 
 namespace {
 constexpr int kMaxSpeed = 100;
-constexpr int kFirstDevice = 1;
-constexpr std::string_view kDeviceOutOfRange = "Введите адрес от 1 до 64";
+constexpr std::string_view kDeviceOutOfRange =
+    QT_TRANSLATE_NOOP("MessageBoxes", "Введите адрес от 1 до 64");
 static_assert(kMaxDeviceAddress == 64, "the message names the last device address");
 }  // namespace
 
@@ -30,9 +31,7 @@ void CDraventDlg::OnSpeedSlider() {
 // the endpoint follows and the network link is set up again whichever link is chosen.
 void CDraventDlg::OnDeviceNumberChanged() {
     DoDataExchange(ExchangeDirection::Read);
-    if (deviceNumber_ >= kFirstDevice && deviceNumber_ <= kMaxDeviceAddress) {
-        context_.session.deviceAddress = static_cast<uint8_t>(deviceNumber_);
-    } else {
+    if (!context_.selected.Select(deviceNumber_)) {
         context_.boxes.Show(kDeviceOutOfRange, kErrorCaption, BoxIcon::Error, kMainCaption);
         deviceNumber_ = context_.session.deviceAddress;
     }

@@ -22,8 +22,8 @@ using namespace PanelControl;
 namespace {
 constexpr int kFirstPreset = 1;
 constexpr int kLastPreset = 255;
-constexpr std::string_view kPresetOutOfRange = "Введите адрес от 1 до 255";
-constexpr std::string_view kPanelCaption = "Дополнительно";
+constexpr std::string_view kPresetOutOfRange =
+    QT_TRANSLATE_NOOP("MessageBoxes", "Введите адрес от 1 до 255");
 
 struct ActionButton {
     int id;
@@ -82,6 +82,7 @@ void ExtWindowDlg::OnInitDialog() {
     AssignButtonIcons(this,
                       {{kGoToPreset, 188, 188}, {kSetPreset, 187, 187}, {kClearPreset, 186, 186}});
     ConnectControls();
+    ShowPresetName();
     DriveFromKeyboard(this, context_.windows, context_.dispatcher);
     Control<QWidget>(this, kPresetField)->setFocus(Qt::OtherFocusReason);
 }
@@ -125,11 +126,18 @@ void ExtWindowDlg::OnPresetNumberChanged() {
     const int remembered = context_.presetNumber;
     DoDataExchange(ExchangeDirection::Read);
     if (context_.presetNumber < kFirstPreset || context_.presetNumber > kLastPreset) {
-        context_.boxes.Show(kPresetOutOfRange, kErrorCaption, BoxIcon::Error, kPanelCaption);
+        context_.boxes.Show(kPresetOutOfRange, kErrorCaption, BoxIcon::Error,
+                            windowTitle().toStdString());
         context_.presetNumber = remembered;
     }
     // Restoring the text raises this handler once more, and that pass accepts it.
     DoDataExchange(ExchangeDirection::Write);
+    ShowPresetName();
+}
+
+void ExtWindowDlg::ShowPresetName() {
+    auto* field = Control<QLineEdit>(this, kPresetField);
+    field->setToolTip(context_.presetName ? context_.presetName(context_.presetNumber) : QString());
 }
 
 void ExtWindowDlg::accept() {

@@ -2,12 +2,18 @@
 // The extended panel "Дополнительно": presets, auto scan, auto pan and the pan limits. Opened
 // modeless beside the main window by ">"; every opening is a new window that places itself
 // against the main window's right edge and fades in.
+#include <QString>
+#include <functional>
+
 #include "ui/DataExchange.h"
 #include "ui/Translucent.h"
 
 class Dispatcher;
 class WindowSystem;
 class MessageBoxes;
+
+// The name of preset N of the selected camera; empty where it has none.
+using PresetNameLookup = std::function<QString(int preset)>;
 
 // What the extended panel uses.
 struct ExtWindowContext {
@@ -16,6 +22,8 @@ struct ExtWindowContext {
     Dispatcher& dispatcher;
     WindowSystem& windows;
     MessageBoxes& boxes;
+    // Absent: the preset field shows no names.
+    PresetNameLookup presetName{};
 };
 
 class ExtWindowDlg : public CTranslucent {
@@ -45,6 +53,8 @@ private:
     void ConnectControls();
     bool DoDataExchange(ExchangeDirection direction);
     void OnPresetNumberChanged();
+    // The typed number's name as the field's tooltip; none where it has no name.
+    void ShowPresetName();
     void MarkClosed();
 
     ExtWindowContext context_;

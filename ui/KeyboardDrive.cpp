@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <algorithm>
@@ -67,18 +68,18 @@ struct ButtonKeys {
     const char* tooltip;
 };
 constexpr ButtonKeys kTooltips[] = {
-    {"Left", "Влево (←)"},
-    {"Right", "Вправо (→)"},
-    {"Up", "Вверх (↑)"},
-    {"Down", "Вниз (↓)"},
-    {"LeftUp", "Влево и вверх (← ↑, Num 7)"},
-    {"RightUp", "Вправо и вверх (→ ↑, Num 9)"},
-    {"LeftDown", "Влево и вниз (← ↓, Num 1)"},
-    {"RightDown", "Вправо и вниз (→ ↓, Num 3)"},
-    {"ZoomTele", "Приблизить (Num +)"},
-    {"ZoomWide", "Отдалить (Num -)"},
-    {"FocusFar", "Фокус дальше (PgUp)"},
-    {"FocusNear", "Фокус ближе (PgDn)"},
+    {"Left", QT_TRANSLATE_NOOP("KeyboardDrive", "Влево (←)")},
+    {"Right", QT_TRANSLATE_NOOP("KeyboardDrive", "Вправо (→)")},
+    {"Up", QT_TRANSLATE_NOOP("KeyboardDrive", "Вверх (↑)")},
+    {"Down", QT_TRANSLATE_NOOP("KeyboardDrive", "Вниз (↓)")},
+    {"LeftUp", QT_TRANSLATE_NOOP("KeyboardDrive", "Влево и вверх (← ↑, Num 7)")},
+    {"RightUp", QT_TRANSLATE_NOOP("KeyboardDrive", "Вправо и вверх (→ ↑, Num 9)")},
+    {"LeftDown", QT_TRANSLATE_NOOP("KeyboardDrive", "Влево и вниз (← ↓, Num 1)")},
+    {"RightDown", QT_TRANSLATE_NOOP("KeyboardDrive", "Вправо и вниз (→ ↓, Num 3)")},
+    {"ZoomTele", QT_TRANSLATE_NOOP("KeyboardDrive", "Приблизить (Num +)")},
+    {"ZoomWide", QT_TRANSLATE_NOOP("KeyboardDrive", "Отдалить (Num -)")},
+    {"FocusFar", QT_TRANSLATE_NOOP("KeyboardDrive", "Фокус дальше (PgUp)")},
+    {"FocusNear", QT_TRANSLATE_NOOP("KeyboardDrive", "Фокус ближе (PgDn)")},
 };
 
 // Shift, Ctrl, Alt or Meta make a key something else (Shift with '+' and '-' is the opacity);
@@ -116,7 +117,7 @@ void KeyboardDrive::NameKeysOnButtons(QWidget* window) {
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         for (const ButtonKeys& keys : kTooltips) {
             if (button->text().toStdString() == keys.caption)
-                button->setToolTip(QString::fromUtf8(keys.tooltip));
+                button->setToolTip(QCoreApplication::translate("KeyboardDrive", keys.tooltip));
         }
     }
 }

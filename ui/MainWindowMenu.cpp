@@ -35,35 +35,42 @@ void MainWindowMenu::Add(MainWindowMenuEntry entry) {
     action->setShortcut(entry.shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     action->setCheckable(static_cast<bool>(entry.checked));
-    connect(action, &QAction::triggered, this, [run = std::move(entry.action)] { run(); });
+    if (entry.action)
+        connect(action, &QAction::triggered, this, [run = std::move(entry.action)] { run(); });
+    else
+        action->setEnabled(false);
     window_->addAction(action);
-    entries_.push_back({action, std::move(entry.checked)});
+    entries_.push_back({action, std::move(entry.checked), std::move(entry.submenu)});
 }
 
 MainWindowMenu::WindowLookup MainWindowMenu::AddWindow(
     AddedWindowEntry entry, std::function<QWidget*(QWidget* owner)> make) {
+    WindowOpener opener = OpenerOf(std::move(entry.profileSection), std::move(make));
+    Add({std::move(entry.text), entry.shortcut, {}, std::move(opener.open)});
+    return opener.lookup;
+}
+
+MainWindowMenu::WindowOpener MainWindowMenu::OpenerOf(
+    std::string profileSection, std::function<QWidget*(QWidget* owner)> make) {
     struct Opened {
         QPointer<QWidget> window;
         AddedWindowPlace* place = nullptr;  // the window's child
     };
     auto opened = std::make_shared<Opened>();
-    Add({std::move(entry.text),
-         entry.shortcut,
-         {},
-         [this, opened, make = std::move(make), section = std::move(entry.profileSection)] {
-             if (!opened->window) {
-                 opened->window = make(window_);
-                 opened->place = new AddedWindowPlace(opened->window, window_, profile_, section);
-             }
-             QWidget* shown = opened->window;
-             if (!shown->isVisible()) opened->place->Place();
-             // A window left minimised comes back as it was.
-             shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
-             shown->show();
-             shown->raise();
-             shown->activateWindow();
-         }});
-    return [opened] { return opened->window.data(); };
+    auto open = [this, opened, make = std::move(make), section = std::move(profileSection)] {
+        if (!opened->window) {
+            opened->window = make(window_);
+            opened->place = new AddedWindowPlace(opened->window, window_, profile_, section);
+        }
+        QWidget* shown = opened->window;
+        if (!shown->isVisible()) opened->place->Place();
+        // A window left minimised comes back as it was.
+        shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
+        shown->show();
+        shown->raise();
+        shown->activateWindow();
+    };
+    return {std::move(open), [opened] { return opened->window.data(); }};
 }
 
 QMenu* MainWindowMenu::OpenMenu() const { return menu_; }
@@ -106,7 +113,15 @@ void MainWindowMenu::OpenAt(QPoint globalPosition) {
     menu_->setAttribute(Qt::WA_DeleteOnClose);
     for (const Entry& entry : entries_) {
         if (entry.checked) entry.action->setChecked(entry.checked());
-        menu_->addAction(entry.action);
+        QMenu* into = menu_;
+        if (!entry.submenu.isEmpty()) {
+            into = menu_->findChild<QMenu*>(entry.submenu, Qt::FindDirectChildrenOnly);
+            if (into == nullptr) {
+                into = menu_->addMenu(entry.submenu);
+                into->setObjectName(entry.submenu);
+            }
+        }
+        into->addAction(entry.action);
     }
     menu_->popup(globalPosition);
 }

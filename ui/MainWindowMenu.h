@@ -29,6 +29,9 @@ struct MainWindowMenuEntry {
     // Set: a checkable entry, showing this state each time the menu opens.
     std::function<bool()> checked;
     std::function<void()> action;
+    // Set: the entry goes into the submenu of this title (made at its first entry). An entry
+    // without an action is a note, shown disabled.
+    QString submenu = {};
 };
 
 // A window the panel adds beside its own.
@@ -52,6 +55,12 @@ public:
     // The added window while it exists, else nullptr.
     using WindowLookup = std::function<QWidget*()>;
     WindowLookup AddWindow(AddedWindowEntry entry, std::function<QWidget*(QWidget* owner)> make);
+    // What an entry of an added window does, for a window that more than one entry opens.
+    struct WindowOpener {
+        std::function<void()> open;
+        WindowLookup lookup;
+    };
+    WindowOpener OpenerOf(std::string profileSection, std::function<QWidget*(QWidget* owner)> make);
     // A Window made as Window(context, owner).
     template <class Window, class Context>
     std::function<Window*()> AddWindow(AddedWindowEntry entry, const Context& context) {
@@ -69,6 +78,7 @@ private:
     struct Entry {
         QAction* action;
         std::function<bool()> checked;
+        QString submenu;
     };
 
     bool OnFreeSpot(QPoint windowPosition) const;

@@ -4,6 +4,7 @@
 #include "ui/ConfigDialog.h"
 #include "ui/DraventDlg.h"
 #include "ui/ExtWindowDlg.h"
+#include "ui/cameras/CamerasWindow.h"
 #include "ui/monitor/LineMonitorWindow.h"
 
 template <class Wiring>
@@ -14,11 +15,10 @@ ExtWindowContext ExtWindowContextOf(Wiring& wiring) {
 
 template <class Wiring>
 MainWindowContext MainWindowContextOf(Wiring& wiring) {
-    return {wiring.settings,         wiring.session,
-            wiring.serialRx,         wiring.netRx,
-            wiring.dispatcher,       wiring.dispatcher,
-            wiring.platform.profile, wiring.platform.windows,
-            wiring.platform.boxes,   ExtWindowContextOf(wiring)};
+    return {wiring.settings,         wiring.session,        wiring.selected,
+            wiring.serialRx,         wiring.netRx,          wiring.lines,
+            wiring.dispatcher,       wiring.dispatcher,     wiring.platform.profile,
+            wiring.platform.windows, wiring.platform.boxes, ExtWindowContextOf(wiring)};
 }
 
 template <class Wiring>
@@ -40,5 +40,13 @@ LineMonitorContext LineMonitorContextOf(Wiring& wiring, const ReplyValues& repli
             replies,
             std::move(timers),
             {},
-            ipCameras};
+            ipCameras,
+            &wiring.routes};
+}
+
+// ipCameras: the IP cameras the program drives, or null.
+template <class Wiring>
+CamerasContext CamerasContextOf(Wiring& wiring, IpCameraControl* ipCameras = nullptr) {
+    return {wiring.routes, wiring.dispatcher, wiring.platform.profile,
+            [&wiring] { return wiring.TableSerialNames(); }, ipCameras};
 }

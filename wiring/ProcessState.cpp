@@ -13,6 +13,10 @@ ProcessState::ProcessState(Profile& profile, WindowSystem& windows, MessageBoxes
           [&faults, &log](Records& records, const PlatformServices& platform) {
               return NetLink(records.settings, records.session, records.netRx, platform.windows,
                              faults, platform.sleeper, log);
+          },
+          [&serialOs, &log](Records& records, const PlatformServices& platform) {
+              return TableLines(platform.profile, platform.windows, platform.sleeper, serialOs, log,
+                                records.lineTap);
           }) {
     serial.TapInto(lineTap);
     net.TapInto(lineTap);
@@ -24,4 +28,5 @@ void ProcessState::StopLinks() {
     platform.windows.Shutdown();
     serial.Shutdown();
     net.Shutdown();
+    lines.Shutdown();
 }

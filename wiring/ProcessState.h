@@ -3,13 +3,14 @@
 // alive for the whole run. Nothing here is a global, so each test can build a fresh set.
 #include "links/NetLink.h"
 #include "links/SerialLink.h"
+#include "links/TableLines.h"
 #include "wiring/Wiring.h"
 
 class LinkFaultSink;
 class SerialOs;
 class Log;
 
-struct ProcessState : Wiring<SerialLink, NetLink> {
+struct ProcessState : Wiring<SerialLink, NetLink, TableLines> {
     // faults: where the links report what failed (the boxes the operator sees).
     ProcessState(Profile& profile, WindowSystem& windows, MessageBoxes& boxes,
                  LinkFaultSink& faults, Sleeper& sleeper, SerialOs& serialOs, Log& log);

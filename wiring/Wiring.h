@@ -1,13 +1,18 @@
 #pragma once
 // The one place the process-wide objects are put together: the records first, then the two
-// links over them, then the send path over both. The program wires the real links
-// (ProcessState), the test rigs wire recording ones; both get the same records and dispatcher.
+// configured links and the camera table's lines over them, then the configured way, the routes
+// of every device number and the send path over all of them. The program wires the real links
+// (ProcessState), the test rigs wire recording ones; both get the same records, routes and
+// dispatcher.
+#include "app/CameraTableStore.h"
+#include "links/TableLines.h"
 #include "model/AppSettings.h"
 #include "model/ControlSession.h"
 #include "model/DeviceIpMap.h"
-#include "protocol/Dispatcher.h"
+#include "model/SelectedCamera.h"
 #include "protocol/LineTap.h"
 #include "protocol/ReceiveBuffer.h"
+#include "protocol/SendPath.h"
 
 class Profile;
 class WindowSystem;
@@ -28,6 +33,8 @@ struct Records {
     AppSettings settings;
     DeviceIpMap map;
     ControlSession session;
+    // The operator's camera, over session.deviceAddress.
+    SelectedCamera selected{session};
     ReceiveBuffer serialRx;
     ReceiveBuffer netRx;
     int presetNumber = 1;  // 1..255, kept between openings of the extended panel
@@ -36,21 +43,36 @@ struct Records {
     LineTap lineTap;
 };
 
-// Serial and Net are the two link types. Each maker is called once with the records and the
-// platform's services and returns its link by value (built in place, so a link need not move).
-template <class Serial, class Net>
+// Serial and Net are the two configured link types, Lines the camera table's lines. Each maker
+// is called once with the records and the platform's services and returns its object by value
+// (built in place, so it need not move). The table is read from the profile at once.
+template <class Serial, class Net, class Lines>
 struct Wiring : Records {
-    template <class MakeSerial, class MakeNet>
-    Wiring(const PlatformServices& platform, MakeSerial makeSerial, MakeNet makeNet)
+    template <class MakeSerial, class MakeNet, class MakeLines>
+    Wiring(const PlatformServices& platform, MakeSerial makeSerial, MakeNet makeNet,
+           MakeLines makeLines)
         : platform(platform),
           serial(makeSerial(static_cast<Records&>(*this), platform)),
           net(makeNet(static_cast<Records&>(*this), platform)),
-          dispatcher(settings, map, session, serial, net, platform.sleeper, lineTap) {}
+          lines(makeLines(static_cast<Records&>(*this), platform)),
+          sendPath(settings, map, session, serial, net, lines, platform.sleeper, lineTap),
+          routes(sendPath.routes),
+          dispatcher(sendPath.dispatcher) {
+        routes.SetTable(LoadCameraTable(platform.profile));
+        // A change of camera stops the old one first, whichever input moves it.
+        selected.Observe([this](uint8_t before, uint8_t) { dispatcher.StopMoving({before}); });
+    }
     Wiring(const Wiring&) = delete;
     Wiring& operator=(const Wiring&) = delete;
+
+    // How the table's rules see serial ports now: the configured "ComPort" is the panel's own.
+    SerialNames TableSerialNames() { return SerialNamesOf(settings.ComPort, platform.profile); }
 
     PlatformServices platform;
     Serial serial;
     Net net;
-    Dispatcher dispatcher;
+    Lines lines;
+    SendPath sendPath;
+    CameraRouter& routes;
+    Dispatcher& dispatcher;
 };

@@ -13,6 +13,7 @@
 #include "model/DeviceIpMap.h"
 #include "protocol/Commands.h"
 #include "protocol/ReceiveBuffer.h"
+#include "protocol/visca/ViscaSession.h"
 
 namespace {
 
@@ -124,6 +125,58 @@ void FromCharsMapBuild(benchmark::State& state) {
 }
 BENCHMARK(FromCharsMapBuild);
 
+// VISCA: a press through the session to the datagram handed to its transport (the header
+// counted), and a release while the camera withholds its completions, beside the Pelco
+// frame of the same press.
+class KeptDatagram final : public visca::Transport {
+public:
+    bool Send(std::span<const uint8_t> bytes) override {
+        benchmark::DoNotOptimize(bytes.data());
+        return true;
+    }
+};
+
+class IdleTimer final : public OneShotTimer {
+public:
+    void Start(std::chrono::milliseconds, std::function<void()>) override {}
+    void Stop() override {}
+};
+
+struct ViscaBench {
+    KeptDatagram transport;
+    IdleTimer stopTimer;
+    IdleTimer answerTimer;
+    visca::SessionEvents events;
+    visca::Session session{{}, transport, stopTimer, answerTimer, events};
+};
+
+void ViscaPressToPacket(benchmark::State& state) {
+    ViscaBench bench;
+    uint8_t speed = 1;
+    for (auto _ : state) {
+        bench.session.Drive(visca::PanDirection::Left, visca::TiltDirection::Stop, speed, 1);
+        speed = static_cast<uint8_t>(speed % 0x18 + 1);
+    }
+}
+BENCHMARK(ViscaPressToPacket);
+
+void ViscaReleaseToStop(benchmark::State& state) {
+    ViscaBench bench;
+    for (auto _ : state) {
+        bench.session.Drive(visca::PanDirection::Left, visca::TiltDirection::Stop, 5, 1);
+        bench.session.StopAll();  // nothing has been answered
+    }
+}
+BENCHMARK(ViscaReleaseToStop);
+
+void PelcoPressAndRelease(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MotionFrame(Motion::PanLeft, 1, 50).Bytes());
+        benchmark::DoNotOptimize(StopFrame(1).Bytes());
+    }
+}
+BENCHMARK(PelcoPressAndRelease);
+
 // Keeps each benchmark's time per iteration in nanoseconds, prints nothing.
 class Collector : public benchmark::BenchmarkReporter {
 public:
@@ -148,6 +201,10 @@ int main(int argc, char* argv[]) {
         {"micro: motion frame built", "MotionFrameBuild", "HandFrameBuild"},
         {"micro: receive buffer, 36 frames in and out", "ReceiveBufferBurst", "PlainCopyBurst"},
         {"micro: address map from 8 group strings", "DeviceMapBuild", "FromCharsMapBuild"},
+        {"micro: VISCA press to packet (beside the Pelco frame)", "ViscaPressToPacket",
+         "MotionFrameBuild"},
+        {"micro: VISCA press and release, no answers (beside Pelco)", "ViscaReleaseToStop",
+         "PelcoPressAndRelease"},
     };
     for (const auto& pair : pairs) {
         PrintRow({pair.measure, collector.nanoseconds[pair.ours],

@@ -26,3 +26,6 @@ void BenchStickSweep();
 // the camera's HTTP server, the Stop also while the move's answer is held; against the same
 // bytes sent by hand on an open connection.
 void BenchIpCameraToWire(int presses);
+// A press on "Left" for a camera of the table (its own UDP socket) until its datagram arrives,
+// against the same press for the configured endpoint; a selection change through the field.
+void BenchTableCameraToWire(int presses);

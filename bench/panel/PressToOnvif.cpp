@@ -114,11 +114,17 @@ struct IpCameraRig {
           finder(timers),
           cameras([this] { return std::make_unique<onvif::HttpSoapTransport>(timers); }, timers,
                   passwords, panel.profile, finder),
-          dispatcher(panel.state.dispatcher) {
+          routes(panel.state.routes) {
         const QString address = QStringLiteral("127.0.0.1:%1").arg(port);
-        SaveIpCameras(
-            panel.profile,
-            {{number, QStringLiteral("Bench"), address, QStringLiteral("admin"), {}, {}, {}}});
+        SaveIpCameras(panel.profile, {{number,
+                                       QStringLiteral("Bench"),
+                                       address,
+                                       QStringLiteral("admin"),
+                                       {},
+                                       {},
+                                       {},
+                                       {},
+                                       {}}});
         bool written = false;
         passwords.Write(PasswordKey(number, address, QStringLiteral("admin")),
                         QStringLiteral("admin"), [&written](const QString&) { written = true; });
@@ -127,17 +133,17 @@ struct IpCameraRig {
                          [this](int, const onvif::SessionEvent& event) {
                              if (!event.outgoing) ++answers;
                          });
-        dispatcher.RouteIpCameras(&cameras);
+        routes.ServeOnvif(&cameras);
         cameras.Start();
     }
-    ~IpCameraRig() { dispatcher.RouteIpCameras(nullptr); }
+    ~IpCameraRig() { routes.ServeOnvif(nullptr); }
 
     const int number;
     const TimerFactory timers = QtTimerFactory();
     ProfilePasswords passwords;
     DiscoveryFinder finder;
     IpCameras cameras;
-    Dispatcher& dispatcher;
+    CameraRouter& routes;
     long answers = 0;  // the session's answers, the connection's included
 };
 

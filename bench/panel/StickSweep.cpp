@@ -4,6 +4,7 @@
 // and when the stop reaches the wire.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 #include "TimedLine.h"
@@ -20,8 +21,9 @@
 #include "platform/Profile.h"
 #include "platform/Sleeper.h"
 #include "protocol/Channels.h"
-#include "protocol/Dispatcher.h"
+#include "protocol/FrameLine.h"
 #include "protocol/LineTap.h"
+#include "protocol/SendPath.h"
 
 namespace {
 using Micros = std::chrono::microseconds;
@@ -32,6 +34,14 @@ class NoNetwork final : public NetChannel {
 public:
     void Setup() override {}
     void Send(const WireFrame&) override {}
+};
+
+// The camera table is empty here: no line is ever asked for.
+class NoTableLines final : public FrameLines {
+public:
+    FrameLine& LineOf(const CameraLinkSpec&, FrameProtocol) override { std::abort(); }
+    void KeepOnly(const std::vector<CameraLinkSpec>&) override {}
+    void TakeReceived(uintptr_t, ReplyValues&) override {}
 };
 
 class FixedSlider final : public CameraPanel {
@@ -63,7 +73,9 @@ void BenchStickSweep() {
     NoNetwork net;
     RealSleeper sleeper;
     LineTap tap;
-    Dispatcher dispatcher(settings, map, session, line, net, sleeper, tap);
+    NoTableLines lines;
+    SendPath path(settings, map, session, line, net, lines, sleeper, tap);
+    Dispatcher& dispatcher = path.dispatcher;
     VirtualStick stick(&StickFailed);
     SdlStickDevice device;
     FixedSlider slider;

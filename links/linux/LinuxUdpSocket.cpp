@@ -73,6 +73,22 @@ public:
         return ReceiveResult::Received;
     }
 
+    ReceiveResult Receive(uint8_t* bytes, size_t capacity, DatagramHead& head) override {
+        sockaddr_in from{};
+        socklen_t fromLength = sizeof from;
+        const ssize_t length = ::recvfrom(fd_.Get(), bytes, capacity, MSG_DONTWAIT | MSG_TRUNC,
+                                          reinterpret_cast<sockaddr*>(&from), &fromLength);
+        if (length < 0) {
+            const bool transient =
+                errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNREFUSED;
+            return transient ? ReceiveResult::NothingPending : ReceiveResult::Failed;
+        }
+        head.length = static_cast<size_t>(length);
+        head.source = from.sin_addr.s_addr;
+        head.sourcePort = ntohs(from.sin_port);
+        return ReceiveResult::Received;
+    }
+
 private:
     // The system adds the count only once it is above 0.
     static uint32_t DropCount(msghdr& message) {

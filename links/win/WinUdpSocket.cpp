@@ -92,6 +92,14 @@ public:
         return ReceiveResult::Received;
     }
 
+    ReceiveResult Receive(uint8_t* bytes, size_t capacity, DatagramHead& head) override {
+        const ReceiveResult received = ReceiveHead(head);
+        if (received == ReceiveResult::Received) {
+            std::copy_n(datagram_.begin(), std::min(head.length, capacity), bytes);
+        }
+        return received;
+    }
+
 private:
     // Made at the first wait: only the listening socket waits.
     SysResult Watch() {

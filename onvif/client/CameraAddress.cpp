@@ -36,4 +36,15 @@ std::optional<QUrl> ReachableServiceUrl(const QString& reported, const QUrl& dev
     return url;
 }
 
+std::optional<QUrl> CameraFileUrl(const QString& reported, const QUrl& device,
+                                  const QString& serviceHost) {
+    QUrl url(reported.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || !IsWebScheme(url.scheme()) || url.host().isEmpty()) return std::nullopt;
+    url.setUserInfo({});
+    if (url.host().compare(device.host(), Qt::CaseInsensitive) == 0) return url;
+    if (serviceHost.isEmpty() || url.host().compare(serviceHost, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return ReachableServiceUrl(url.toString(), device);
+}
+
 }  // namespace onvif

@@ -17,4 +17,11 @@ std::optional<QUrl> DeviceServiceUrl(const QString& address);
 // takes the device's scheme, host and port. Nullopt for text that is no http(s) address.
 std::optional<QUrl> ReachableServiceUrl(const QString& reported, const QUrl& device);
 
+// A file the camera names (its snapshot), fetched only from the camera's own host: the typed
+// one as given, or the inner host it reports for its services (`serviceHost`), reached as its
+// services are. Nullopt for any other host, and for text that is no http(s) address; user
+// names in the address are dropped (the transport's credentials answer the challenge).
+std::optional<QUrl> CameraFileUrl(const QString& reported, const QUrl& device,
+                                  const QString& serviceHost);
+
 }  // namespace onvif

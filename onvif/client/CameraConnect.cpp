@@ -97,6 +97,8 @@ void CameraSession::State::UseServices(const ServiceAddresses& addresses) {
         return ReachableServiceUrl(reported, urls.device).value_or(QUrl());
     };
     urls.media = reach(addresses.media);
+    serviceHost = QUrl(addresses.media.trimmed()).host();
+    snapshotUrl.reset();
     urls.ptz = reach(addresses.ptz);
     urls.imaging = reach(addresses.imaging);
     if (!urls.media.isValid())

@@ -56,7 +56,8 @@ void CameraSession::State::Refuse(const QString& operation, const ReplyFailure& 
 bool CameraSession::State::FailedInTransport(const TransportAnswer& answer) {
     switch (answer.error) {
         case TransportError::None: return false;
-        case TransportError::Cancelled: return true;
+        case TransportError::Cancelled:
+        case TransportError::TooLarge: return true;
         case TransportError::Unreachable:
         case TransportError::TimedOut:
             SetStatus(SessionState::NoConnection,
@@ -209,6 +210,13 @@ void CameraSession::State::CheckStopped(std::uint64_t round) {
         });
 }
 
+QString CameraSession::State::ShownNameOf(const QString& token) const {
+    const auto renamed = settings.presetNames.find(token);
+    if (renamed != settings.presetNames.end() && !renamed->second.isEmpty()) return renamed->second;
+    const auto listed = std::ranges::find(offer.presets, token, &PtzPreset::token);
+    return listed == offer.presets.end() ? QString() : listed->name;
+}
+
 std::optional<QString> CameraSession::State::KnownPreset(const QString& operation, int number) {
     auto preset = PresetTokenOf(number, offer.presets, settings.presetNumbers);
     if (!preset) TellRefusal(operation, QString::fromLatin1(words::kNoPreset).arg(number));
@@ -216,10 +224,29 @@ std::optional<QString> CameraSession::State::KnownPreset(const QString& operatio
 }
 
 void CameraSession::State::ChangePresets(const QString& operation, const QString& summary,
-                                         std::function<SoapRequest(const Security&)> build) {
+                                         std::function<SoapRequest(const Security&)> build,
+                                         std::function<void(const TransportAnswer&)> then) {
     // The camera's list is read again whatever it answered, so the offer shows what is there.
     Post(urls.ptz, operation, summary, std::move(build),
-         [this](const TransportAnswer&) { AskPresets([this] { emit self.OfferChanged(offer); }); });
+         [this, then = std::move(then)](const TransportAnswer& answer) {
+             if (then) then(answer);
+             AskPresets([this] { emit self.OfferChanged(offer); });
+         });
+}
+
+void CameraSession::State::SendGotoPreset(const QString& summary, const QString& token) {
+    const QString profileToken = profile.token;
+    const auto speed = settings.presetSpeeds.find(token);
+    const std::optional<double> recall =
+        speed == settings.presetSpeeds.end() ? std::nullopt : std::optional{speed->second};
+    const QString told =
+        recall ? QStringLiteral("%1 speed=%2").arg(summary).arg(*recall, 0, 'f', 2) : summary;
+    Post(
+        urls.ptz, QStringLiteral("GotoPreset"), told,
+        [=](const Security& security) {
+            return onvif::GotoPreset(security, profileToken, token, recall);
+        },
+        [this](const TransportAnswer& answer) { RefusedBy(QStringLiteral("GotoPreset"), answer); });
 }
 
 CameraSession::CameraSession(SoapTransport& transport, TimerFactory timers, QObject* parent)
@@ -281,10 +308,15 @@ void CameraSession::GotoPreset(int number) {
     const QString operation = QStringLiteral("GotoPreset");
     const auto preset = s.KnownPreset(operation, number);
     if (!preset) return;
-    const QString profile = s.profile.token;
-    s.Command(
-        s.urls.ptz, operation, QStringLiteral("%1 token=%2").arg(number).arg(*preset),
-        [=](const Security& security) { return onvif::GotoPreset(security, profile, *preset); });
+    s.SendGotoPreset(QStringLiteral("%1 token=%2").arg(number).arg(*preset), *preset);
+}
+
+bool CameraSession::RunFunction(CameraFunction function) {
+    State& s = *state_;
+    const auto preset = FunctionPresetToken(function, s.offer.presets);
+    if (!preset) return false;
+    if (s.Connected()) s.SendGotoPreset(QStringLiteral("token=%1").arg(*preset), *preset);
+    return true;
 }
 
 void CameraSession::SetPreset(int number) {
@@ -293,15 +325,28 @@ void CameraSession::SetPreset(int number) {
     const QString operation = QStringLiteral("SetPreset");
     if (!IsPresetNumber(number))
         return s.TellRefusal(operation, QString::fromLatin1(words::kNoPresetNumber).arg(number));
-    // An existing preset of that number is overwritten, and named by its number from now on.
+    // An existing preset of that number is overwritten under its token and keeps its name
+    // (or takes the operator's); a new one is named by its number.
     const auto preset = PresetTokenOf(number, s.offer.presets, s.settings.presetNumbers);
     const QString profile = s.profile.token;
-    const QString name = PresetNameOf(number);
-    s.ChangePresets(operation,
-                    QStringLiteral("%1 token=%2").arg(name, preset.value_or(QStringLiteral("new"))),
-                    [=](const Security& security) {
-                        return onvif::SetPreset(security, profile, name, preset);
-                    });
+    const QString shown = preset ? s.ShownNameOf(*preset) : QString();
+    const QString name = shown.isEmpty() ? PresetNameOf(number) : shown;
+    const auto answered = [this, number, preset](const TransportAnswer& answer) {
+        const auto told = ReadSetPreset(answer.body);
+        if (!told.Ok() && (preset == std::nullopt || answer.httpStatus != 200)) return;
+        const QString token = told.Ok() ? told.Value() : *preset;
+        if (!preset) {
+            state_->settings.presetNumbers[token] = number;
+            emit PresetNumbered(token, number);
+        }
+        // The picture of what the stored preset shows.
+        state_->FetchSnapshot(token);
+    };
+    s.ChangePresets(
+        operation,
+        QStringLiteral("%1 token=%2").arg(number).arg(preset.value_or(QStringLiteral("new"))),
+        [=](const Security& security) { return onvif::SetPreset(security, profile, name, preset); },
+        answered);
 }
 
 void CameraSession::RemovePreset(int number) {

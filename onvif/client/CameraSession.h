@@ -19,6 +19,7 @@
 #include "onvif/PtzRequests.h"
 #include "onvif/XsDuration.h"
 #include "onvif/client/SoapTransport.h"
+#include "onvif/client/SpecialPresets.h"
 #include "platform/TimerFactory.h"
 
 namespace onvif {
@@ -32,6 +33,10 @@ struct CameraSettings {
     QString profileToken;
     // Numbers the operator gave to camera presets whose names are not numbers: token -> 1..255.
     std::map<QString, int> presetNumbers;
+    // The operator's names of presets, by token: sent to the camera when the preset is stored.
+    std::map<QString, QString> presetNames;
+    // The operator's recall speeds (0..1), by token; absent: the camera's own.
+    std::map<QString, double> presetSpeeds;
 };
 
 enum class SessionState {
@@ -103,12 +108,18 @@ public:
     // -1..1 of the camera's continuous focus speed range (negative: near).
     void FocusMove(double fraction);
     void FocusStop();
-    // Presets by number 1..255: a camera preset named N, or given N in the settings.
+    // Presets by number 1..255 (PresetNumbering). Storing overwrites preset N with its token
+    // and its name; where there is none the camera's new token becomes N (PresetNumbered).
     void GotoPreset(int number);
     void SetPreset(int number);
     void RemovePreset(int number);
+    // Goes to the preset this camera lists for `function`; false when it lists none.
+    bool RunFunction(CameraFunction function);
     // The n-th auxiliary entry (1-based): a listed "X|On"/"X|Off" pair is one entry.
     void Auxiliary(int number, bool on);
+    // A snapshot of where the camera points, for preset `token` (also taken after each stored
+    // preset): told by SnapshotTaken.
+    void TakeSnapshot(const QString& token);
     // Asks GetStatus; answers with PositionRead.
     void QueryStatus();
 
@@ -117,6 +128,10 @@ signals:
     void OfferChanged(const onvif::CameraOffer& offer);
     void PositionRead(const onvif::PtzStatus& status);
     void Exchanged(const onvif::SessionEvent& event);
+    // A new preset stored as `number` got this token from the camera; the settings keep it.
+    void PresetNumbered(const QString& token, int number);
+    // A JPEG of at most 4 MiB from the camera's own host, or why there is none.
+    void SnapshotTaken(const QString& token, const QByteArray& jpeg, const QString& failure);
 
 private:
     struct State;

@@ -55,6 +55,10 @@ struct CameraSession::State {
     CameraOffer offer;
     ServiceUrls urls;
     MediaProfile profile;  // the one driven; no token until the profiles are read
+    // The host the camera reports for its media service: its own, maybe inside a NAT.
+    QString serviceHost;
+    // Where its snapshot is fetched, once GetSnapshotUri has told.
+    std::optional<QUrl> snapshotUrl;
     std::optional<SpeedRange> focusSpeed;
     HeldMove move;
     std::unique_ptr<OneShotTimer> stopRetry;
@@ -87,10 +91,18 @@ struct CameraSession::State {
                  std::function<SoapRequest(const Security&)> build);
     // True when the answer refuses `operation`: the state is then Refused with the reason.
     bool RefusedBy(const QString& operation, const TransportAnswer& answer);
+    // The operator's name of a preset, else the camera's.
+    QString ShownNameOf(const QString& token) const;
     // The token of preset `number`; none tells the monitor so.
     std::optional<QString> KnownPreset(const QString& operation, int number);
+    // Posts a change of the preset list, `then` gets the answer; the list is read again after.
     void ChangePresets(const QString& operation, const QString& summary,
-                       std::function<SoapRequest(const Security&)> build);
+                       std::function<SoapRequest(const Security&)> build,
+                       std::function<void(const TransportAnswer&)> then = {});
+    void SendGotoPreset(const QString& summary, const QString& token);
+    // The snapshot for preset `token` (Snapshot.cpp).
+    void FetchSnapshot(const QString& token);
+    void TellSnapshot(const QString& token, const QByteArray& jpeg, const QString& failure);
 
     // Shared.
     void SetStatus(SessionState state, const QString& detail, const QByteArray& fingerprint = {});

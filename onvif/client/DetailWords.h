@@ -46,6 +46,13 @@ inline constexpr char kTlsFailed[] = "the TLS handshake failed";
 inline constexpr char kNetworkDown[] = "the network is not available";
 inline constexpr char kProxyFailed[] = "the proxy failed";
 inline constexpr char kNetworkError[] = "network error %1";
+inline constexpr char kTooLargeAnswer[] = "larger than allowed";
+inline constexpr char kMoreThanBytes[] = "more than %1 bytes";
+// Why a preset's picture was not taken.
+inline constexpr char kNoJpeg[] = "the answer is no JPEG";
+inline constexpr char kNoSnapshot[] = "the camera gives no snapshot: %1";
+inline constexpr char kSnapshotElsewhere[] = "the snapshot is on another host: %1";
+inline constexpr char kNotConnected[] = "not connected";
 
 inline constexpr std::array kAll{
     kNoProfileWithPtz,
@@ -81,6 +88,12 @@ inline constexpr std::array kAll{
     kNetworkDown,
     kProxyFailed,
     kNetworkError,
+    kTooLargeAnswer,
+    kMoreThanBytes,
+    kNoJpeg,
+    kNoSnapshot,
+    kSnapshotElsewhere,
+    kNotConnected,
 };
 
 }  // namespace onvif::words

@@ -69,6 +69,9 @@ struct HttpSoapTransport::Pending {
     QUrl url;
     SoapRequest request;
     bool urgent = false;
+    // A fetch: a GET of a file, cut off past maxBytes.
+    bool fetch = false;
+    qint64 maxBytes = 0;
     Answered answered;
     std::unique_ptr<OneShotTimer> wait;
     QNetworkReply* reply = nullptr;
@@ -113,22 +116,44 @@ void HttpSoapTransport::SetPinnedFingerprint(const QByteArray& fingerprint) {
 
 SoapTransport::RequestId HttpSoapTransport::Post(const QUrl& url, const SoapRequest& request,
                                                  const PostOptions& options, Answered answered) {
-    const RequestId id = ++lastId_;
     auto pending = std::make_unique<Pending>();
-    pending->id = id;
     pending->url = url;
     pending->request = request;
     pending->urgent = options.urgent;
     pending->answered = std::move(answered);
+    return Start(std::move(pending), options.wait);
+}
+
+SoapTransport::RequestId HttpSoapTransport::Fetch(const QUrl& url, const FetchOptions& options,
+                                                  Answered answered) {
+    auto pending = std::make_unique<Pending>();
+    pending->url = url;
+    pending->fetch = true;
+    pending->maxBytes = options.maxBytes;
+    pending->answered = std::move(answered);
+    return Start(std::move(pending), options.wait);
+}
+
+SoapTransport::RequestId HttpSoapTransport::Start(std::unique_ptr<Pending> pending,
+                                                  std::chrono::milliseconds wait) {
+    const RequestId id = ++lastId_;
+    pending->id = id;
     pending->wait = timers_();
     Pending& posted = *pending;
     pending_.emplace(id, std::move(pending));
-    posted.wait->Start(options.wait, [this, id, wait = options.wait] {
+    posted.wait->Start(wait, [this, id, wait] {
         Finish(id, Failure(TransportError::TimedOut,
                            QString::fromLatin1(words::kNoAnswerWithin).arg(wait.count())));
     });
     Send(posted);
     return id;
+}
+
+void HttpSoapTransport::CheckSize(RequestId id, qint64 size) {
+    const auto found = pending_.find(id);
+    if (found == pending_.end() || !found->second->fetch || size <= found->second->maxBytes) return;
+    Finish(id, Failure(TransportError::TooLarge,
+                       QString::fromLatin1(words::kMoreThanBytes).arg(found->second->maxBytes)));
 }
 
 void HttpSoapTransport::Cancel(RequestId id) {
@@ -141,20 +166,35 @@ void HttpSoapTransport::Cancel(RequestId id) {
 
 void HttpSoapTransport::Send(Pending& pending) {
     QNetworkRequest http(pending.url);
-    http.setHeader(QNetworkRequest::ContentTypeHeader, pending.request.ContentType());
+    if (!pending.fetch)
+        http.setHeader(QNetworkRequest::ContentTypeHeader, pending.request.ContentType());
     // One POST on one HTTP/1.1 connection at a time, so an urgent post is never multiplexed
     // behind a slow answer; and Qt answers no challenge of its own.
     http.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     http.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-    const QByteArray authorization = digest_.Authorization("POST", RequestTarget(pending.url));
+    const QByteArray authorization =
+        digest_.Authorization(pending.fetch ? "GET" : "POST", RequestTarget(pending.url));
     if (!authorization.isEmpty()) http.setRawHeader("Authorization", authorization);
 
     QNetworkAccessManager& network = pending.urgent ? urgentNetwork_ : network_;
     pending.DropReply();
     pending.listening = std::make_unique<QObject>();
-    pending.reply = network.post(http, pending.request.envelope);
+    pending.reply =
+        pending.fetch ? network.get(http) : network.post(http, pending.request.envelope);
     const RequestId id = pending.id;
     QObject* context = pending.listening.get();
+    if (pending.fetch) {
+        // Cut off as soon as the announced or the received size passes the bound.
+        QObject::connect(pending.reply, &QNetworkReply::metaDataChanged, context, [this, id] {
+            const auto found = pending_.find(id);
+            if (found == pending_.end()) return;
+            const QVariant length =
+                found->second->reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid()) CheckSize(id, length.toLongLong());
+        });
+        QObject::connect(pending.reply, &QNetworkReply::downloadProgress, context,
+                         [this, id](qint64 received, qint64) { CheckSize(id, received); });
+    }
     QObject::connect(pending.reply, &QNetworkReply::finished, context,
                      [this, id] { OnFinished(id); });
     QObject::connect(pending.reply, &QNetworkReply::sslErrors, context,
@@ -187,6 +227,11 @@ void HttpSoapTransport::OnFinished(RequestId id) {
         status.toInt() == 401 ? TransportError::HttpAuthentication : TransportError::None;
     answer.httpStatus = status.toInt();
     answer.body = reply.readAll();
+    if (pending.fetch && answer.body.size() > pending.maxBytes) {
+        Finish(id, Failure(TransportError::TooLarge,
+                           QString::fromLatin1(words::kMoreThanBytes).arg(pending.maxBytes)));
+        return;
+    }
     answer.peerFingerprint = pending.fingerprint;
     if (answer.error == TransportError::HttpAuthentication) {
         answer.detail = QLatin1String(words::kUserRefused);

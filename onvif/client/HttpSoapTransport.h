@@ -30,12 +30,16 @@ public:
     void SetPinnedFingerprint(const QByteArray& fingerprint) override;
     RequestId Post(const QUrl& url, const SoapRequest& request, const PostOptions& options,
                    Answered answered) override;
+    RequestId Fetch(const QUrl& url, const FetchOptions& options, Answered answered) override;
     void Cancel(RequestId id) override;
 
 private:
     struct Pending;
 
+    RequestId Start(std::unique_ptr<Pending> pending, std::chrono::milliseconds wait);
     void Send(Pending& pending);
+    // A fetch that announces or brings more than its bound is cut off.
+    void CheckSize(RequestId id, qint64 size);
     void OnFinished(RequestId id);
     void OnSslErrors(RequestId id, const QList<QSslError>& errors);
     void OnEncrypted(RequestId id);

@@ -30,6 +30,7 @@ QString TransportErrorText(TransportError error) {
         case TransportError::CertificateUnknown: return QLatin1String(words::kCertificateNotKnown);
         case TransportError::CertificateChanged: return QLatin1String(words::kCertificateChanged);
         case TransportError::Cancelled: return QLatin1String(words::kCancelled);
+        case TransportError::TooLarge: return QLatin1String(words::kTooLargeAnswer);
     }
     return {};
 }

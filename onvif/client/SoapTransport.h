@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+#include <QtGlobal>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,7 @@ enum class TransportError {
     CertificateUnknown,  // https, and no fingerprint pinned yet: nothing was sent
     CertificateChanged,  // https, and the certificate is not the pinned one: nothing was sent
     Cancelled,           // the transport was reset or went before the answer
+    TooLarge,            // a fetched answer grew past its bound: it was cut off
 };
 
 struct TransportAnswer {
@@ -43,6 +45,12 @@ struct PostOptions {
     bool urgent = false;
 };
 
+// How a fetch (a GET of a camera's file, its snapshot) waits and how much it takes.
+struct FetchOptions {
+    std::chrono::milliseconds wait{5000};
+    qint64 maxBytes = qint64{4} * 1024 * 1024;
+};
+
 class SoapTransport {
 public:
     using RequestId = std::uint64_t;
@@ -58,6 +66,8 @@ public:
     // Post), unless the transport is destroyed first.
     virtual RequestId Post(const QUrl& url, const SoapRequest& request, const PostOptions& options,
                            Answered answered) = 0;
+    // GETs `url` with the same credentials (Digest only) and pin; the body is the file.
+    virtual RequestId Fetch(const QUrl& url, const FetchOptions& options, Answered answered) = 0;
     // Forgets the request: its answer is never told. Unknown or finished ids are ignored.
     virtual void Cancel(RequestId id) = 0;
 };

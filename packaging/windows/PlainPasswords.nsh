@@ -10,6 +10,27 @@
 
 !define DRAVENT_MACHINE_KEY "Software\Kelmora\dravent"
 
+; The page speaks the installer's language: Russian in Russian, English in every other (the first
+; language of the template is every missing one's default, so their notes are not wanted).
+!pragma warning disable 6040
+LangString PlainPasswordsTitle 1033 "IP camera passwords"
+LangString PlainPasswordsTitle 1049 "Пароли IP-камер"
+LangString PlainPasswordsSubtitle 1033 "Where the panel keeps IP camera passwords on this computer"
+LangString PlainPasswordsSubtitle 1049 "Где панель хранит пароли IP-камер на этом компьютере"
+LangString PlainPasswordsText 1033 "IP camera passwords are normally kept in the system's store \
+  (the Windows Credential Manager).$\r$\n$\r$\nIf this box is ticked, the passwords are kept \
+  unencrypted in each user's profile (in the registry), where anyone who can read that profile \
+  can read them. Turn it on only on computers where the Credential Manager does not work."
+LangString PlainPasswordsText 1049 "Обычно пароли IP-камер хранятся в системном хранилище \
+  (диспетчере учётных данных Windows).$\r$\n$\r$\nЕсли отметить этот пункт, пароли будут \
+  храниться без шифрования в профиле каждого пользователя (в реестре), и их сможет прочитать \
+  любой, кто может читать этот профиль. Включайте только на компьютерах, где диспетчер \
+  учётных данных не работает."
+LangString PlainPasswordsCheck 1033 "keep passwords in the profile unencrypted"
+LangString PlainPasswordsCheck 1049 "хранить пароли в профиле без шифрования"
+LangString PlainPasswordsNotWritten 1033 "Could not write PlainPasswords to HKLM\${DRAVENT_MACHINE_KEY}\Onvif"
+LangString PlainPasswordsNotWritten 1049 "Не удалось записать PlainPasswords в HKLM\${DRAVENT_MACHINE_KEY}\Onvif"
+
 Var PlainPasswords      ; 1 to write the value, 0 to remove it
 Var PlainPasswordsBox
 
@@ -25,17 +46,12 @@ Function PlainPasswordsFromCommandLine
 FunctionEnd
 
 Function PlainPasswordsPage
-  !insertmacro MUI_HEADER_TEXT "Пароли IP-камер" \
-    "Где панель хранит пароли IP-камер на этом компьютере"
+  !insertmacro MUI_HEADER_TEXT "$(PlainPasswordsTitle)" "$(PlainPasswordsSubtitle)"
   nsDialogs::Create 1018
   Pop $0
-  ${NSD_CreateLabel} 0 0 100% 72u "Обычно пароли IP-камер хранятся в системном хранилище \
-    (диспетчере учётных данных Windows).$\r$\n$\r$\nЕсли отметить этот пункт, пароли будут \
-    храниться без шифрования в профиле каждого пользователя (в реестре), и их сможет прочитать \
-    любой, кто может читать этот профиль. Включайте только на компьютерах, где диспетчер \
-    учётных данных не работает."
+  ${NSD_CreateLabel} 0 0 100% 72u "$(PlainPasswordsText)"
   Pop $0
-  ${NSD_CreateCheckbox} 0 80u 100% 12u "хранить пароли в профиле без шифрования"
+  ${NSD_CreateCheckbox} 0 80u 100% 12u "$(PlainPasswordsCheck)"
   Pop $PlainPasswordsBox
   ${If} $PlainPasswords == 1
     ${NSD_Check} $PlainPasswordsBox
@@ -70,7 +86,7 @@ Function PlainPasswordsApply
     WriteRegDWORD HKLM "${DRAVENT_MACHINE_KEY}\Onvif" PlainPasswords 1
     SetRegView default
     ${If} ${Errors}
-      Abort "Не удалось записать PlainPasswords в HKLM\${DRAVENT_MACHINE_KEY}\Onvif"
+      Abort "$(PlainPasswordsNotWritten)"
     ${EndIf}
   ${Else}
     !insertmacro PlainPasswordsRemove

@@ -2,10 +2,12 @@
 # The real dravent.exe, installed as the zip holds it, under Wine on a private X server, in the
 # end-to-end suite's network namespaces: the held button and AUX (test_controls), the endpoint
 # routing and COM1 over a pty with both links (test_routing), the profile in the registry
-# (windows/test_registry), an IP camera (windows/test_onvif), then the installer installing and
-# uninstalling; or only the tests named as arguments (test_controls, windows/test_onvif,
-# installer, ...). Needs Qt for Windows (scripts/windows/qt.sh); exits 77
-# with a clear message when it is missing. Needs root, as the end-to-end suite does.
+# (windows/test_registry), an IP camera (windows/test_onvif), the held button and the extended
+# panel once more in English (test_controls@en: NAME@LANG runs with E2E_LANG=LANG), then the
+# installer installing and uninstalling; or only the tests named as arguments (test_controls,
+# test_controls@en, windows/test_onvif, installer, ...). Needs Qt for Windows
+# (scripts/windows/qt.sh); exits 77 with a clear message when it is missing. Needs root, as the
+# end-to-end suite does.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=scripts/windows/env.sh
@@ -41,16 +43,20 @@ cp "$wine_fonts"/tahoma*.ttf "$template/drive_c/windows/Fonts/" || exit 1
 
 # Named tests alone when given (a developer's rerun), else all of them and the installer.
 names=("$@")
-[ ${#names[@]} -gt 0 ] || names=(test_controls test_routing windows/test_registry windows/test_onvif installer)
+[ ${#names[@]} -gt 0 ] ||
+  names=(test_controls test_routing windows/test_registry windows/test_onvif test_controls@en installer)
 failed=()
 for name in "${names[@]}"; do
   [ "$name" = installer ] && continue
   echo "== windows: $name"
-  if ! E2E_OVERLAY="$top/tests/e2e/windows/wine.sh" E2E_CAMSIM="$top/build/tools/camsim/dravent-camsim" \
+  script=${name%@*}
+  language=
+  [ "$script" != "$name" ] && language=${name#*@}
+  if ! E2E_LANG=$language E2E_OVERLAY="$top/tests/e2e/windows/wine.sh" E2E_CAMSIM="$top/build/tools/camsim/dravent-camsim" \
     E2E_LAYOUT="$top/build/layout/controls.json" \
     E2E_WINE_TEMPLATE="$template" E2E_CLIENT_RECT="$work/client_rect.exe" \
     E2E_CREDENTIAL="$work/credential.exe" \
-    bash "$top/tests/e2e/$name.sh" "$panel/dravent.exe"; then
+    bash "$top/tests/e2e/$script.sh" "$panel/dravent.exe"; then
     failed+=("$name")
   fi
 done

@@ -169,7 +169,7 @@ TEST_F(OnvifMotion, PresetTokensAreReusedOnceFreedAndRunOutAtTheMaximum) {
 }  // namespace
 
 TEST_F(OnvifMotion, IgnoreFirstStopAnswersTheFirstStopButMovesOnUntilTheSecond) {
-    Configure({kUser, kPassword, false, false, /*ignoreFirstStop=*/true});
+    Configure({kUser, kPassword, false, false, SnapshotMode::Normal, /*ignoreFirstStop=*/true});
     ASSERT_EQ(Move(std::pair{0.5, 0.0}, std::nullopt, 10s).httpStatus, 200);
     const ServiceAnswer first = StopAll();
     EXPECT_TRUE(onvif::ReadEmptyAnswer(first.body, onvif::ns::kPtz, u"StopResponse").Ok());

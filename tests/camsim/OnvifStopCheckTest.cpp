@@ -29,6 +29,11 @@ public:
         queue_.push_back({++lastId_, request.envelope, std::move(answered)});
         return lastId_;
     }
+    // The session fetches nothing here (no snapshot is asked for).
+    RequestId Fetch(const QUrl&, const onvif::FetchOptions&, Answered) override {
+        ADD_FAILURE() << "a fetch the test did not expect";
+        return 0;
+    }
     void Cancel(RequestId id) override {
         std::erase_if(queue_, [id](const Pending& pending) { return pending.id == id; });
     }
@@ -69,7 +74,10 @@ class OnvifStopCheck : public OnvifSimFixture {
 protected:
     void Connect() {
         session.SetClock([this] { return systemUtc_; });
-        session.Configure({QStringLiteral("10.0.0.5:8081"), Good(), {}, {}});
+        onvif::CameraSettings settings;
+        settings.address = QStringLiteral("10.0.0.5:8081");
+        settings.credentials = Good();
+        session.Configure(settings);
         session.Connect();
         transport.Pump();
         ASSERT_EQ(session.Status().state, onvif::SessionState::Connected)
@@ -106,7 +114,7 @@ protected:
 }  // namespace
 
 TEST_F(OnvifStopCheck, ACameraThatIgnoresTheFirstStopGetsItAgainThenAZeroVelocityMove) {
-    Configure({kUser, kPassword, false, false, /*ignoreFirstStop=*/true});
+    Configure({kUser, kPassword, false, false, SnapshotMode::Normal, /*ignoreFirstStop=*/true});
     Connect();
     std::vector<onvif::SessionEvent> told;
     QObject::connect(&session, &onvif::CameraSession::Exchanged,
@@ -145,7 +153,7 @@ TEST_F(OnvifStopCheck, ACameraThatStopsAtOnceGetsNoSecondStop) {
 }
 
 TEST_F(OnvifStopCheck, NoCheckWhileAnotherMotionRuns) {
-    Configure({kUser, kPassword, false, false, /*ignoreFirstStop=*/true});
+    Configure({kUser, kPassword, false, false, SnapshotMode::Normal, /*ignoreFirstStop=*/true});
     Connect();
     PanAndRelease();
     ASSERT_NE(Waiting(500ms), nullptr);

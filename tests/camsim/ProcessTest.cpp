@@ -10,6 +10,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,12 +21,16 @@
 #include <algorithm>
 
 #include "QtLoop.h"
+#include "links/SerialOs.h"
+#include "links/ViscaLink.h"
 #include "onvif/DeviceReplies.h"
 #include "onvif/DeviceRequests.h"
 #include "onvif/MediaReplies.h"
 #include "onvif/MediaRequests.h"
 #include "protocol/Commands.h"
+#include "protocol/visca/ViscaSession.h"
 #include "support/HexText.h"
+#include "ui/support/ManualTimer.h"
 
 namespace {
 
@@ -440,6 +447,196 @@ TEST(CamsimOnvifProcess, EndsWithStatusOneWhenThePortIsTaken) {
     Camsim second({"--onvif", "--onvif-port", std::to_string(port), "--onvif-discovery-port", "0"});
     EXPECT_EQ(second.Wait(), 1);
     EXPECT_NE(second.Stderr().find("onvif port"), std::string::npos);
+}
+
+// The panel's VISCA session over its own links against the simulator's process: what the
+// link hears is queued on its reader and handed to the session on the test's thread, as the
+// program hands it to the UI thread.
+class QueuedViscaEvents final : public ViscaLinkEvents {
+public:
+    void Received(std::span<const uint8_t> bytes) override {
+        const std::lock_guard lock(mutex_);
+        queued_.emplace_back(bytes.begin(), bytes.end());
+        changed_.notify_all();
+    }
+    void Up() override {
+        const std::lock_guard lock(mutex_);
+        up_ = true;
+        changed_.notify_all();
+    }
+    void Down(const SysResult&) override {}
+
+    // The link came up within the bound.
+    bool WaitUp() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, kBound, [&] { return up_; });
+    }
+
+    // Hands what came to the session until `done` holds, or nothing more comes within the bound.
+    template <class Done>
+    bool PumpUntil(visca::Session& session, Done done) {
+        while (!done()) {
+            std::unique_lock lock(mutex_);
+            if (!changed_.wait_for(lock, kBound, [&] { return !queued_.empty(); })) return false;
+            std::vector<uint8_t> bytes = std::move(queued_.front());
+            queued_.pop_front();
+            lock.unlock();
+            session.Received(bytes);
+        }
+        return true;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::vector<uint8_t>> queued_;
+    bool up_ = false;
+};
+
+// A session with its waits held by hand (never fired: the simulator answers within them).
+struct HandTimedSession {
+    HandTimedSession(const visca::SessionSettings& settings, visca::Transport& link)
+        : session(settings, link, stopTimer, answerTimer, events) {}
+    // Nothing waits for an answer any more.
+    bool Answered() const { return !answerTimer.Running(); }
+    bool StopAnswered() const { return !stopTimer.Running(); }
+
+    ManualTimer stopTimer;
+    ManualTimer answerTimer;
+    visca::SessionEvents events;
+    visca::Session session;
+};
+
+visca::SessionSettings BareSettings(bool addressSetOnOpen = false) {
+    visca::SessionSettings settings;
+    settings.framing = visca::Framing::Bare;
+    settings.addressSetOnOpen = addressSetOnOpen;
+    return settings;
+}
+
+// The port or path after "<name>: " on the simulator's first line.
+std::string FirstLineAfter(Camsim& camsim, const std::string& prefix) {
+    const std::optional<std::string> line = camsim.ReadLine();
+    if (!line || !line->starts_with(prefix)) {
+        ADD_FAILURE() << "no " << prefix << " line: " << line.value_or("(none)");
+        return {};
+    }
+    return line->substr(prefix.size());
+}
+
+// The simulator's lines up to the one that ends with `last`.
+std::vector<std::string> LinesUntil(Camsim& camsim, const std::string& last) {
+    std::vector<std::string> lines;
+    while (auto line = camsim.ReadLine()) {
+        lines.push_back(*line);
+        if (line->ends_with(last)) break;
+    }
+    return lines;
+}
+
+// The loopback port on the simulator's first line "<transport>: 127.0.0.1:<port>"; 0 if none.
+template <class Endpoint>
+Endpoint LoopbackEndpointOf(Camsim& camsim, const std::string& transport) {
+    Endpoint endpoint;
+    endpoint.address = htonl(INADDR_LOOPBACK);
+    const std::string port = FirstLineAfter(camsim, transport + ": 127.0.0.1:");
+    endpoint.port = port.empty() ? 0 : static_cast<uint16_t>(std::stoi(port));
+    return endpoint;
+}
+
+bool Logged(const std::vector<std::string>& lines, const std::string& text) {
+    return std::ranges::any_of(lines, [&](const std::string& l) { return l.ends_with(text); });
+}
+
+TEST(CamsimViscaProcess, OverIpTheSessionResetsAndGoesOnAfterTheCamerasRestart) {
+    Camsim camsim({"--visca", "--visca-ip", "0", "--visca-restart-after", "2"});
+    const auto udp = LoopbackEndpointOf<ViscaUdpEndpoint>(camsim, "visca-ip");
+    ASSERT_NE(udp.port, 0);
+    const auto link = MakeViscaUdpLink(udp);
+    QueuedViscaEvents heard;
+    ASSERT_TRUE(link->Start(heard).Ok());
+    HandTimedSession camera({}, *link);
+    visca::Session& session = camera.session;
+    const auto connected = [&] {
+        return session.CurrentStatus() == visca::Status{visca::CameraState::Connected} &&
+               camera.Answered();
+    };
+
+    session.Drive(visca::PanDirection::Left, visca::TiltDirection::Stop, 5, 1);
+    ASSERT_TRUE(heard.PumpUntil(session, connected));
+    session.StopAll();  // the camera restarts after this one
+    ASSERT_TRUE(heard.PumpUntil(session, [&] { return camera.StopAnswered(); }));
+    session.Drive(visca::PanDirection::Right, visca::TiltDirection::Stop, 5, 1);
+    ASSERT_TRUE(heard.PumpUntil(session, connected));
+    const auto lines = LinesUntil(camsim, "drive right/- speed 5/1 seq 0");
+    link->Stop();
+    EXPECT_TRUE(Logged(lines, "reset seq 0")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(Logged(lines, "drive left/- speed 5/1 seq 0"));
+    EXPECT_TRUE(Logged(lines, "drive stop seq 1"));
+    EXPECT_TRUE(Logged(lines, "sequence error seq 2 81 01 06 01 05 01 02 03 FF"));
+    EXPECT_TRUE(Logged(lines, "drive right/- speed 5/1 seq 0"));
+}
+
+TEST(CamsimViscaProcess, OnTcpBufferFullWhileHeldTheReleaseStillStops) {
+    Camsim camsim({"--visca", "--visca-tcp", "0", "--visca-busy"});
+    const auto tcp = LoopbackEndpointOf<ViscaTcpEndpoint>(camsim, "visca-tcp");
+    ASSERT_NE(tcp.port, 0);
+    const auto link = MakeViscaTcpLink(tcp);
+    QueuedViscaEvents heard;
+    ASSERT_TRUE(link->Start(heard).Ok());
+    ASSERT_TRUE(heard.WaitUp());
+    HandTimedSession camera(BareSettings(), *link);
+    visca::Session& session = camera.session;
+
+    session.Drive(visca::PanDirection::Left, visca::TiltDirection::Stop, 8, 1);
+    ASSERT_TRUE(heard.PumpUntil(session, [&] { return camera.Answered(); }));
+    session.Drive(visca::PanDirection::Left, visca::TiltDirection::Up, 8, 3);  // buffer full
+    ASSERT_TRUE(heard.PumpUntil(session, [&] { return camera.Answered(); }));
+    session.StopAll();
+    ASSERT_TRUE(heard.PumpUntil(session, [&] { return camera.StopAnswered(); }));
+    const auto lines = LinesUntil(camsim, "drive stop");
+    link->Stop();
+    EXPECT_TRUE(Logged(lines, "buffer full 81 01 06 01 08 03 01 01 FF"))
+        << ::testing::PrintToString(lines);
+    EXPECT_EQ(session.CurrentStatus().state, visca::CameraState::Connected);
+}
+
+TEST(CamsimViscaProcess, OnThePtyTheLineIsNumberedThenDriven) {
+    Camsim camsim({"--visca", "--visca-pty"});
+    const std::string path = FirstLineAfter(camsim, "visca-pty: ");
+    ASSERT_FALSE(path.empty());
+    const auto os = MakeSystemSerialOs();
+    const auto link = MakeViscaSerialLink(*os, path, 9600);
+    QueuedViscaEvents heard;
+    ASSERT_TRUE(link->Start(heard).Ok());
+    HandTimedSession camera(BareSettings(true), *link);
+    visca::Session& session = camera.session;
+    session.LinkUp();
+    ASSERT_TRUE(heard.PumpUntil(session, [&] { return camera.Answered(); }));
+    session.Drive(visca::PanDirection::Stop, visca::TiltDirection::Down, 1, 20);
+    session.StopAll();
+    ASSERT_TRUE(heard.PumpUntil(session, [&] { return camera.StopAnswered(); }));
+    const auto lines = LinesUntil(camsim, "drive stop");
+    link->Stop();
+    EXPECT_TRUE(Logged(lines, "pty address set 1")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(Logged(lines, "pty drive -/down speed 1/20"));
+}
+
+TEST(CamsimViscaProcess, HelpBadArgumentsAndATakenPort) {
+    Camsim help({"--visca", "--help"});
+    const std::vector<std::string> lines = help.RestOfOutput();
+    EXPECT_EQ(help.Wait(), 0);
+    EXPECT_TRUE(std::ranges::any_of(
+        lines, [](const std::string& l) { return l.find("--visca-restart-after") != l.npos; }));
+    Camsim bad({"--visca", "--visca-tcp", "soon"});
+    EXPECT_EQ(bad.Wait(), 2);
+    EXPECT_NE(bad.Stderr().find("--visca-tcp"), std::string::npos);
+    Camsim first({"--visca", "--visca-ip", "0"});
+    const auto taken = LoopbackEndpointOf<ViscaUdpEndpoint>(first, "visca-ip");
+    ASSERT_NE(taken.port, 0);
+    Camsim second({"--visca", "--visca-ip", std::to_string(taken.port)});
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_NE(second.Stderr().find("Address already in use"), std::string::npos);
 }
 
 }  // namespace

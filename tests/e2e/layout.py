@@ -3,24 +3,45 @@
 
 Usage: layout.py TABLE CAPTION NAME
 Prints "x y w h width height": the control's rectangle and its template's size, in dialog units.
+CAPTION is the window's caption in any of the table's languages.
+Usage: layout.py TABLE --caption CAPTION LANGUAGE
+Prints the caption of that window in LANGUAGE ("ru", "en").
 A window or control the table does not hold is an error (non-zero, naming what it has).
 """
 import json
 import sys
 
 
+def find_window(windows, caption, table):
+    for window in windows:
+        if caption == window["caption"] or caption in window.get("captions", {}).values():
+            return window
+    known = ", ".join(w["caption"] for w in windows)
+    print(f"layout: no window captioned {caption!r} in {table} (it has: {known})",
+          file=sys.stderr)
+    return None
+
+
 def main() -> int:
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 4 and not (len(sys.argv) == 5 and sys.argv[2] == "--caption"):
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    table, caption, name = sys.argv[1:]
+    table = sys.argv[1]
     with open(table, encoding="utf-8") as file:
         windows = json.load(file)["windows"]
-    window = next((w for w in windows if w["caption"] == caption), None)
+    if sys.argv[2] == "--caption":
+        caption, language = sys.argv[3:]
+        window = find_window(windows, caption, table)
+        if window is None:
+            return 1
+        if language not in window["captions"]:
+            print(f"layout: window {caption!r} has no caption in {language!r}", file=sys.stderr)
+            return 1
+        print(window["captions"][language])
+        return 0
+    caption, name = sys.argv[2:]
+    window = find_window(windows, caption, table)
     if window is None:
-        known = ", ".join(w["caption"] for w in windows)
-        print(f"layout: no window captioned {caption!r} in {table} (it has: {known})",
-              file=sys.stderr)
         return 1
     control = next((c for c in window["controls"] if c["name"] == name), None)
     if control is None:

@@ -17,8 +17,8 @@ trap 'rm -f "$calls"' EXIT
 window_client_area() {
     case $2 in
         Vostrel) echo "X=100 Y=200 WIDTH=246 HEIGHT=310" ;;
-        Дополнительно) echo "X=100 Y=200 WIDTH=170 HEIGHT=310" ;;
-        Конфигурация) echo "X=100 Y=200 WIDTH=752 HEIGHT=396" ;;
+        Дополнительно | Extended) echo "X=100 Y=200 WIDTH=170 HEIGHT=310" ;;
+        Конфигурация | Configuration) echo "X=100 Y=200 WIDTH=752 HEIGHT=396" ;;
         *) echo "X=0 Y=0 WIDTH=1 HEIGHT=1" ;;
     esac
 }
@@ -36,6 +36,19 @@ Vostrel Left - 192 438
 Vostrel AuxList 12 147 252
 Дополнительно Quick16 - 251 447
 Конфигурация Save - 678 568
+Extended Quick16 - 251 447
+Configuration Save - 678 568
+EOF_CASES
+
+# Each window's caption in the other language, as the English runs look their windows up.
+while read -r caption language expected; do
+    got=$(python3 "$E2E_SOURCE_DIR/layout.py" "$E2E_LAYOUT" --caption "$caption" "$language")
+    [ "$got" = "$expected" ] || { echo "FAIL: $caption in $language is '$got', not '$expected'"; status=1; }
+done <<'EOF_CASES'
+Дополнительно en Extended
+Конфигурация en Configuration
+Configuration ru Конфигурация
+Vostrel en Vostrel
 EOF_CASES
 
 # caption, name: each must end the lookup with a message, and nothing may be clicked.

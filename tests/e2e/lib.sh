@@ -137,7 +137,9 @@ PROFILE_DIR_NAME=Kelmora
 profile_file() { echo "$WORK/config/$PROFILE_DIR_NAME/$(basename "$DRAVENT").conf"; }
 
 # A complete profile whose endpoints are the cameras' addresses, then the changes given as
-# KEY=VALUE (KEY=@absent removes the value; Ports/COM1=... goes to section [Ports]).
+# KEY=VALUE (KEY=@absent removes the value; Ports/COM1=... goes to section [Ports]). With
+# E2E_LANG (ru, en) the panel is told to speak that language ([Interface] Language); without
+# it the profile is an upgraded one, which stays Russian.
 write_profile() {
     local -A values=(
         [IPMask]=255.255.255.0 [IPPort]=$PORT [BaudRate]=2400 [Protocol]=0 [ComPort]=1
@@ -171,6 +173,7 @@ write_profile() {
             echo "[Ports]"
             for key in "${!ports[@]}"; do echo "$key=${ports[$key]}"; done
         fi
+        if [ -n "${E2E_LANG:-}" ]; then printf '[Interface]\nLanguage=%s\n' "$E2E_LANG"; fi
     } >"$file"
 }
 
@@ -360,6 +363,19 @@ window_gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 layout_init() {
     E2E_LAYOUT=${E2E_LAYOUT:-$1}
     [ -f "$E2E_LAYOUT" ] || die "no layout table at $E2E_LAYOUT (the build writes it)"
+}
+
+# The caption of a template's window (given by its Russian caption) in the language of the run.
+caption_of() { python3 "$E2E_SOURCE_DIR/layout.py" "$E2E_LAYOUT" --caption "$1" "${E2E_LANG:-ru}"; }
+
+# Any other operator text in the language of the run, from the translation the panel is built
+# with (an optional context tells apart a text with several Englishes).
+text_of() {
+    if [ "${E2E_LANG:-ru}" = en ]; then
+        python3 "$E2E_SOURCE_DIR/words.py" "$E2E_SOURCE_DIR/../../i18n/dravent_en.ts" "$@"
+    else
+        echo "$1"
+    fi
 }
 
 # Control NAME of the window captioned CAPTION: "x y w h width height", its rectangle and the

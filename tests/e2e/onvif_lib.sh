@@ -9,22 +9,26 @@
     ONVIF_PASSWORD=kamera-7
     ONVIF_PORT=8080
     ONVIF_NUMBER=7
-    IPCAMS_CAPTION='IP-камеры \(ONVIF\)'
+    # The cameras' window (Ctrl+Shift+I opens it on the ONVIF page), a pattern for xdotool in
+    # the language of the run.
+    IPCAMS_CAPTION=$(text_of "Камеры" CamerasWindow | sed 's/[()]/\\&/g')
     GREEN=46,157,58          # the lamp's colours (ui/onvif/SessionStateTexts.cpp)
     RED=211,47,47
 }
 
-# The ONVIF camera NAME with password PASSWORD on the first camera address; its lines go to
-# $WORK/NAME.log behind their arrival time.
+# The ONVIF camera NAME with password PASSWORD on the first camera address, with the
+# simulator's further options after them; its lines go to $WORK/NAME.log behind their arrival
+# time.
 onvif_start() {
     local name=$1 password=$2 fifo=$WORK/$1.fifo
+    shift 2
     rm -f "$fifo"
     mkfifo "$fifo"
     stamp_lines <"$fifo" >"$WORK/$name.log" &
     E2E_PIDS+=($!)
     DRAVENT_CAMSIM_ONVIF_PASSWORD=$password ip netns exec "$CAM_NS" "$CAMSIM" --onvif \
         --onvif-bind "$CAM1_ADDR" --onvif-port "$ONVIF_PORT" --onvif-user "$ONVIF_USER" \
-        --onvif-name Kupol >"$fifo" 2>"$WORK/$name.err" &
+        --onvif-name Kupol "$@" >"$fifo" 2>"$WORK/$name.err" &
     NAMED_PID[$name]=$!
     E2E_PIDS+=($!)
     wait_for 10 grep -q ' discovery: ' "$WORK/$name.log" || die "ONVIF camera $name did not start"

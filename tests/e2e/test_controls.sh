@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The operator's controls on the wire: a held pad button, AUX with its confirmation, a preset
 # from the extended panel. The camera listens in its own namespace; the panel has no other
-# address to reach.
+# address to reach. Run in English too (E2E_LANG=en), finding the windows by their English.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 net_init
@@ -48,9 +48,10 @@ fi
 
 note "preset 16 from the extended panel"
 click "$MAIN_WIN" Vostrel OpenPanel
-panel=$(window_wait Дополнительно 10) || die "the extended panel did not open"
-click "$panel" Дополнительно Quick16
-click "$panel" Дополнительно GoToPreset
+extended=$(caption_of Дополнительно)
+panel=$(window_wait "$extended" 10) || die "the extended panel \"$extended\" did not open"
+click "$panel" "$extended" Quick16
+click "$panel" "$extended" GoToPreset
 cam_wait_frames cam 9 || fail "no preset frame"
 send_marker
 cam_wait_frames cam 10 || fail "the marker did not arrive"

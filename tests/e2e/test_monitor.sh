@@ -58,7 +58,8 @@ round() {
     panel_wait_main
     keys_to "$MAIN_WIN" ctrl+m
     local monitor
-    monitor=$(window_wait "Монитор линии" 10) || die "$name: the monitor did not open"
+    monitor=$(window_wait "$(text_of "Монитор линии" LineMonitorWindow)" 10) ||
+        die "$name: the monitor did not open"
 
     press "$MAIN_WIN" Vostrel Left
     cam_wait_frames "$cam" 1 || fail "$name: no frame while Left is held"

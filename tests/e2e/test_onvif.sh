@@ -1,23 +1,15 @@
 #!/usr/bin/env bash
 # IP cameras on the real panel, the ONVIF simulator being the camera in the cameras' namespace.
-# The camera is found by discovery and added from the keyboard in "IP-камеры (ONVIF)" (Ctrl+I),
-# its password kept in the user profile as the machine profile allows; a held Left moves it and
-# the release stops it; a preset is set and called from the extended panel; the panel killed
-# mid-hold leaves the camera to stop by the move's own timeout. Started again against a camera
-# with another password, the device number field's frame turns red; a camera with no host
-# behind its address holds up neither a Pelco camera nor the keyboard.
+# The camera is found by discovery and added from the keyboard on the ONVIF page of "Камеры"
+# (Ctrl+Shift+I), its password kept in the user profile as the machine profile allows; a held
+# Left moves it and the release stops it; a preset is set and called from the extended panel;
+# the panel killed mid-hold leaves the camera to stop by the move's own timeout. Started again
+# against a camera with another password, the device number field's frame turns red; a camera
+# with no host behind its address holds up neither a Pelco camera nor the keyboard.
 source "$(dirname "$0")/lib.sh"
 
-# The machine profile is QSettings' system scope: with Qt 6.4 on Linux the file
-# /etc/xdg/Kelmora/<program>.conf (XDG_CONFIG_DIRS does not move it). The test runs in a mount
-# namespace of its own, where /etc/xdg is a copy it writes, gone when the test ends.
-onvif_private_mounts() {
-    [ -n "${ONVIF_PRIVATE_MOUNTS:-}" ] && return 0
-    [ "$(id -u)" -eq 0 ] || skip "needs root for a mount namespace"
-    command -v unshare >/dev/null || skip "unshare is not installed"
-    unshare --mount true 2>/dev/null || skip "no mount namespace can be made here"
-    ONVIF_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private bash "$0" "$@"
-}
+# shellcheck source=tests/e2e/onvif_machine.sh
+source "$(dirname "$0")/onvif_machine.sh"
 onvif_private_mounts "$@"
 e2e_init "$@"
 for tool in import convert; do
@@ -30,13 +22,6 @@ source "$(dirname "$0")/onvif_lib.sh"
 
 DEAD_NUMBER=9
 DEAD_ADDR=10.231.0.50    # on the cameras' subnet, no host has it
-
-# The machine lets passwords be kept in the user profile (no keychain is reachable here).
-machine_profile() {
-    mkdir -p "$WORK/xdg/Kelmora" && cp -a /etc/xdg/. "$WORK/xdg/" || die "cannot copy /etc/xdg"
-    printf '[Onvif]\nPlainPasswords=1\n' >"$WORK/xdg/Kelmora/$(basename "$DRAVENT").conf"
-    mount --bind "$WORK/xdg" /etc/xdg || die "cannot mount the machine profile"
-}
 
 # Adds camera NUMBER at ADDRESS to the profile's [Onvif] section, as the window would.
 add_profile_camera() {
@@ -61,7 +46,7 @@ panel_start
 panel_wait_main
 
 note "discovery and the editor, from the keyboard"
-keys_to "$MAIN_WIN" ctrl+i
+keys_to "$MAIN_WIN" ctrl+shift+i
 IPCAMS=$(window_wait "$IPCAMS_CAPTION" 10) || die "the IP cameras' window did not open"
 # No window manager places it: below the main window, so the pad stays free.
 xdotool windowmove --sync "$IPCAMS" 0 440
@@ -115,19 +100,20 @@ last=$(onvif_since onvif | grep -E ' (ContinuousMove|Stop) ' | tail -n 1)
 
 note "preset 16 set and called from the extended panel"
 click "$MAIN_WIN" Vostrel OpenPanel
-ext=$(window_wait Дополнительно 10) || die "the extended panel did not open"
+extended=$(caption_of Дополнительно)
+ext=$(window_wait "$extended" 10) || die "the extended panel did not open"
 xdotool windowmove --sync "$ext" 700 0
 onvif_mark onvif
-click "$ext" Дополнительно Quick16
-click "$ext" Дополнительно SetPreset
+click "$ext" "$extended" Quick16
+click "$ext" "$extended" SetPreset
 onvif_wait onvif ' SetPreset preset=[^ ]+ name=16$' || fail "no SetPreset of preset 16"
 stored=$(onvif_since onvif | sed -n 's/.* SetPreset preset=\([^ ]*\).*/\1/p' | tail -n 1)
-click "$ext" Дополнительно GoToPreset
+click "$ext" "$extended" GoToPreset
 onvif_wait onvif " GotoPreset .*preset=$stored( |\$)" &&
     note "ok: SetPreset stored preset $stored, GotoPreset called it" ||
     fail "no GotoPreset of preset ${stored:-?}:"$'\n'"$(onvif_since onvif)"
 keys_to "$ext" Escape
-wait_for 5 window_gone Дополнительно || fail "the extended panel did not close"
+wait_for 5 window_gone "$extended" || fail "the extended panel did not close"
 
 # ---- killed mid-hold -----------------------------------------------------------------------
 

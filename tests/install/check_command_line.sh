@@ -20,6 +20,19 @@ for flag in --help -h; do
     grep -qF -- "$text" <<<"$help" || fail "dravent $flag does not say '$text'"
   done
 done
+# A panel told to speak English answers in English alone, and leaves its profile as it was.
+english=$work/english/Kelmora
+mkdir -p "$english"
+printf '[Interface]\nLanguage=en\n' >"$english/$(basename "$dravent").conf"
+cp "$english/$(basename "$dravent").conf" "$work/english.conf"
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/english" \
+  "$dravent" --help) || fail "dravent --help in English exited with $?"
+grep -qF "Show this help and exit." <<<"$help" || fail "the English help does not say 'Show this help'"
+grep -qF "Settings: ~/.config/Kelmora/" <<<"$help" || fail "the English help names no profile"
+! grep -qF "Показать" <<<"$help" || fail "the English help still speaks Russian"
+cmp -s "$english/$(basename "$dravent").conf" "$work/english.conf" ||
+  fail "the English help changed the profile"
+
 for flag in --version -v; do
   answer=$(headless "$dravent" "$flag") || fail "dravent $flag exited with $?"
   [ "$answer" = "dravent $version" ] || fail "dravent $flag said '$answer'"

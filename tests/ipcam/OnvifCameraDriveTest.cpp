@@ -30,6 +30,10 @@ public:
     void Auxiliary(int number, bool on) override {
         calls.push_back("aux " + std::to_string(number) + (on ? " on" : " off"));
     }
+    bool RunFunction(onvif::CameraFunction function) override {
+        calls.push_back("function " + std::to_string(static_cast<int>(function)));
+        return true;
+    }
     void QueryStatus() override { calls.emplace_back("status"); }
     Calls calls;
 };
@@ -58,19 +62,29 @@ TEST(OnvifCameraDrive, FocusAndMovesEndEachOther) {
                                        "focus 0.3", "stop", "focusStop"}));
 }
 
-TEST(OnvifCameraDrive, PresetsAndAuxGoOutAndWhatOnvifHasNoWordForSendsNothing) {
+TEST(OnvifCameraDrive, PresetsAuxAndCameraFunctionsGoOutAndAutoPanAndResetSendNothing) {
+    using onvif::CameraFunction;
+    const auto function = [](CameraFunction f) {
+        return "function " + std::to_string(static_cast<int>(f));
+    };
     DriveRig rig;
     rig.drive.RunAction(Action::GoToPreset, 12);
     rig.drive.RunAction(Action::SetPreset, 255);
     rig.drive.RunAction(Action::ClearPreset, 3);
     rig.drive.RunAction(Action::AuxOn, 2);
     rig.drive.RunAction(Action::AuxOff, 2);
-    for (const Action silent :
-         {Action::CameraMenu, Action::ScanOrPanOff, Action::AutoScan1, Action::AutoPan3,
-          Action::SetLeftLimit, Action::SetRightLimit, Action::Reset}) {
-        rig.drive.RunAction(silent, 0);
+    for (const Action action :
+         {Action::CameraMenu, Action::ScanOrPanOff, Action::AutoScan1, Action::AutoScan3,
+          Action::AutoPan3, Action::SetLeftLimit, Action::SetRightLimit, Action::Reset}) {
+        rig.drive.RunAction(action, 0);
     }
-    EXPECT_EQ(rig.camera.calls, (Calls{"goto 12", "set 255", "remove 3", "aux 2 on", "aux 2 off"}));
+    EXPECT_EQ(
+        rig.camera.calls,
+        (Calls{"goto 12", "set 255", "remove 3", "aux 2 on", "aux 2 off",
+               function(CameraFunction::OsdMenu), function(CameraFunction::StopScan),
+               function(CameraFunction::StartAutoScan), function(CameraFunction::StartAutoScan),
+               function(CameraFunction::SetManualLimits),
+               function(CameraFunction::SaveManualLimits)}));
 }
 
 }  // namespace

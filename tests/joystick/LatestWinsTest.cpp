@@ -16,11 +16,12 @@
 #include "model/AppSettings.h"
 #include "model/DeviceIpMap.h"
 #include "protocol/Channels.h"
-#include "protocol/Dispatcher.h"
 #include "protocol/LineTap.h"
+#include "protocol/SendPath.h"
 #include "support/MemoryProfile.h"
 #include "support/Recorders.h"
 #include "support/RecordingChannels.h"
+#include "support/RecordingLines.h"
 #include "ui/support/ManualTimer.h"
 
 namespace {
@@ -45,7 +46,9 @@ TEST(LatestWins, ATenSecondSweepAt2400BitsLeavesNothingQueued) {
     RecordingNet net(log, session);
     RecordingSleeper sleeper;
     LineTap tap;
-    Dispatcher dispatcher(settings, map, session, line, net, sleeper, tap);
+    RecordingLines lines(log);
+    SendPath path(settings, map, session, line, net, lines, sleeper, tap);
+    Dispatcher& dispatcher = path.dispatcher;
     VirtualStick stick(&FailTest);
     SdlStickDevice device;
     Slider slider;

@@ -27,6 +27,9 @@ public:
         datagrams.pop_front();
         return ReceiveResult::Received;
     }
+    ReceiveResult Receive(uint8_t*, size_t, DatagramHead&) override {
+        return ReceiveResult::Failed;  // the listener reads heads only
+    }
 
     void Add(uint32_t source, std::vector<uint8_t> bytes, uint32_t droppedBySystem = 0) {
         DatagramHead head;

@@ -66,3 +66,34 @@ TEST(CameraAddress, AReportedInnerAddressIsReachedThroughTheTypedOne) {
         EXPECT_EQ(url->toString(), c.reached);
     }
 }
+
+TEST(CameraAddress, ASnapshotIsFetchedOnlyFromTheCamerasOwnHost) {
+    const QUrl device("https://203.0.113.7:8443/onvif/device_service");
+    const QString inner = QStringLiteral("192.168.1.64");
+    const struct {
+        const char* reported;
+        const char* fetched;  // nullptr: refused
+    } cases[] = {
+        {"https://203.0.113.7:8443/snap.jpg", "https://203.0.113.7:8443/snap.jpg"},
+        {"http://203.0.113.7/cgi-bin/snapshot.cgi?ch=1",
+         "http://203.0.113.7/cgi-bin/snapshot.cgi?ch=1"},
+        {"http://192.168.1.64/snap.jpg", "https://203.0.113.7:8443/snap.jpg"},
+        {"http://admin:secret@203.0.113.7:8443/snap.jpg", "http://203.0.113.7:8443/snap.jpg"},
+        {"http://192.0.2.44/snap.jpg", nullptr},
+        {"http://camera.example/snap.jpg", nullptr},
+        {"ftp://203.0.113.7/snap.jpg", nullptr},
+        {"snap.jpg", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reported);
+        const auto url = onvif::CameraFileUrl(QString::fromUtf8(c.reported), device, inner);
+        if (!c.fetched) {
+            EXPECT_FALSE(url.has_value()) << url->toString().toStdString();
+            continue;
+        }
+        ASSERT_TRUE(url.has_value());
+        EXPECT_EQ(url->toString(), c.fetched);
+    }
+    // Without an inner host reported, only the typed host is the camera's.
+    EXPECT_FALSE(onvif::CameraFileUrl("http://192.168.1.64/snap.jpg", device, {}).has_value());
+}

@@ -119,8 +119,9 @@ QByteArray OptionsDocument(const std::optional<std::pair<QString, QString>>& tim
 QByteArray PresetsDocument(const std::vector<std::pair<QString, QString>>& tokensAndNames) {
     QString body;
     for (const auto& [token, name] : tokensAndNames) {
-        body += QStringLiteral("<ptz:Preset token=\"%1\"><xs:Name>%2</xs:Name></ptz:Preset>")
-                    .arg(token, name);
+        const QString named =
+            name.isNull() ? QString() : QStringLiteral("<xs:Name>%1</xs:Name>").arg(name);
+        body += QStringLiteral("<ptz:Preset token=\"%1\">%2</ptz:Preset>").arg(token, named);
     }
     return ReplyDocument("<ptz:GetPresetsResponse>" + body + "</ptz:GetPresetsResponse>");
 }

@@ -29,6 +29,7 @@ QByteArray ProfilesDocument(const std::vector<ProfileText>& profiles);
 QByteArray NodesDocument(bool panTilt, bool zoom, const std::vector<QString>& auxiliary);
 // PTZTimeout Min and Max as xs:duration; none: no range stated.
 QByteArray OptionsDocument(const std::optional<std::pair<QString, QString>>& timeout);
+// A null name writes no Name element.
 QByteArray PresetsDocument(const std::vector<std::pair<QString, QString>>& tokensAndNames);
 QByteArray FocusDocument(double min, double max);
 // An answer with an empty body element, e.g. "ptz:StopResponse".

@@ -5,24 +5,10 @@
 #include "onvif/OnvifNamespaces.h"
 
 namespace onvif_test {
-namespace {
 
-// The session owns the timer; the test keeps the same timer to fire it.
-class SharedTimer final : public OneShotTimer {
-public:
-    explicit SharedTimer(std::shared_ptr<ManualTimer> timer) : timer_(std::move(timer)) {}
-    void Start(std::chrono::milliseconds wait, std::function<void()> expired) override {
-        timer_->Start(wait, std::move(expired));
-    }
-    void Stop() override { timer_->Stop(); }
-
-private:
-    std::shared_ptr<ManualTimer> timer_;
-};
-
-}  // namespace
-
-QString PostedRequest::Operation() const { return request.action.section(u'/', -1); }
+QString PostedRequest::Operation() const {
+    return fetch ? QStringLiteral("GET") : request.action.section(u'/', -1);
+}
 
 onvif::SoapBody PostedRequest::Envelope() const {
     const auto body = onvif::ReadSoapBody(request.envelope);
@@ -64,6 +50,13 @@ onvif::SoapTransport::RequestId FakeTransport::Post(const QUrl& url,
                                                     const onvif::PostOptions& options,
                                                     Answered answered) {
     posts.push_back({url, request, options, std::move(answered), nextId_, false, false});
+    return nextId_++;
+}
+
+onvif::SoapTransport::RequestId FakeTransport::Fetch(const QUrl& url,
+                                                     const onvif::FetchOptions& options,
+                                                     Answered answered) {
+    posts.push_back({url, {}, {}, std::move(answered), nextId_, false, false, true, options});
     return nextId_++;
 }
 

@@ -25,8 +25,12 @@ struct PostedRequest {
     onvif::SoapTransport::RequestId id = 0;
     bool cancelled = false;
     bool done = false;
+    // A fetch (GET) rather than a SOAP post, with its bounds.
+    bool fetch = false;
+    onvif::FetchOptions fetchOptions{};
 
-    // The action's last path segment: "ContinuousMove", "GetSystemDateAndTime".
+    // The action's last path segment: "ContinuousMove", "GetSystemDateAndTime"; "GET" for a
+    // fetch.
     QString Operation() const;
     bool Awaited() const { return !cancelled && !done; }
     // The envelope read back (the header too).
@@ -45,6 +49,8 @@ public:
     void SetPinnedFingerprint(const QByteArray& fingerprint) override;
     RequestId Post(const QUrl& url, const onvif::SoapRequest& request,
                    const onvif::PostOptions& options, Answered answered) override;
+    RequestId Fetch(const QUrl& url, const onvif::FetchOptions& options,
+                    Answered answered) override;
     void Cancel(RequestId id) override;
 
     // The answer to every request of `operation` from now on.

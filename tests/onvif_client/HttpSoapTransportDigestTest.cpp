@@ -166,4 +166,47 @@ TEST_F(HttpSoapTransportDigestTest, RefusedCredentialsAreAnAuthenticationFailure
     }
 }
 
+TEST_F(HttpSoapTransportDigestTest, AFetchAnswersDigestForItsGet) {
+    rig.transport->SetCredentials(Credentials(kUser, kPassword));
+    rig.Fetch(server.Url("/snapshot.jpg"));
+    ASSERT_TRUE(rig.AwaitAnswer(0));
+    EXPECT_EQ(rig.Answer(0).error, TransportError::None);
+    EXPECT_EQ(rig.Answer(0).body, "<ok/>");
+    ASSERT_EQ(server.Requests().size(), 2U);
+    EXPECT_EQ(server.Requests()[1].method, "GET");
+    EXPECT_TRUE(server.Requests()[1].Header("Authorization").startsWith("Digest "));
+}
+
+TEST_F(HttpSoapTransportDigestTest, AFetchNeverAnswersBasicAndStopsPastItsBound) {
+    const struct {
+        const char* what;
+        CannedAnswer answer;
+        onvif::FetchOptions options;
+        TransportError error;
+    } cases[] = {
+        {"a Basic challenge",
+         {401, {}, {{"WWW-Authenticate", "Basic realm=\"camera\""}}},
+         {},
+         TransportError::HttpAuthentication},
+        {"more than allowed",
+         {200, QByteArray(4096, 'j'), {}},
+         {std::chrono::seconds(5), 1000},
+         TransportError::TooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoopbackHttpServer camera([&](const SeenRequest&) { return c.answer; });
+        ASSERT_TRUE(camera.Listen());
+        TransportRig fresh;
+        fresh.transport->SetCredentials(Credentials(kUser, kPassword));
+        fresh.Fetch(camera.Url("/snapshot.jpg"), c.options);
+        ASSERT_TRUE(fresh.AwaitAnswer(0));
+        EXPECT_EQ(fresh.Answer(0).error, c.error);
+        EXPECT_TRUE(fresh.Answer(0).body.isEmpty());
+        for (const SeenRequest& request : camera.Requests())
+            EXPECT_TRUE(request.Header("Authorization").isEmpty())
+                << request.Header("Authorization").toStdString();
+    }
+}
+
 }  // namespace

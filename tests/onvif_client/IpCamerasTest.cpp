@@ -11,6 +11,7 @@
 #include "ipcam/IpCameraStore.h"
 #include "ipcam/IpCameras.h"
 #include "ipcam/ProfilePasswords.h"
+#include "onvif/OnvifNamespaces.h"
 #include "support/MemoryProfile.h"
 #include "unit/DispatchRig.h"
 
@@ -42,14 +43,18 @@ public:
                    const onvif::PostOptions& options, Answered answered) override {
         return fake_->Post(url, request, options, std::move(answered));
     }
+    RequestId Fetch(const QUrl& url, const onvif::FetchOptions& options,
+                    Answered answered) override {
+        return fake_->Fetch(url, options, std::move(answered));
+    }
     void Cancel(RequestId id) override { fake_->Cancel(id); }
 
 private:
     std::shared_ptr<FakeTransport> fake_;
 };
 
-const IpCamera kGate{3, "Gate", "127.0.0.1:8080", "admin", "", "", {}};
-const IpCamera kYard{9, "Yard", "127.0.0.2:8080", "operator", "", "", {}};
+const IpCamera kGate{3, "Gate", "127.0.0.1:8080", "admin", "", "", {}, {}, {}};
+const IpCamera kYard{9, "Yard", "127.0.0.2:8080", "operator", "", "", {}, {}, {}};
 
 struct CamerasRig {
     CamerasRig() {
@@ -67,6 +72,7 @@ struct CamerasRig {
     }
     FakeTransport& Last() { return *transports.back(); }
 
+    CameraScript script;  // what each camera made from now on answers while connecting
     MemoryProfile profile;
     ProfilePasswords passwords{profile};
     ManualTimers timers;
@@ -74,7 +80,7 @@ struct CamerasRig {
     std::vector<std::shared_ptr<FakeTransport>> transports;
     IpCameras cameras{[this] {
                           auto transport = std::make_shared<FakeTransport>();
-                          ScriptCamera(*transport, {});
+                          ScriptCamera(*transport, script);
                           transports.push_back(transport);
                           return std::make_unique<SharedTransport>(transport);
                       },
@@ -275,7 +281,7 @@ TEST(IpCameras, TheDispatcherDrivesTheCameraOfTheSelectedNumber) {
     rig.cameras.Start();
     rig.Settle();
     DispatchRig dispatch(0, 1);
-    dispatch.dispatcher.RouteIpCameras(&rig.cameras);
+    dispatch.routes.ServeOnvif(&rig.cameras);
     dispatch.session.deviceAddress = 3;
     FakeTransport& gate = *rig.transports[0];
     const size_t before = gate.posts.size();
@@ -301,6 +307,53 @@ TEST(IpCameras, FindPassesTheSearchOn) {
     EXPECT_EQ(rig.finder.asked, std::vector<QString>{"192.0.2.7"});
     EXPECT_EQ(found, std::vector<QString>{"192.0.2.7:80"});
     EXPECT_TRUE(finished);
+}
+
+}  // namespace
+}  // namespace onvif_test
+
+namespace onvif_test {
+namespace {
+
+TEST(IpCameras, PresetNamesAndNewTokensAreKeptInTheProfileWithoutConnectingAgain) {
+    CamerasRig rig;
+    rig.script.presets = {{"16", "Preset 16"}, {"17", "Preset 17"}};
+    rig.cameras.Start();
+    rig.Settle();
+    ASSERT_EQ(rig.transports.size(), 2U);
+    FakeTransport& gate = *rig.transports[0];
+
+    rig.cameras.NamePreset(3, "16", QStringLiteral("Ворота"));
+    rig.cameras.SetPresetSpeed(3, "17", 40);
+    EXPECT_EQ(rig.transports.size(), 2U);
+    const std::size_t before = gate.posts.size();
+    const IpCamera kept = LoadIpCameras(rig.profile).front();
+    EXPECT_EQ(kept.presetNames, (std::map<QString, QString>{{"16", "Ворота"}}));
+    EXPECT_EQ(kept.presetSpeeds, (std::map<QString, int>{{"17", 40}}));
+    EXPECT_EQ(gate.posts.size(), before);  // a name goes to the camera only with a store
+
+    CameraInput* drive = rig.cameras.DriveOf(3);
+    ASSERT_NE(drive, nullptr);
+    drive->RunAction(Action::SetPreset, 16);
+    ASSERT_EQ(gate.Operations(before), std::vector<QString>{"SetPreset"});
+    EXPECT_EQ(gate.posts.back().BodyText(onvif::ns::kPtz, u"PresetName"), "Ворота");
+    EXPECT_EQ(gate.posts.back().BodyText(onvif::ns::kPtz, u"PresetToken"), "16");
+    drive->RunAction(Action::GoToPreset, 17);
+    EXPECT_EQ(gate.posts.back().BodyAttribute(onvif::ns::kSchema, u"Zoom", u"x"), "0.4");
+
+    // A new preset: the camera's token becomes number 40 in the profile.
+    const std::size_t stored = gate.posts.size();
+    drive->RunAction(Action::SetPreset, 40);
+    ASSERT_EQ(gate.Operations(stored), std::vector<QString>{"SetPreset"});
+    gate.Answer(stored, Http(ReplyDocument("<ptz:SetPresetResponse><ptz:PresetToken>slot-x"
+                                           "</ptz:PresetToken></ptz:SetPresetResponse>")));
+    rig.Settle();
+    EXPECT_EQ(LoadIpCameras(rig.profile).front().presetNumbers,
+              (std::map<QString, int>{{"slot-x", 40}}));
+    EXPECT_EQ(rig.transports.size(), 2U);
+
+    rig.cameras.NamePreset(3, "16", QString());
+    EXPECT_TRUE(LoadIpCameras(rig.profile).front().presetNames.empty());
 }
 
 }  // namespace

@@ -43,13 +43,13 @@ TEST(PresetNumbering, ANumberNamesAPresetOrTheSettingsGiveIt) {
         {"tok-a", "1"},  {"tok-b", "Gate"}, {"tok-c", "07"},
         {"tok-d", " 8"}, {"tok-e", "255"},  {"tok-f", "256"},
     };
-    // The settings number tok-b 5 and give 1 to tok-c too: the preset named 1 wins.
+    // The settings number tok-b 5 and give 1 to tok-c too: the operator's number wins.
     const std::map<QString, int> numbers{{"tok-b", 5}, {"tok-c", 1}, {"gone", 6}};
     const struct {
         int number;
         const char* token;  // nullptr: none
     } cases[] = {
-        {1, "tok-a"}, {5, "tok-b"}, {255, "tok-e"}, {7, nullptr},  {8, nullptr},
+        {1, "tok-c"}, {5, "tok-b"}, {255, "tok-e"}, {7, nullptr},  {8, nullptr},
         {6, nullptr}, {0, nullptr}, {256, nullptr}, {-1, nullptr},
     };
     for (const auto& c : cases) {

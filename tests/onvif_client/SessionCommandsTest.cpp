@@ -4,6 +4,7 @@
 #include "CameraRig.h"
 #include "OnvifTestDocuments.h"
 #include "onvif/OnvifNamespaces.h"
+#include "support/FunctionPresetTokens.h"
 
 using namespace onvif;
 using namespace onvif_test;
@@ -55,7 +56,7 @@ TEST(SessionPresets, SetAndRemoveByNumberThenReadTheListAgain) {
     } cases[] = {
         {"new number", true, 3, "3", "<absent>"},
         {"overwrite the preset named 1", true, 1, "1", "tok-1"},
-        {"overwrite the settings' 5", true, 5, "5", "tok-gate"},
+        {"overwrite the settings' 5 under its name", true, 5, "Gate", "tok-gate"},
         {"remove by name", false, 1, nullptr, "tok-1"},
         {"remove by the settings' number", false, 5, nullptr, "tok-gate"},
     };
@@ -81,7 +82,11 @@ TEST(SessionPresets, SetAndRemoveByNumberThenReadTheListAgain) {
         rig.transport.Answer(request, Http(EmptyAnswer(c.set ? "ptz:SetPresetResponse"
                                                              : "ptz:RemovePresetResponse")));
         rig.transport.Pump();
-        EXPECT_EQ(rig.Sent(), (std::vector<QString>{operation, "GetPresets"}));
+        // A stored preset's picture is asked for first; the list is read again either way.
+        EXPECT_EQ(rig.Sent(),
+                  c.set && *c.presetToken != '<'
+                      ? (std::vector<QString>{operation, "GetSnapshotUri", "GetPresets"})
+                      : (std::vector<QString>{operation, "GetPresets"}));
         ASSERT_EQ(rig.offers.size(), 2u);
         EXPECT_EQ(rig.offers.back().presets.size(), 2u);
         EXPECT_EQ(rig.session.Offer().presets[1].token, "tok-new");
@@ -184,7 +189,7 @@ TEST(SessionStatusQuery, ThePositionIsRead) {
 
 TEST(SessionEvents, EachRequestAndAnswerIsToldWithoutTheCredentials) {
     CameraRig rig;
-    rig.Connect(CameraSettings{"127.0.0.1:8080", {"operator7", "hunter2-secret"}, {}, {}});
+    rig.Connect(CameraSettings{"127.0.0.1:8080", {"operator7", "hunter2-secret"}, {}, {}, {}, {}});
     rig.session.Move(PtzVelocity{std::pair{0.5, 0.0}, std::nullopt});
     rig.transport.Answer(rig.transport.posts.size() - 1,
                          Http(FaultDocument("err:InvalidArgVal", "Bad velocity"), 400));
@@ -195,5 +200,28 @@ TEST(SessionEvents, EachRequestAndAnswerIsToldWithoutTheCredentials) {
     for (const auto& event : rig.events) {
         EXPECT_FALSE(event.summary.contains("hunter2")) << event.summary.toStdString();
         EXPECT_FALSE(event.summary.contains("operator7")) << event.summary.toStdString();
+    }
+}
+
+TEST(SessionFunctions, AFunctionGoesToThePresetNamedForItAndNoneWithoutOne) {
+    CameraScript listing;
+    listing.presets = {{"1", "Preset 1"},           {"99", "Start auto scan"},
+                       {"96", "Stop a scan"},       {"95", "Call OSD menu"},
+                       {"92", "Set manual limits"}, {"93", "SAVE MANUAL LIMITS"},
+                       {"33", "Auto-flip"}};
+    CameraScript plain;
+    plain.presets = {{"1", "Preset 1"}, {"95", "Preset 95"}, {"2", "Start auto scan 2"}};
+    for (const auto& f : test_support::kFamilyFunctionTokens) {
+        SCOPED_TRACE(static_cast<int>(f.function));
+        CameraRig listed(listing);
+        listed.Connect();
+        EXPECT_TRUE(listed.session.RunFunction(f.function));
+        ASSERT_EQ(listed.Sent(), std::vector<QString>{"GotoPreset"});
+        EXPECT_EQ(listed.transport.posts.back().BodyText(ns::kPtz, u"PresetToken"), f.token);
+
+        CameraRig other(plain);
+        other.Connect();
+        EXPECT_FALSE(other.session.RunFunction(f.function));
+        EXPECT_TRUE(other.Sent().empty());
     }
 }

@@ -273,7 +273,7 @@ TEST(SessionConnect, ARefusedTokenIsSentAgainAfterTheClockIsReadAgain) {
 
 TEST(SessionConnect, ConnectingAgainForgetsTheRequestsOfTheConnectBefore) {
     CameraRig rig;
-    rig.session.Configure({"127.0.0.1:8080", {"admin", "secret"}, {}, {}});
+    rig.session.Configure({"127.0.0.1:8080", {"admin", "secret"}, {}, {}, {}, {}});
     rig.session.Connect();
     ASSERT_EQ(rig.transport.Awaited().size(), 1u);
     rig.Connect();

@@ -78,7 +78,7 @@ TEST(SessionOffline, NothingMovesOrStopsBeforeTheCameraIsConnected) {
     for (const SessionState state : {SessionState::Idle, SessionState::Connecting}) {
         CameraRig idle;
         if (state == SessionState::Connecting) {
-            idle.session.Configure({"127.0.0.1:8080", {"admin", "secret"}, {}, {}});
+            idle.session.Configure({"127.0.0.1:8080", {"admin", "secret"}, {}, {}, {}, {}});
             idle.session.Connect();
         }
         const std::size_t posted = idle.transport.posts.size();

@@ -22,9 +22,16 @@ struct TransportRig {
     }
 
     RequestId Post(const QUrl& url, onvif::PostOptions options = {}) {
-        const RequestId id = transport->Post(
-            url, StopRequest(), options,
-            [this, n = posted](const onvif::TransportAnswer& a) { answers[n].push_back(a); });
+        return Record(transport->Post(url, StopRequest(), options, Recorder()));
+    }
+    // A GET of a file (a snapshot), counted among the posts.
+    RequestId Fetch(const QUrl& url, onvif::FetchOptions options = {}) {
+        return Record(transport->Fetch(url, options, Recorder()));
+    }
+    onvif::SoapTransport::Answered Recorder() {
+        return [this, n = posted](const onvif::TransportAnswer& a) { answers[n].push_back(a); };
+    }
+    RequestId Record(RequestId id) {
         ids.push_back(id);
         ++posted;
         return id;

@@ -5,4 +5,5 @@ RecordingWiring::RecordingWiring(const PlatformServices& platform, EventLog& log
           platform, [&log](Records&, const PlatformServices&) { return RecordingSerial(log); },
           [&log](Records& records, const PlatformServices&) {
               return RecordingNet(log, records.session);
-          }) {}
+          },
+          [&log](Records&, const PlatformServices&) { return RecordingLines(log); }) {}

@@ -3,6 +3,7 @@
 #include "support/MemoryProfile.h"
 #include "support/Recorders.h"
 #include "support/RecordingChannels.h"
+#include "support/RecordingLines.h"
 #include "wiring/Wiring.h"
 
 // One event log that the links and the sleeper write into, an in-memory profile, recorded
@@ -19,7 +20,8 @@ struct RigFakes {
     PlatformServices Services() { return {profile, windows, boxes, sleeper}; }
 };
 
-// Both links log into log; the network link reads the endpoint from the wiring's session.
-struct RecordingWiring : Wiring<RecordingSerial, RecordingNet> {
+// Both links and the table's lines log into log; the network link reads the endpoint from the
+// wiring's session.
+struct RecordingWiring : Wiring<RecordingSerial, RecordingNet, RecordingLines> {
     RecordingWiring(const PlatformServices& platform, EventLog& log);
 };

@@ -110,17 +110,7 @@ struct Panel {
         return shown.toPlainText();
     }
     // Each row of the list as "number|name|address|state".
-    QStringList Rows() {
-        auto* list = Find<QTableWidget>("cameras");
-        QStringList rows;
-        for (int row = 0; row < list->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < list->columnCount(); ++column)
-                cells << list->item(row, column)->text();
-            rows << cells.join('|');
-        }
-        return rows;
-    }
+    QStringList Rows() { return TableRows(Find<QTableWidget>("cameras")); }
     QLineEdit* DeviceField() {
         return Control<QLineEdit>(&window, MainWindowControl::kDeviceNumber);
     }

@@ -60,7 +60,7 @@ struct Panel {
             camera.address = QStringLiteral("127.0.0.1:8080");
             cameras.cameras = {camera};
             context.ipCameras = &cameras;
-            rig.dispatcher.RouteIpCameras(&cameras);
+            rig.routes.ServeOnvif(&cameras);
         }
         monitor = AddLineMonitorEntry(window, context);
     }
@@ -350,6 +350,30 @@ private slots:
         QVERIFY(!panel.Find<QCheckBox>("watch")->isEnabled());
         button->click();
         QCOMPARE(SentFrames(panel.rig.log), Frames{});
+    }
+
+    // The route tells: a Pelco P camera of the table has no query under a Pelco D "Protocol", a
+    // Pelco D one of the table has one under Pelco P.
+    void thePositionQueryFollowsTheCamerasRoute() {
+        Panel panel;
+        const auto serial = [](const char* port) { return SerialLineSpec{port, 9600, true}; };
+        panel.rig.routes.SetTable({{{3, "P", CameraKind::PelcoP, serial("/dev/ttyUSB1"), 3},
+                                    {4, "D", CameraKind::PelcoD, serial("/dev/ttyUSB2"), 4}}});
+        QVERIFY(panel.OpenMain());
+        Control<QLineEdit>(&panel.window, kDeviceNumber)->setText(QStringLiteral("3"));
+        panel.OpenMonitor();
+        auto* button = panel.Find<QPushButton>("positionQuery");
+        QVERIFY(!button->isEnabled());
+        panel.rig.settings.Protocol = 1;
+        Control<QLineEdit>(&panel.window, kDeviceNumber)->setText(QStringLiteral("4"));
+        panel.DrainTimer().Fire();
+        QVERIFY(button->isEnabled());
+        panel.rig.log.Clear();
+        button->click();
+        QCOMPARE(panel.rig.log.Events(),
+                 (std::vector<std::string>{"line /dev/ttyUSB2.send FF 04 00 51 00 00 55",
+                                           "line /dev/ttyUSB2.send FF 04 00 53 00 00 57",
+                                           "line /dev/ttyUSB2.send FF 04 00 55 00 00 59"}));
     }
 
     // An IP camera's requests and answers are rows beside the Pelco ones, in the order they

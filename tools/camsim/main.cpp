@@ -9,6 +9,8 @@
 #include "OnvifSimulator.h"
 #include "Options.h"
 #include "Simulator.h"
+#include "ViscaOptions.h"
+#include "ViscaSimulator.h"
 
 namespace {
 
@@ -28,6 +30,21 @@ int RunOnvif(const std::vector<std::string>& args) {
     return RunOnvifSimulator(parsed.options);
 }
 
+int RunVisca(const std::vector<std::string>& args) {
+    const ParsedViscaArguments parsed = ParseViscaArguments(args);
+    switch (parsed.outcome) {
+        case ParsedViscaArguments::Outcome::Help:
+            std::printf("%s", ViscaHelpText().c_str());
+            return kExitOk;
+        case ParsedViscaArguments::Outcome::Error:
+            std::fprintf(stderr, "dravent-camsim: %s\n%s\n", parsed.error.c_str(),
+                         "usage: dravent-camsim --visca [options]; --visca --help lists them");
+            return kExitUsage;
+        case ParsedViscaArguments::Outcome::Run: break;
+    }
+    return RunViscaSimulator(parsed.options);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,6 +55,7 @@ int main(int argc, char** argv) {
     }
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (WantsOnvif(args)) return RunOnvif(args);
+    if (WantsVisca(args)) return RunVisca(args);
     const ParsedArguments parsed = ParseArguments(args);
     switch (parsed.outcome) {
         case ParsedArguments::Outcome::Help: std::printf("%s", HelpText().c_str()); return kExitOk;

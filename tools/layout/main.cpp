@@ -1,9 +1,11 @@
-// dravent-layout: writes the layout table of the end-to-end tests, for each window its caption,
+// dravent-layout: writes the layout table of the end-to-end tests, for each window its caption
+// (the Russian source, and in "captions" that and the English of the compiled translation),
 // template number and size, and for each named control its number and rectangle in dialog
 // units, all taken from the templates and the control lists of res/. Stops (non-zero, naming
 // it) at a numbered control without a name or a name without its control, so the table and
 // the windows' control headers cannot drift apart.
-//   dravent-layout <output.json>
+//   dravent-layout <output.json> <dravent_en.qm>
+#include <QTranslator>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -82,10 +84,16 @@ bool NamesMatch(const DialogTemplate& dialog, const std::vector<NamedControl>& n
 }
 
 void WriteWindow(std::ostream& out, const DialogTemplate& dialog,
-                 const std::vector<NamedControl>& names) {
-    out << "    {\"caption\": " << Quoted(dialog.caption) << ", \"template\": " << dialog.number
-        << ", \"width\": " << dialog.width << ", \"height\": " << dialog.height
-        << ", \"controls\": [\n";
+                 const std::vector<NamedControl>& names, const QTranslator& english) {
+    const QString translated =
+        english.translate(TemplateTextContext(dialog.number), dialog.caption);
+    const std::string inEnglish =
+        translated.isEmpty() ? std::string(dialog.caption) : translated.toStdString();
+    out << "    {\"caption\": " << Quoted(dialog.caption)
+        << ", \"captions\": {\"ru\": " << Quoted(dialog.caption)
+        << ", \"en\": " << Quoted(inEnglish.c_str()) << "}"
+        << ", \"template\": " << dialog.number << ", \"width\": " << dialog.width
+        << ", \"height\": " << dialog.height << ", \"controls\": [\n";
     for (size_t n = 0; n < names.size(); ++n) {
         const ControlSpec& c = *FindControl(dialog, names[n].id);
         out << "      {\"name\": " << Quoted(names[n].name) << ", \"id\": " << c.id
@@ -98,9 +106,14 @@ void WriteWindow(std::ostream& out, const DialogTemplate& dialog,
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: dravent-layout <output.json>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: dravent-layout <output.json> <dravent_en.qm>\n");
         return 2;
+    }
+    QTranslator english;
+    if (!english.load(QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "cannot load the translation %s\n", argv[2]);
+        return 1;
     }
     bool ok = true;
     std::ostringstream table;
@@ -112,7 +125,7 @@ int main(int argc, char** argv) {
             ok = false;
             continue;
         }
-        WriteWindow(table, dialog, window.names);
+        WriteWindow(table, dialog, window.names, english);
         table << (n + 1 < Windows().size() ? ",\n" : "\n");
     }
     table << "]}\n";

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <algorithm>
 
@@ -11,18 +12,23 @@ AxisEditor::AxisEditor(QWidget* parent, int index)
       deadZone_(new QDoubleSpinBox(parent)) {
     const QString number = QString::number(index);
     role_->setObjectName(QStringLiteral("axisRole") + number);
-    role_->addItem(QStringLiteral("Нет"), static_cast<int>(AxisRole::None));
-    role_->addItem(QStringLiteral("Поворот"), static_cast<int>(AxisRole::Pan));
-    role_->addItem(QStringLiteral("Наклон"), static_cast<int>(AxisRole::Tilt));
-    role_->addItem(QStringLiteral("Зум"), static_cast<int>(AxisRole::Zoom));
+    role_->addItem(QCoreApplication::translate("AxisEditor", "Нет"),
+                   static_cast<int>(AxisRole::None));
+    role_->addItem(QCoreApplication::translate("AxisEditor", "Поворот"),
+                   static_cast<int>(AxisRole::Pan));
+    role_->addItem(QCoreApplication::translate("AxisEditor", "Наклон"),
+                   static_cast<int>(AxisRole::Tilt));
+    role_->addItem(QCoreApplication::translate("AxisEditor", "Зум"),
+                   static_cast<int>(AxisRole::Zoom));
     inverted_->setObjectName(QStringLiteral("axisInverted") + number);
-    inverted_->setToolTip(QStringLiteral("Инверсия: ось работает в обратную сторону"));
+    inverted_->setToolTip(
+        QCoreApplication::translate("AxisEditor", "Инверсия: ось работает в обратную сторону"));
     deadZone_->setObjectName(QStringLiteral("axisDeadZone") + number);
     deadZone_->setRange(0, kMaxDeadZone);
     deadZone_->setSingleStep(0.01);
     deadZone_->setDecimals(2);
-    deadZone_->setToolTip(
-        QStringLiteral("Мёртвая зона: доля хода от центра, в которой камера стоит"));
+    deadZone_->setToolTip(QCoreApplication::translate(
+        "AxisEditor", "Мёртвая зона: доля хода от центра, в которой камера стоит"));
 }
 
 void AxisEditor::Set(const AxisSettings& axis) {

@@ -6,7 +6,7 @@
 
 struct BindingActionName {
     BindingAction action;
-    const char* text;  // UTF-8
+    const char* text;  // UTF-8, the Russian source; translated in context "BindingActionNames"
     // The argument's upper bound (it starts at 1); 0: the action takes none.
     int argumentMax;
 };

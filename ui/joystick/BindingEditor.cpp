@@ -1,6 +1,7 @@
 #include "ui/joystick/BindingEditor.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QSpinBox>
 #include <algorithm>
 
@@ -28,7 +29,8 @@ BindingEditor::BindingEditor(QWidget* parent, const QString& name)
     : action_(new QComboBox(parent)), argument_(new QSpinBox(parent)) {
     action_->setObjectName(name + QStringLiteral("Action"));
     for (const BindingActionName& entry : BindingActionNames())
-        action_->addItem(QString::fromUtf8(entry.text), static_cast<int>(entry.action));
+        action_->addItem(QCoreApplication::translate("BindingActionNames", entry.text),
+                         static_cast<int>(entry.action));
     action_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     argument_->setObjectName(name + QStringLiteral("Argument"));
     argument_->setAlignment(Qt::AlignRight);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,17 +32,22 @@ enum AxisColumn { kName, kBar, kRole, kInverted, kDeadZone };
 
 // By HatDirection: up, right, down, left, as SDL's hat bits 1, 2, 4, 8 run.
 const char16_t* const kHatArrows[kHatDirections] = {u"↑", u"→", u"↓", u"←"};
-const char16_t* const kHatNames[kHatDirections] = {u"Крестовина вверх", u"Крестовина вправо",
-                                                   u"Крестовина вниз", u"Крестовина влево"};
+const char* const kHatNames[kHatDirections] = {
+    QT_TRANSLATE_NOOP("JoystickWindow", "Крестовина вверх"),
+    QT_TRANSLATE_NOOP("JoystickWindow", "Крестовина вправо"),
+    QT_TRANSLATE_NOOP("JoystickWindow", "Крестовина вниз"),
+    QT_TRANSLATE_NOOP("JoystickWindow", "Крестовина влево")};
 
-QString AxisName(int index) { return QStringLiteral("Ось %1").arg(index + 1); }
+QString AxisName(int index) {
+    return QCoreApplication::translate("JoystickWindow", "Ось %1").arg(index + 1);
+}
 
 }  // namespace
 
 JoystickWindow::JoystickWindow(const JoystickWindowContext& context, QWidget* owner)
     : QDialog(owner, Qt::Window), context_(context) {
     new RefreshWhileShown(this, context.timers(), kRefreshEvery, [this] { Refresh(); });
-    setWindowTitle(QStringLiteral("Джойстик"));
+    setWindowTitle(tr("Джойстик"));
     setModal(false);
 
     auto* top = new QHBoxLayout;
@@ -52,7 +58,7 @@ JoystickWindow::JoystickWindow(const JoystickWindowContext& context, QWidget* ow
     deviceFont.setBold(true);
     device_->setFont(deviceFont);
     top->addWidget(device_, 1);
-    enabled_ = new QCheckBox(QStringLiteral("Джойстик включён"), this);
+    enabled_ = new QCheckBox(tr("Джойстик включён"), this);
     enabled_->setObjectName(QStringLiteral("enabled"));
     // Only the operator's click: showing the drive's state must not switch it again.
     connect(enabled_, &QCheckBox::clicked, this,
@@ -77,16 +83,14 @@ JoystickWindow::JoystickWindow(const JoystickWindowContext& context, QWidget* ow
 JoystickWindow::~JoystickWindow() = default;
 
 QWidget* JoystickWindow::BuildAxes() {
-    auto* group = new QGroupBox(QStringLiteral("Оси"), this);
+    auto* group = new QGroupBox(tr("Оси"), this);
     auto* column = new QVBoxLayout(group);
     axesGrid_ = new QGridLayout;
     axesGrid_->setColumnStretch(kBar, 1);
-    axesGrid_->addWidget(new QLabel(QStringLiteral("Отклонение"), group), 0, kBar,
-                         Qt::AlignHCenter);
-    axesGrid_->addWidget(new QLabel(QStringLiteral("Роль"), group), 0, kRole);
-    axesGrid_->addWidget(new QLabel(QStringLiteral("Инверсия"), group), 0, kInverted,
-                         Qt::AlignHCenter);
-    axesGrid_->addWidget(new QLabel(QStringLiteral("Мёртвая зона"), group), 0, kDeadZone);
+    axesGrid_->addWidget(new QLabel(tr("Отклонение"), group), 0, kBar, Qt::AlignHCenter);
+    axesGrid_->addWidget(new QLabel(tr("Роль"), group), 0, kRole);
+    axesGrid_->addWidget(new QLabel(tr("Инверсия"), group), 0, kInverted, Qt::AlignHCenter);
+    axesGrid_->addWidget(new QLabel(tr("Мёртвая зона"), group), 0, kDeadZone);
     axisEditors_.reserve(kJoystickAxes);
     for (int index = 0; index < kJoystickAxes; ++index) {
         AddBarRow(index);
@@ -101,15 +105,15 @@ QWidget* JoystickWindow::BuildAxes() {
     column->addLayout(axesGrid_);
 
     auto* options = new QHBoxLayout;
-    options->addWidget(new QLabel(QStringLiteral("Кривая:"), group));
+    options->addWidget(new QLabel(tr("Кривая:"), group));
     curve_ = new QComboBox(group);
     curve_->setObjectName(QStringLiteral("curve"));
-    curve_->addItem(QStringLiteral("Линейная"), static_cast<int>(ResponseCurve::Linear));
-    curve_->addItem(QStringLiteral("Квадратичная"), static_cast<int>(ResponseCurve::Quadratic));
-    curve_->setToolTip(QStringLiteral("Квадратичная даёт точные малые скорости у центра"));
+    curve_->addItem(tr("Линейная"), static_cast<int>(ResponseCurve::Linear));
+    curve_->addItem(tr("Квадратичная"), static_cast<int>(ResponseCurve::Quadratic));
+    curve_->setToolTip(tr("Квадратичная даёт точные малые скорости у центра"));
     options->addWidget(curve_);
     options->addSpacing(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 2);
-    cap_ = new QCheckBox(QStringLiteral("Ограничить скоростью слайдера"), group);
+    cap_ = new QCheckBox(tr("Ограничить скоростью слайдера"), group);
     cap_->setObjectName(QStringLiteral("capAtSliderSpeed"));
     options->addWidget(cap_);
     options->addStretch(1);
@@ -128,7 +132,7 @@ void JoystickWindow::AddBarRow(int index) {
 }
 
 QWidget* JoystickWindow::BuildLamps() {
-    auto* group = new QGroupBox(QStringLiteral("Кнопки и крестовина"), this);
+    auto* group = new QGroupBox(tr("Кнопки и крестовина"), this);
     auto* row = new QHBoxLayout(group);
     buttonLampsGrid_ = new QGridLayout;
     buttonLampsGrid_->setSpacing(2);
@@ -142,7 +146,7 @@ QWidget* JoystickWindow::BuildLamps() {
     for (int direction = 0; direction < kHatDirections; ++direction) {
         auto* lamp = new StickLamp(QString::fromUtf16(kHatArrows[direction]), group);
         lamp->setObjectName(QStringLiteral("hatLamp%1").arg(direction));
-        lamp->setToolTip(QString::fromUtf16(kHatNames[direction]));
+        lamp->setToolTip(tr(kHatNames[direction]));
         cross->addWidget(lamp, cells[direction].y(), cells[direction].x());
         hatLamps_.push_back(lamp);
     }
@@ -151,11 +155,11 @@ QWidget* JoystickWindow::BuildLamps() {
 }
 
 QWidget* JoystickWindow::BuildBindings() {
-    auto* group = new QGroupBox(QStringLiteral("Назначения кнопок"), this);
+    auto* group = new QGroupBox(tr("Назначения кнопок"), this);
     auto* column = new QVBoxLayout(group);
     auto* table = new QTableWidget(kHatDirections + kJoystickButtons, 2, group);
     table->setObjectName(QStringLiteral("bindings"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Действие"), QStringLiteral("Номер")});
+    table->setHorizontalHeaderLabels({tr("Действие"), tr("Номер")});
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setFocusPolicy(Qt::NoFocus);
     table->setWordWrap(false);
@@ -167,11 +171,11 @@ QWidget* JoystickWindow::BuildBindings() {
         table->setCellWidget(row, 1, editor.ArgumentBox());
     };
     for (int direction = 0; direction < kHatDirections; ++direction) {
-        rows << QString::fromUtf16(kHatNames[direction]);
+        rows << tr(kHatNames[direction]);
         place(direction, hatEditors_.emplace_back(table, QStringLiteral("hat%1").arg(direction)));
     }
     for (int button = 0; button < kJoystickButtons; ++button) {
-        rows << QStringLiteral("Кнопка %1").arg(button + 1);
+        rows << tr("Кнопка %1").arg(button + 1);
         place(kHatDirections + button,
               buttonEditors_.emplace_back(table, QStringLiteral("button%1").arg(button)));
     }
@@ -183,7 +187,7 @@ QWidget* JoystickWindow::BuildBindings() {
     const int actionWidth = any.ActionBox()->sizeHint().width();
     const int argumentWidth =
         std::max(any.ArgumentBox()->minimumWidth(),
-                 fontMetrics().horizontalAdvance(QStringLiteral("Номер")) + kHeaderPadding);
+                 fontMetrics().horizontalAdvance(tr("Номер")) + kHeaderPadding);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->setColumnWidth(0, actionWidth);
     table->setColumnWidth(1, argumentWidth);
@@ -201,9 +205,9 @@ QWidget* JoystickWindow::BuildButtons() {
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* defaults = new QPushButton(QStringLiteral("По умолчанию"), bar);
+    auto* defaults = new QPushButton(tr("По умолчанию"), bar);
     defaults->setObjectName(QStringLiteral("defaults"));
-    defaults->setToolTip(QStringLiteral("Заполнить настройки значениями по умолчанию"));
+    defaults->setToolTip(tr("Заполнить настройки значениями по умолчанию"));
     connect(defaults, &QPushButton::clicked, this, [this] {
         JoystickSettings defaults = DefaultJoystickSettings();
         defaults.deviceName = loaded_.deviceName;
@@ -211,11 +215,11 @@ QWidget* JoystickWindow::BuildButtons() {
     });
     row->addWidget(defaults);
     row->addStretch(1);
-    auto* save = new QPushButton(QStringLiteral("Сохранить"), bar);
+    auto* save = new QPushButton(tr("Сохранить"), bar);
     save->setObjectName(QStringLiteral("save"));
     connect(save, &QPushButton::clicked, this, &JoystickWindow::OnSave);
     row->addWidget(save);
-    auto* close = new QPushButton(QStringLiteral("Закрыть"), bar);
+    auto* close = new QPushButton(tr("Закрыть"), bar);
     close->setObjectName(QStringLiteral("close"));
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     row->addWidget(close);
@@ -268,8 +272,8 @@ void JoystickWindow::showEvent(QShowEvent* event) {
 
 void JoystickWindow::Refresh() {
     const StickSnapshot snapshot = context_.control.Snapshot();
-    const QString device = snapshot.present ? QString::fromStdString(snapshot.name)
-                                            : QStringLiteral("Джойстик не подключён");
+    const QString device =
+        snapshot.present ? QString::fromStdString(snapshot.name) : tr("Джойстик не подключён");
     if (device_->text() != device) device_->setText(device);
     // The menu's entry may have turned the drive off or on meanwhile.
     enabled_->setChecked(context_.control.Settings().enabled);
@@ -299,7 +303,7 @@ void JoystickWindow::ShowButtons(const StickSnapshot& snapshot) {
         const int index = static_cast<int>(buttonLamps_.size());
         auto* lamp = new StickLamp(QString::number(index + 1), buttonLampsGrid_->parentWidget());
         lamp->setObjectName(QStringLiteral("buttonLamp%1").arg(index));
-        lamp->setToolTip(QStringLiteral("Кнопка %1").arg(index + 1));
+        lamp->setToolTip(tr("Кнопка %1").arg(index + 1));
         buttonLampsGrid_->addWidget(lamp, index / kLampsPerRow, index % kLampsPerRow);
         buttonLamps_.push_back(lamp);
     }

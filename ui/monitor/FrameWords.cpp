@@ -7,37 +7,15 @@
 #include <cstdlib>
 #include <optional>
 
+#include "protocol/FrameCodec.h"
 #include "protocol/LineEvent.h"
 #include "protocol/ReservedPresets.h"
-#include "ui/monitor/FrameFields.h"
 #include "ui/monitor/LineColumns.h"
 #include "ui/monitor/ReplyCodes.h"
 
 namespace {
 
-// Pelco D's command bits.
-constexpr uint8_t kPanRight = 0x02;
-constexpr uint8_t kPanLeft = 0x04;
-constexpr uint8_t kTiltUp = 0x08;
-constexpr uint8_t kTiltDown = 0x10;
-constexpr uint8_t kZoomTele = 0x20;
-constexpr uint8_t kZoomWide = 0x40;
-constexpr uint8_t kFocusFar = 0x80;
-constexpr uint8_t kFocusNear = 0x01;  // command1
-constexpr uint8_t kExtendedBit = 0x01;
-
-// Extended commands (command2 with command1 0).
-constexpr uint8_t kSetPreset = 0x03;
-constexpr uint8_t kClearPreset = 0x05;
-constexpr uint8_t kGoToPreset = 0x07;
-constexpr uint8_t kSetAux = 0x09;
-constexpr uint8_t kClearAux = 0x0B;
-constexpr uint8_t kQueryPan = 0x51;
-constexpr uint8_t kQueryTilt = 0x53;
-constexpr uint8_t kQueryZoom = 0x55;
-constexpr uint8_t kAnswerPan = 0x59;
-constexpr uint8_t kAnswerTilt = 0x5B;
-constexpr uint8_t kAnswerZoom = 0x5D;
+using Kind = FrameMeaning::Kind;
 
 // Tilt answers above this many hundredths lie above the horizon, counted back from 360°.
 constexpr int kTiltBelowMost = 18000;
@@ -47,40 +25,37 @@ constexpr int kZoomFull = 65535;
 // Hundredths as "123,45", with a minus below zero.
 QString Hundredths(int value) {
     const int whole = std::abs(value);
-    return QStringLiteral("%1%2,%3")
+    return QStringLiteral("%1%2%3%4")
         .arg(value < 0 ? QStringLiteral("-") : QString())
         .arg(whole / 100)
+        .arg(DecimalSeparator())
         .arg(whole % 100, 2, 10, QChar('0'));
 }
 
-QString Unknown(const FrameFields& f) {
-    return QStringLiteral("неизвестная команда %1")
-        .arg(BytesHex(std::array{f.command1, f.command2, f.data1, f.data2}));
+QString Unknown(const FrameMeaning& f) {
+    return QCoreApplication::translate("FrameWords", "неизвестная команда %1").arg(BytesHex(f.raw));
 }
 
-QString MotionWords(const FrameFields& f) {
-    constexpr uint8_t kKnown =
-        kPanRight | kPanLeft | kTiltUp | kTiltDown | kZoomTele | kZoomWide | kFocusFar;
-    if ((f.command1 & ~kFocusNear) != 0 || (f.command2 & ~kKnown) != 0) return Unknown(f);
-    if (f.command1 == 0 && f.command2 == 0) {
-        return f.data1 == 0 && f.data2 == 0 ? QStringLiteral("стоп") : Unknown(f);
-    }
+QString MotionWords(const FrameMeaning& f) {
     QStringList words;
-    const bool pan = f.command2 & (kPanLeft | kPanRight);
-    const bool tilt = f.command2 & (kTiltUp | kTiltDown);
-    if (f.command2 & kPanLeft) words << QStringLiteral("влево");
-    if (f.command2 & kPanRight) words << QStringLiteral("вправо");
-    if (f.command2 & kTiltUp) words << QStringLiteral("вверх");
-    if (f.command2 & kTiltDown) words << QStringLiteral("вниз");
+    const bool pan = f.bits & (kMoveLeft | kMoveRight);
+    const bool tilt = f.bits & (kMoveUp | kMoveDown);
+    if (f.bits & kMoveLeft) words << QCoreApplication::translate("FrameWords", "влево");
+    if (f.bits & kMoveRight) words << QCoreApplication::translate("FrameWords", "вправо");
+    if (f.bits & kMoveUp) words << QCoreApplication::translate("FrameWords", "вверх");
+    if (f.bits & kMoveDown) words << QCoreApplication::translate("FrameWords", "вниз");
     if (pan && tilt) {
-        words << QStringLiteral("скорость %1/%2").arg(f.data1).arg(f.data2);
+        words << QCoreApplication::translate("FrameWords", "скорость %1/%2")
+                     .arg(f.panSpeed)
+                     .arg(f.tiltSpeed);
     } else if (pan || tilt) {
-        words << QStringLiteral("скорость %1").arg(pan ? f.data1 : f.data2);
+        words << QCoreApplication::translate("FrameWords", "скорость %1")
+                     .arg(pan ? f.panSpeed : f.tiltSpeed);
     }
-    if (f.command2 & kZoomTele) words << QStringLiteral("приблизить");
-    if (f.command2 & kZoomWide) words << QStringLiteral("отдалить");
-    if (f.command2 & kFocusFar) words << QStringLiteral("фокус дальше");
-    if (f.command1 & kFocusNear) words << QStringLiteral("фокус ближе");
+    if (f.bits & kMoveZoomTele) words << QCoreApplication::translate("FrameWords", "приблизить");
+    if (f.bits & kMoveZoomWide) words << QCoreApplication::translate("FrameWords", "отдалить");
+    if (f.bits & kMoveFocusFar) words << QCoreApplication::translate("FrameWords", "фокус дальше");
+    if (f.bits & kMoveFocusNear) words << QCoreApplication::translate("FrameWords", "фокус ближе");
     return words.join(QStringLiteral(", "));
 }
 
@@ -88,87 +63,102 @@ QString MotionWords(const FrameFields& f) {
 QString GoToPresetWords(int preset) {
     using namespace ReservedPreset;
     const auto reserved = [preset](const QString& function) {
-        return QStringLiteral("%1 (предустановка %2)").arg(function).arg(preset);
+        return QCoreApplication::translate("FrameWords", "%1 (предустановка %2)")
+            .arg(function)
+            .arg(preset);
     };
     if (preset >= kAutoScanSpeed1 && preset < kAutoScanSpeed1 + 3) {
-        return reserved(
-            QStringLiteral("скорость автосканирования %1").arg(preset - kAutoScanSpeed1 + 1));
+        return reserved(QCoreApplication::translate("FrameWords", "скорость автосканирования %1")
+                            .arg(preset - kAutoScanSpeed1 + 1));
     }
     if (preset >= kAutoPanSpeed1 && preset < kAutoPanSpeed1 + 3) {
-        return reserved(
-            QStringLiteral("скорость автопанорамы %1").arg(preset - kAutoPanSpeed1 + 1));
+        return reserved(QCoreApplication::translate("FrameWords", "скорость автопанорамы %1")
+                            .arg(preset - kAutoPanSpeed1 + 1));
     }
     switch (preset) {
-        case kAuxOn: return reserved(QStringLiteral("AUX вкл."));
-        case kAuxOff: return reserved(QStringLiteral("AUX выкл."));
-        case kLeftLimit: return reserved(QStringLiteral("сброс"));
-        case kMenu: return reserved(QStringLiteral("меню камеры"));
-        case kScanPanOff: return reserved(QStringLiteral("автосканирование и автопанорама выкл."));
-        case kAutoScan: return reserved(QStringLiteral("автосканирование"));
-        case kAutoPan: return reserved(QStringLiteral("автопанорама"));
-        default: return QStringLiteral("перейти к предустановке %1").arg(preset);
+        case kAuxOn: return reserved(QCoreApplication::translate("FrameWords", "AUX вкл."));
+        case kAuxOff: return reserved(QCoreApplication::translate("FrameWords", "AUX выкл."));
+        case kLeftLimit: return reserved(QCoreApplication::translate("FrameWords", "сброс"));
+        case kMenu: return reserved(QCoreApplication::translate("FrameWords", "меню камеры"));
+        case kScanPanOff:
+            return reserved(
+                QCoreApplication::translate("FrameWords", "автосканирование и автопанорама выкл."));
+        case kAutoScan:
+            return reserved(QCoreApplication::translate("FrameWords", "автосканирование"));
+        case kAutoPan: return reserved(QCoreApplication::translate("FrameWords", "автопанорама"));
+        default:
+            return QCoreApplication::translate("FrameWords", "перейти к предустановке %1")
+                .arg(preset);
     }
 }
 
 QString SetPresetWords(int preset) {
     switch (preset) {
         case ReservedPreset::kLeftLimit:
-            return QStringLiteral("левая граница (записать предустановку %1)").arg(preset);
+            return QCoreApplication::translate("FrameWords",
+                                               "левая граница (записать предустановку %1)")
+                .arg(preset);
         case ReservedPreset::kRightLimit:
-            return QStringLiteral("правая граница (записать предустановку %1)").arg(preset);
-        default: return QStringLiteral("записать предустановку %1").arg(preset);
+            return QCoreApplication::translate("FrameWords",
+                                               "правая граница (записать предустановку %1)")
+                .arg(preset);
+        default:
+            return QCoreApplication::translate("FrameWords", "записать предустановку %1")
+                .arg(preset);
     }
 }
 
-QString ReplyWords(const FrameFields& f) {
-    if (f.command2 == kReplyA1Code) return QStringLiteral("ответ 0xA1: %1").arg(f.data2);
-    return QStringLiteral("ответ '%1': %2")
-        .arg(QChar(char16_t{f.command2}))
-        .arg(f.data1 * 256 + f.data2);
+QString ReplyWords(const FrameMeaning& f) {
+    if (f.replyCode == kReplyA1Code)
+        return QCoreApplication::translate("FrameWords", "ответ 0xA1: %1").arg(f.value);
+    return QCoreApplication::translate("FrameWords", "ответ '%1': %2")
+        .arg(QChar(char16_t{f.replyCode}))
+        .arg(f.value);
 }
 
-// Commands that carry a preset or AUX number in data byte 2, with data byte 1 at 0.
-std::optional<QString> NumberedWords(uint8_t command, int number) {
-    switch (command) {
-        case kSetPreset: return SetPresetWords(number);
-        case kClearPreset: return QStringLiteral("стереть предустановку %1").arg(number);
-        case kGoToPreset: return GoToPresetWords(number);
-        case kSetAux: return QStringLiteral("AUX %1 вкл.").arg(number);
-        case kClearAux: return QStringLiteral("AUX %1 выкл.").arg(number);
-        default: return std::nullopt;
+QString CommandWords(const FrameMeaning& f) {
+    switch (f.kind) {
+        case Kind::Stop: return QCoreApplication::translate("FrameWords", "стоп");
+        case Kind::Motion: return MotionWords(f);
+        case Kind::SetPreset: return SetPresetWords(f.value);
+        case Kind::ClearPreset:
+            return QCoreApplication::translate("FrameWords", "стереть предустановку %1")
+                .arg(f.value);
+        case Kind::GoToPreset: return GoToPresetWords(f.value);
+        case Kind::AuxOn:
+            return QCoreApplication::translate("FrameWords", "AUX %1 вкл.").arg(f.value);
+        case Kind::AuxOff:
+            return QCoreApplication::translate("FrameWords", "AUX %1 выкл.").arg(f.value);
+        case Kind::QueryPan:
+            return QCoreApplication::translate("FrameWords", "запрос положения: панорама");
+        case Kind::QueryTilt:
+            return QCoreApplication::translate("FrameWords", "запрос положения: наклон");
+        case Kind::QueryZoom:
+            return QCoreApplication::translate("FrameWords", "запрос положения: зум");
+        case Kind::AnswerPan:
+            return QCoreApplication::translate("FrameWords", "положение: панорама ") +
+                   PanValueText(f.value);
+        case Kind::AnswerTilt:
+            return QCoreApplication::translate("FrameWords", "положение: наклон ") +
+                   TiltValueText(f.value);
+        case Kind::AnswerZoom:
+            return QCoreApplication::translate("FrameWords", "положение: зум ") +
+                   ZoomValueText(f.value);
+        case Kind::Reply: return ReplyWords(f);
+        case Kind::Unknown: return Unknown(f);
     }
-}
-
-QString ExtendedWords(const FrameFields& f) {
-    if (f.data1 == 0) {
-        if (std::optional<QString> words = NumberedWords(f.command2, f.data2)) return *words;
-    }
-    const int value = f.data1 * 256 + f.data2;
-    switch (f.command2) {
-        case kQueryPan: return QStringLiteral("запрос положения: панорама");
-        case kQueryTilt: return QStringLiteral("запрос положения: наклон");
-        case kQueryZoom: return QStringLiteral("запрос положения: зум");
-        case kAnswerPan: return QStringLiteral("положение: панорама ") + PanValueText(value);
-        case kAnswerTilt: return QStringLiteral("положение: наклон ") + TiltValueText(value);
-        case kAnswerZoom: return QStringLiteral("положение: зум ") + ZoomValueText(value);
-        default: break;
-    }
-    const bool reply = f.command2 == kReplyA1Code ||
-                       std::ranges::find(kReplySlotCodes, f.command2) != kReplySlotCodes.end();
-    return reply ? ReplyWords(f) : Unknown(f);
-}
-
-QString CommandWords(const FrameFields& f) {
-    const bool extended = f.command1 == 0 && (f.command2 & kExtendedBit);
-    return extended ? ExtendedWords(f) : MotionWords(f);
+    return Unknown(f);
 }
 
 QString DoubtWords(FrameDoubt doubt) {
     switch (doubt) {
         case FrameDoubt::None: return {};
-        case FrameDoubt::NoStart: return QStringLiteral("нет байта начала кадра");
-        case FrameDoubt::NoEnd: return QStringLiteral("нет байта конца кадра");
-        case FrameDoubt::BadChecksum: return QStringLiteral("контрольная сумма неверна");
+        case FrameDoubt::NoStart:
+            return QCoreApplication::translate("FrameWords", "нет байта начала кадра");
+        case FrameDoubt::NoEnd:
+            return QCoreApplication::translate("FrameWords", "нет байта конца кадра");
+        case FrameDoubt::BadChecksum:
+            return QCoreApplication::translate("FrameWords", "контрольная сумма неверна");
     }
     return {};
 }
@@ -178,21 +168,29 @@ QString DoubtWords(FrameDoubt doubt) {
 QString PanValueText(int raw) { return Hundredths(raw) + QStringLiteral("°"); }
 
 QString TiltValueText(int raw) {
-    if (raw == 0) return QStringLiteral("0,00° (горизонт)");
+    if (raw == 0) return QCoreApplication::translate("FrameWords", "0,00° (горизонт)");
     if (raw > kTiltBelowMost)
-        return QStringLiteral("%1° (выше горизонта)").arg(Hundredths(raw - kFullTurn));
-    return QStringLiteral("%1° (ниже горизонта)").arg(Hundredths(raw));
+        return QCoreApplication::translate("FrameWords", "%1° (выше горизонта)")
+            .arg(Hundredths(raw - kFullTurn));
+    return QCoreApplication::translate("FrameWords", "%1° (ниже горизонта)").arg(Hundredths(raw));
+}
+
+QChar DecimalSeparator() {
+    return QCoreApplication::translate("FrameWords", ",", "decimal separator").at(0);
 }
 
 QString ZoomValueText(int raw) {
     const int tenths = (raw * 1000 + kZoomFull / 2) / kZoomFull;
-    return QStringLiteral("%1,%2 %").arg(tenths / 10).arg(tenths % 10);
+    return QStringLiteral("%1%2%3 %").arg(tenths / 10).arg(DecimalSeparator()).arg(tenths % 10);
 }
 
 QString FrameWords(std::span<const uint8_t> bytes) {
-    const std::optional<FrameFields> fields = ReadFrameFields(bytes);
-    if (!fields) return QStringLiteral("не кадр, байт: %1").arg(bytes.size());
-    QString words = QStringLiteral("Камера %1: %2").arg(fields->device).arg(CommandWords(*fields));
+    const std::optional<FrameMeaning> fields = ReadFrame(bytes);
+    if (!fields)
+        return QCoreApplication::translate("FrameWords", "не кадр, байт: %1").arg(bytes.size());
+    QString words = QCoreApplication::translate("FrameWords", "Камера %1: %2")
+                        .arg(fields->device)
+                        .arg(CommandWords(*fields));
     if (fields->doubt != FrameDoubt::None)
         words += QStringLiteral(" — ") + DoubtWords(fields->doubt);
     return words;
@@ -208,17 +206,21 @@ QString RowMeaning(const LineEvent& event) {
             return words.endsWith(reason) ? words : words + QStringLiteral(" — ") + reason;
         }
         case LineVerdict::StrayBytes:
-            return QStringLiteral("пропущено до начала кадра, байт: %1").arg(event.length);
+            return QCoreApplication::translate("FrameWords", "пропущено до начала кадра, байт: %1")
+                .arg(event.length);
         case LineVerdict::ShortDatagram:
-            return QStringLiteral("короткая датаграмма, байт: %1").arg(event.length);
+            return QCoreApplication::translate("FrameWords", "короткая датаграмма, байт: %1")
+                .arg(event.length);
         case LineVerdict::NotFromEndpoint: {
-            const QString reason = QStringLiteral("отброшено: не от камеры");
-            return ReadFrameFields(event.Bytes())
+            const QString reason =
+                QCoreApplication::translate("FrameWords", "отброшено: не от камеры");
+            return ReadFrame(event.Bytes())
                        ? QStringLiteral("%1 (%2)").arg(reason, FrameWords(event.Bytes()))
                        : reason;
         }
         case LineVerdict::SystemDropped:
-            return QStringLiteral("система отбросила датаграмм: %1").arg(event.systemDropped);
+            return QCoreApplication::translate("FrameWords", "система отбросила датаграмм: %1")
+                .arg(event.systemDropped);
         case LineVerdict::Renewal:
             return FrameWords(event.Bytes()) + QStringLiteral(" — ") +
                    QCoreApplication::translate("FrameWords", "повтор удерживаемой команды");
@@ -235,7 +237,6 @@ int RowCamera(const LineEvent& event) {
         event.verdict == LineVerdict::Frame || event.verdict == LineVerdict::BadChecksum ||
         event.verdict == LineVerdict::NotFromEndpoint || event.verdict == LineVerdict::Renewal ||
         event.verdict == LineVerdict::StopAgain;
-    const std::optional<FrameFields> fields =
-        frameRow ? ReadFrameFields(event.Bytes()) : std::nullopt;
+    const std::optional<FrameMeaning> fields = frameRow ? ReadFrame(event.Bytes()) : std::nullopt;
     return fields ? fields->device : 0;
 }

@@ -18,5 +18,7 @@ int RowCamera(const LineEvent& event);
 // "123,45°"; tilt "10,00° (ниже горизонта)", counted back from 360° above 180° ("-5,00° (выше
 // горизонта)"); zoom as a share of 0..65535, "50,0 %".
 QString PanValueText(int raw);
+// The decimal separator of the interface's language: the comma of the Russian texts.
+QChar DecimalSeparator();
 QString TiltValueText(int raw);
 QString ZoomValueText(int raw);

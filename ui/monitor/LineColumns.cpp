@@ -1,5 +1,6 @@
 #include "ui/monitor/LineColumns.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
 
@@ -11,6 +12,7 @@ QString EndText(const LineLink& end) {
     switch (end.kind) {
         case LineLink::Kind::None: return {};
         case LineLink::Kind::Serial: return QStringLiteral("COM%1").arg(end.comPort);
+        case LineLink::Kind::Device: return QString::fromUtf8(end.DeviceName());
         case LineLink::Kind::Endpoint:
         case LineLink::Kind::DatagramSender: {
             const QString address = QString::fromStdString(InetNtoa(end.address));
@@ -30,9 +32,10 @@ QString TimeText(LineEvent::Time time, const QTimeZone& zone) {
 
 QString DirectionText(LineDirection direction) {
     switch (direction) {
-        case LineDirection::Sent: return QStringLiteral("отправлено");
-        case LineDirection::Received: return QStringLiteral("получено");
-        case LineDirection::ReceivedRelayed: return QStringLiteral("получено и переслано");
+        case LineDirection::Sent: return QCoreApplication::translate("LineColumns", "отправлено");
+        case LineDirection::Received: return QCoreApplication::translate("LineColumns", "получено");
+        case LineDirection::ReceivedRelayed:
+            return QCoreApplication::translate("LineColumns", "получено и переслано");
     }
     return {};
 }
@@ -58,6 +61,10 @@ QString RowBytesText(const LineEvent& event) {
 }
 
 QStringList ColumnTitles() {
-    return {QStringLiteral("Время"),    QStringLiteral("Направление"), QStringLiteral("Линия"),
-            QStringLiteral("Протокол"), QStringLiteral("Байты"),       QStringLiteral("Значение")};
+    return {QCoreApplication::translate("LineColumns", "Время"),
+            QCoreApplication::translate("LineColumns", "Направление"),
+            QCoreApplication::translate("LineColumns", "Линия"),
+            QCoreApplication::translate("LineColumns", "Протокол"),
+            QCoreApplication::translate("LineColumns", "Байты"),
+            QCoreApplication::translate("LineColumns", "Значение")};
 }

@@ -1,5 +1,6 @@
 #include "ui/monitor/LineMonitorEntry.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include "ui/DraventDlg.h"
@@ -11,9 +12,10 @@ namespace {
 QString AskSavePath(QWidget* owner) {
     QString preset = qEnvironmentVariable("DRAVENT_MONITOR_SAVE_PATH");
     if (!preset.isEmpty()) return preset;
-    return QFileDialog::getSaveFileName(owner, QStringLiteral("Сохранить строки монитора"),
-                                        QStringLiteral("монитор.tsv"),
-                                        QStringLiteral("Текст с табуляцией (*.tsv *.txt)"));
+    return QFileDialog::getSaveFileName(
+        owner, QCoreApplication::translate("LineMonitorEntry", "Сохранить строки монитора"),
+        QCoreApplication::translate("LineMonitorEntry", "монитор.tsv"),
+        QCoreApplication::translate("LineMonitorEntry", "Текст с табуляцией (*.tsv *.txt)"));
 }
 
 }  // namespace
@@ -21,6 +23,7 @@ QString AskSavePath(QWidget* owner) {
 LineMonitorLookup AddLineMonitorEntry(CDraventDlg& window, LineMonitorContext context) {
     if (!context.askSavePath) context.askSavePath = &AskSavePath;
     return window.Menu().AddWindow<LineMonitorWindow>(
-        {QStringLiteral("Монитор линии…"), QKeySequence(Qt::CTRL | Qt::Key_M), "LineMonitorWindow"},
+        {QCoreApplication::translate("LineMonitorEntry", "Монитор линии…"),
+         QKeySequence(Qt::CTRL | Qt::Key_M), "LineMonitorWindow"},
         context);
 }

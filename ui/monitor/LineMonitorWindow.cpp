@@ -23,6 +23,7 @@
 #include "model/AppSettings.h"
 #include "model/ControlSession.h"
 #include "platform/OneShotTimer.h"
+#include "protocol/CameraRoutes.h"
 #include "protocol/Dispatcher.h"
 #include "protocol/Inbound.h"
 #include "protocol/LineTap.h"
@@ -46,7 +47,7 @@ LineMonitorWindow::LineMonitorWindow(const LineMonitorContext& context, QWidget*
       watchTimer_(context.timers()),
       answerTimer_(context.timers()),
       model_(new MonitorTableModel(rows_, QTimeZone::systemTimeZone(), this)) {
-    setWindowTitle(QStringLiteral("Монитор линии"));
+    setWindowTitle(tr("Монитор линии"));
     setModal(false);
 
     repliesLabel_ = new QLabel(this);
@@ -74,10 +75,10 @@ LineMonitorWindow::LineMonitorWindow(const LineMonitorContext& context, QWidget*
         table_->setColumnWidth(column, widest + 16);
     };
     fit(MonitorTableModel::Time, {QStringLiteral("00:00:00.000")});
-    fit(MonitorTableModel::Direction, {QStringLiteral("принято и передано")});
+    fit(MonitorTableModel::Direction, {tr("принято и передано")});
     fit(MonitorTableModel::Link, {QStringLiteral("COM10 → 255.255.255.255:65535"),
-                                  QStringLiteral("IP-камера 64 (255.255.255.255:65535)")});
-    fit(MonitorTableModel::Protocol, {QStringLiteral("Протокол")});
+                                  tr("IP-камера 64 (255.255.255.255:65535)")});
+    fit(MonitorTableModel::Protocol, {tr("Протокол")});
     // A Pelco P frame, or one of an IP camera's longer operations.
     fit(MonitorTableModel::Bytes,
         {QStringLiteral("FF FF FF FF FF FF FF FF"), QStringLiteral("GetConfigurationOptions")});
@@ -113,42 +114,42 @@ QWidget* LineMonitorWindow::BuildControls() {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
 
-    row->addWidget(new QLabel(QStringLiteral("Камера:"), bar));
+    row->addWidget(new QLabel(tr("Камера:"), bar));
     cameraFilter_ = new QSpinBox(bar);
     cameraFilter_->setObjectName(QStringLiteral("cameraFilter"));
     cameraFilter_->setRange(0, kMaxDeviceNumber);
-    cameraFilter_->setSpecialValueText(QStringLiteral("все"));
+    cameraFilter_->setSpecialValueText(tr("все"));
     row->addWidget(cameraFilter_);
 
-    row->addWidget(new QLabel(QStringLiteral("Направление:"), bar));
+    row->addWidget(new QLabel(tr("Направление:"), bar));
     directionFilter_ = new QComboBox(bar);
     directionFilter_->setObjectName(QStringLiteral("directionFilter"));
-    directionFilter_->addItem(QStringLiteral("Все"), int(DirectionFilter::All));
-    directionFilter_->addItem(QStringLiteral("Отправленные"), int(DirectionFilter::Sent));
-    directionFilter_->addItem(QStringLiteral("Принятые"), int(DirectionFilter::Received));
+    directionFilter_->addItem(tr("Все"), int(DirectionFilter::All));
+    directionFilter_->addItem(tr("Отправленные"), int(DirectionFilter::Sent));
+    directionFilter_->addItem(tr("Принятые"), int(DirectionFilter::Received));
     row->addWidget(directionFilter_);
     connect(cameraFilter_, &QSpinBox::valueChanged, this, &LineMonitorWindow::OnFilterChanged);
     connect(directionFilter_, &QComboBox::currentIndexChanged, this,
             &LineMonitorWindow::OnFilterChanged);
 
-    pause_ = new QPushButton(QStringLiteral("Пауза"), bar);
+    pause_ = new QPushButton(tr("Пауза"), bar);
     pause_->setObjectName(QStringLiteral("pause"));
     pause_->setCheckable(true);
     connect(pause_, &QPushButton::toggled, this, &LineMonitorWindow::OnPause);
     row->addWidget(pause_);
 
-    auto* clear = new QPushButton(QStringLiteral("Очистить"), bar);
+    auto* clear = new QPushButton(tr("Очистить"), bar);
     clear->setObjectName(QStringLiteral("clear"));
     connect(clear, &QPushButton::clicked, this, &LineMonitorWindow::OnClear);
     row->addWidget(clear);
     row->addStretch(1);
 
-    position_button_ = new QPushButton(QStringLiteral("Положение"), bar);
+    position_button_ = new QPushButton(tr("Положение"), bar);
     position_button_->setObjectName(QStringLiteral("positionQuery"));
     connect(position_button_, &QPushButton::clicked, this, &LineMonitorWindow::OnPosition);
     row->addWidget(position_button_);
 
-    watch_ = new QCheckBox(QStringLiteral("Следить"), bar);
+    watch_ = new QCheckBox(tr("Следить"), bar);
     watch_->setObjectName(QStringLiteral("watch"));
     connect(watch_, &QCheckBox::toggled, this, &LineMonitorWindow::OnWatch);
     row->addWidget(watch_);
@@ -192,19 +193,18 @@ void LineMonitorWindow::ShowChange(const ShownChange& change) {
     const bool atBottom = bar->value() == bar->maximum();
     model_->Apply(change);
     if (atBottom && change.addedAtBottom > 0) table_->scrollToBottom();
-    QString counts =
-        QStringLiteral("Строк: %1   отброшено: %2").arg(rows_.Counted()).arg(rows_.Dropped());
-    if (rows_.Paused()) counts += QStringLiteral("   задержано паузой: %1").arg(rows_.HeldBack());
+    QString counts = tr("Строк: %1   отброшено: %2").arg(rows_.Counted()).arg(rows_.Dropped());
+    if (rows_.Paused()) counts += tr("   задержано паузой: %1").arg(rows_.HeldBack());
     // Only where the system tells, and only once it has dropped any.
     if (rows_.SystemDropped() > 0)
-        counts += QStringLiteral("   система отбросила датаграмм: %1").arg(rows_.SystemDropped());
+        counts += tr("   система отбросила датаграмм: %1").arg(rows_.SystemDropped());
     countsLabel_->setText(counts);
 }
 
 void LineMonitorWindow::UpdateHeader() {
     header_.SetDeviceNumber(context_.session.deviceAddress);
     header_.Update(context_.replies);
-    const QString text = QStringLiteral("Ответы камеры: ") + header_.Text();
+    const QString text = tr("Ответы камеры: ") + header_.Text();
     if (repliesLabel_->text() != text) repliesLabel_->setText(text);
 }
 
@@ -215,16 +215,19 @@ bool LineMonitorWindow::DeviceIsIpCamera() const {
     });
 }
 
-// An IP camera answers GetStatus whatever the Pelco dialect.
+// The camera's route says whether it reads its position back (an IP camera answers GetStatus
+// whatever the Pelco dialect, Pelco P has no query).
 bool LineMonitorWindow::PositionQueryAvailable() const {
+    if (context_.routes != nullptr)
+        return context_.routes->RouteOf(context_.session.deviceAddress).can.positionReadBack;
     return !PelcoPChosen(context_.settings) || DeviceIsIpCamera();
 }
 
 void LineMonitorWindow::UpdatePositionAvailability() {
     const bool available = PositionQueryAvailable();
     if (position_button_->isEnabled() == available) return;
-    const QString why = available ? QStringLiteral("Запросить панораму, наклон и зум камеры (F5)")
-                                  : QStringLiteral("в Pelco P нет стандартного запроса положения");
+    const QString why = available ? tr("Запросить панораму, наклон и зум камеры (F5)")
+                                  : tr("в Pelco P нет стандартного запроса положения");
     position_button_->setEnabled(available);
     watch_->setEnabled(available);
     position_button_->setToolTip(why);
@@ -261,7 +264,7 @@ void LineMonitorWindow::OnSave() {
     QString error;
     if (!rows_.Save(path, error))
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Не удалось сохранить %1: %2").arg(path, error));
+                             tr("Не удалось сохранить %1: %2").arg(path, error));
 }
 
 void LineMonitorWindow::OnPosition() {

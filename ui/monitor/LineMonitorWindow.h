@@ -24,6 +24,7 @@ struct ControlSession;
 struct ReplyValues;
 class Dispatcher;
 class IpCameraControl;
+class CameraRoutes;
 class LineTap;
 class MonitorTableModel;
 class OneShotTimer;
@@ -48,6 +49,8 @@ struct LineMonitorContext {
     std::function<QString(QWidget* owner)> askSavePath;
     // The IP cameras, when the program drives any; null: Pelco rows alone.
     IpCameraControl* ipCameras = nullptr;
+    // What each device number can do (the position read-back); null: the configured way's.
+    CameraRoutes* routes = nullptr;
 };
 
 class LineMonitorWindow final : public QDialog {

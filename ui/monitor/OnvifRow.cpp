@@ -1,5 +1,7 @@
 #include "ui/monitor/OnvifRow.h"
 
+#include <QCoreApplication>
+
 #include "ui/onvif/DetailTexts.h"
 #include "ui/onvif/SessionStateTexts.h"
 
@@ -16,8 +18,9 @@ OnvifRow ExchangeRow(LineEvent::Time time, int camera, const QString& address,
 
 OnvifRow StateRow(LineEvent::Time time, int camera, const QString& address,
                   const onvif::SessionStatus& status) {
-    QString words =
-        QStringLiteral("IP-камера %1: %2").arg(camera).arg(SessionStateText(status.state));
+    QString words = QCoreApplication::translate("OnvifRow", "IP-камера %1: %2")
+                        .arg(camera)
+                        .arg(SessionStateText(status.state));
     if (!status.detail.isEmpty()) words += QStringLiteral(" (%1)").arg(DetailText(status.detail));
     return {time,
             OnvifRow::Kind::State,

@@ -1,44 +1,46 @@
 #include "ui/monitor/PositionReading.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <cmath>
 
 #include "onvif/PtzReplies.h"
+#include "protocol/FrameCodec.h"
 #include "protocol/LineEvent.h"
-#include "ui/monitor/FrameFields.h"
 #include "ui/monitor/FrameWords.h"
 
 namespace {
-
-constexpr uint8_t kAnswerPan = 0x59;
-constexpr uint8_t kAnswerTilt = 0x5B;
-constexpr uint8_t kAnswerZoom = 0x5D;
 
 QString ValueOrDash(const std::optional<int>& raw, QString (*text)(int)) {
     return raw ? text(*raw) : QStringLiteral("—");
 }
 
-// Two places, with a decimal comma as the Pelco values have; never "-0,00".
+// Two places, with the decimal separator the Pelco values have; never "-0,00".
 QString GenericText(double value) {
-    const QString text = QString::number(value, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
-    return text == QStringLiteral("-0,00") ? text.mid(1) : text;
+    const double shown = std::abs(value) < 0.005 ? 0.0 : value;
+    return QString::number(shown, 'f', 2).replace(QLatin1Char('.'), DecimalSeparator());
 }
 
 QString MoveWords(onvif::MoveStatus status) {
-    return status == onvif::MoveStatus::Moving ? QStringLiteral("движется")
-                                               : QStringLiteral("стоит");
+    return status == onvif::MoveStatus::Moving
+               ? QCoreApplication::translate("PositionReading", "движется")
+               : QCoreApplication::translate("PositionReading", "стоит");
 }
 
 QString IpStatusText(const onvif::PtzStatus& status) {
     const QString dash = QStringLiteral("—");
-    QString text = QStringLiteral("Положение: панорама %1   наклон %2   зум %3")
+    QString text = QCoreApplication::translate("PositionReading",
+                                               "Положение: панорама %1   наклон %2   зум %3")
                        .arg(status.panTilt ? GenericText(status.panTilt->first) : dash,
                             status.panTilt ? GenericText(status.panTilt->second) : dash,
                             status.zoom ? GenericText(*status.zoom) : dash);
     QStringList moves;
     if (status.panTiltMove != onvif::MoveStatus::Unknown)
-        moves << QStringLiteral("панорама и наклон: ") + MoveWords(status.panTiltMove);
+        moves << QCoreApplication::translate("PositionReading", "панорама и наклон: ") +
+                     MoveWords(status.panTiltMove);
     if (status.zoomMove != onvif::MoveStatus::Unknown)
-        moves << QStringLiteral("зум: ") + MoveWords(status.zoomMove);
+        moves << QCoreApplication::translate("PositionReading", "зум: ") +
+                     MoveWords(status.zoomMove);
     if (!moves.isEmpty()) text += QStringLiteral("   (%1)").arg(moves.join(QStringLiteral(", ")));
     return text;
 }
@@ -55,13 +57,12 @@ bool PositionReading::Take(const LineEvent& event) {
     if (device_ == 0 || event.direction == LineDirection::Sent) return false;
     if (event.verdict != LineVerdict::Frame || event.protocol != FrameProtocol::PelcoD)
         return false;
-    const std::optional<FrameFields> fields = ReadFrameFields(event.Bytes());
-    if (!fields || fields->device != device_ || fields->command1 != 0) return false;
-    const int value = fields->data1 * 256 + fields->data2;
-    switch (fields->command2) {
-        case kAnswerPan: pan_ = value; break;
-        case kAnswerTilt: tilt_ = value; break;
-        case kAnswerZoom: zoom_ = value; break;
+    const std::optional<FrameMeaning> answer = CodecOf(event.protocol).Read(event.Bytes());
+    if (!answer || answer->device != device_) return false;
+    switch (answer->kind) {
+        case FrameMeaning::Kind::AnswerPan: pan_ = answer->value; break;
+        case FrameMeaning::Kind::AnswerTilt: tilt_ = answer->value; break;
+        case FrameMeaning::Kind::AnswerZoom: zoom_ = answer->value; break;
         default: return false;
     }
     ipText_.clear();
@@ -87,10 +88,11 @@ void PositionReading::WaitOver() {
 }
 
 QString PositionReading::Text() const {
-    if (noAnswer_) return QStringLiteral("Положение: нет ответа");
+    if (noAnswer_) return QCoreApplication::translate("PositionReading", "Положение: нет ответа");
     if (!ipText_.isEmpty()) return ipText_;
     if (!pan_ && !tilt_ && !zoom_) return {};
-    return QStringLiteral("Положение: панорама %1   наклон %2   зум %3")
+    return QCoreApplication::translate("PositionReading",
+                                       "Положение: панорама %1   наклон %2   зум %3")
         .arg(ValueOrDash(pan_, &PanValueText), ValueOrDash(tilt_, &TiltValueText),
              ValueOrDash(zoom_, &ZoomValueText));
 }

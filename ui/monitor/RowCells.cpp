@@ -1,5 +1,7 @@
 #include "ui/monitor/RowCells.h"
 
+#include <QCoreApplication>
+
 #include "ui/monitor/FrameWords.h"
 #include "ui/monitor/LineColumns.h"
 #include "ui/monitor/MonitorTableModel.h"
@@ -22,7 +24,7 @@ QString OnvifDirectionText(OnvifRow::Kind kind) {
     switch (kind) {
         case OnvifRow::Kind::Request: return DirectionText(LineDirection::Sent);
         case OnvifRow::Kind::Answer: return DirectionText(LineDirection::Received);
-        case OnvifRow::Kind::State: return QStringLiteral("состояние");
+        case OnvifRow::Kind::State: return QCoreApplication::translate("RowCells", "состояние");
     }
     return {};
 }
@@ -30,7 +32,7 @@ QString OnvifDirectionText(OnvifRow::Kind kind) {
 // A failed exchange says so after its summary, as a doubtful frame does after its words.
 QString OnvifMeaning(const OnvifRow& row) {
     if (!row.failed || row.kind == OnvifRow::Kind::State) return row.meaning;
-    const QString mark = QStringLiteral("не выполнено");
+    const QString mark = QCoreApplication::translate("RowCells", "не выполнено");
     return row.meaning.isEmpty() ? mark : row.meaning + QStringLiteral(" — ") + mark;
 }
 
@@ -39,7 +41,9 @@ QString OnvifCell(const OnvifRow& row, int column, const QTimeZone& zone) {
         case MonitorTableModel::Time: return TimeText(row.time, zone);
         case MonitorTableModel::Direction: return OnvifDirectionText(row.kind);
         case MonitorTableModel::Link:
-            return QStringLiteral("IP-камера %1 (%2)").arg(row.camera).arg(row.address);
+            return QCoreApplication::translate("RowCells", "IP-камера %1 (%2)")
+                .arg(row.camera)
+                .arg(row.address);
         case MonitorTableModel::Protocol: return QStringLiteral("ONVIF");
         case MonitorTableModel::Bytes: return row.operation;
         case MonitorTableModel::Meaning: return OnvifMeaning(row);

@@ -29,28 +29,28 @@ QLineEdit* AddField(QFormLayout* form, const QString& label, const char* name) {
 
 }  // namespace
 
-CameraEditor::CameraEditor(QWidget* parent) : QGroupBox(QStringLiteral("Камера"), parent) {
+CameraEditor::CameraEditor(QWidget* parent) : QGroupBox(tr("Камера"), parent) {
     auto* form = new QFormLayout(this);
     number_ = new QSpinBox(this);
     number_->setObjectName(QStringLiteral("number"));
     number_->setRange(kFirstDeviceNumber, kLastDeviceNumber);
-    number_->setToolTip(QStringLiteral("Номер устройства, которым панель выбирает эту камеру"));
-    form->addRow(QStringLiteral("Номер уст-ва:"), number_);
+    number_->setToolTip(tr("Номер устройства, которым панель выбирает эту камеру"));
+    form->addRow(tr("Номер уст-ва:"), number_);
     connect(number_, &QSpinBox::valueChanged, this, &CameraEditor::NumberEdited);
-    name_ = AddField(form, QStringLiteral("Имя:"), "name");
-    address_ = AddField(form, QStringLiteral("Адрес:"), "address");
-    address_->setPlaceholderText(QStringLiteral("узел[:порт], http://… или https://…"));
-    user_ = AddField(form, QStringLiteral("Пользователь:"), "user");
-    password_ = AddField(form, QStringLiteral("Пароль:"), "password");
+    name_ = AddField(form, tr("Имя:"), "name");
+    address_ = AddField(form, tr("Адрес:"), "address");
+    address_->setPlaceholderText(tr("узел[:порт], http://… или https://…"));
+    user_ = AddField(form, tr("Пользователь:"), "user");
+    password_ = AddField(form, tr("Пароль:"), "password");
     password_->setEchoMode(QLineEdit::Password);
-    password_->setPlaceholderText(QStringLiteral("пусто: прежний пароль"));
+    password_->setPlaceholderText(tr("пусто: прежний пароль"));
     profile_ = new QComboBox(this);
     profile_->setObjectName(QStringLiteral("profile"));
-    form->addRow(QStringLiteral("Профиль:"), profile_);
+    form->addRow(tr("Профиль:"), profile_);
 
     presets_ = new QTableWidget(0, 2, this);
     presets_->setObjectName(QStringLiteral("presets"));
-    presets_->setHorizontalHeaderLabels({QStringLiteral("Предустановка"), QStringLiteral("Номер")});
+    presets_->setHorizontalHeaderLabels({tr("Предустановка"), tr("Номер")});
     presets_->horizontalHeader()->setSectionResizeMode(kPresetName, QHeaderView::Stretch);
     // The column holds spin boxes, which the header does not measure.
     presets_->horizontalHeader()->setSectionResizeMode(kPresetNumber, QHeaderView::Fixed);
@@ -60,12 +60,12 @@ CameraEditor::CameraEditor(QWidget* parent) : QGroupBox(QStringLiteral("Каме
     presets_->verticalHeader()->hide();
     presets_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     presets_->setSelectionMode(QAbstractItemView::NoSelection);
-    presets_->setToolTip(QStringLiteral(
-        "Предустановки камеры с нечисловыми именами: номер 1…255 вызывает их с панели"));
+    presets_->setToolTip(
+        tr("Предустановки камеры с нечисловыми именами: номер 1…255 вызывает их с панели"));
     presets_->setMinimumHeight(fontMetrics().height() * 5);
     // Tab leaves the table for the buttons; the spin boxes in it take the focus one by one.
     presets_->setTabKeyNavigation(false);
-    form->addRow(QStringLiteral("Номера\nпредустановок:"), presets_);
+    form->addRow(tr("Номера\nпредустановок:"), presets_);
     for (QLineEdit* field : {name_, address_, user_, password_})
         connect(field, &QLineEdit::returnPressed, this, &CameraEditor::Submitted);
     Load({});
@@ -95,11 +95,10 @@ void CameraEditor::ShowOffer(const onvif::CameraOffer& offer) {
 void CameraEditor::FillProfiles(const std::vector<onvif::MediaProfile>& profiles,
                                 const QString& chosen) {
     profile_->clear();
-    profile_->addItem(QStringLiteral("первый с поворотом"), QString());
+    profile_->addItem(tr("первый с поворотом"), QString());
     for (const onvif::MediaProfile& profile : profiles) {
         const QString text = profile.name.isEmpty() ? profile.token : profile.name;
-        profile_->addItem(profile.HasPtz() ? text : text + QStringLiteral(" (без PTZ)"),
-                          profile.token);
+        profile_->addItem(profile.HasPtz() ? text : text + tr(" (без PTZ)"), profile.token);
     }
     // A stored choice the camera has not listed yet is kept, not dropped.
     if (!chosen.isEmpty() && profile_->findData(chosen) < 0) profile_->addItem(chosen, chosen);

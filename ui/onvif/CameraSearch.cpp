@@ -15,16 +15,16 @@ enum FoundColumn { kFoundName, kFoundAddress, kFoundAdd };
 }  // namespace
 
 CameraSearch::CameraSearch(IpCameraControl& cameras, QWidget* parent)
-    : QGroupBox(QStringLiteral("Поиск камер"), parent), cameras_(cameras) {
+    : QGroupBox(tr("Поиск камер"), parent), cameras_(cameras) {
     auto* row = new QHBoxLayout;
     host_ = new QLineEdit(this);
     host_->setObjectName(QStringLiteral("findHost"));
-    host_->setPlaceholderText(QStringLiteral("адрес для прямого запроса (необязательно)"));
+    host_->setPlaceholderText(tr("адрес для прямого запроса (необязательно)"));
     connect(host_, &QLineEdit::returnPressed, this, [this] {
         if (!searching_) Start();
     });
     row->addWidget(host_, 1);
-    find_ = new QPushButton(QStringLiteral("Найти"), this);
+    find_ = new QPushButton(tr("Найти"), this);
     find_->setObjectName(QStringLiteral("find"));
     find_->setAutoDefault(false);
     connect(find_, &QPushButton::clicked, this, &CameraSearch::Start);
@@ -35,12 +35,12 @@ CameraSearch::CameraSearch(IpCameraControl& cameras, QWidget* parent)
 
     table_ = new QTableWidget(0, 3, this);
     table_->setObjectName(QStringLiteral("found"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Адрес"), QString()});
+    table_->setHorizontalHeaderLabels({tr("Имя"), tr("Адрес"), QString()});
     table_->horizontalHeader()->setSectionResizeMode(kFoundName, QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(kFoundAddress, QHeaderView::Stretch);
     // The column holds a button, which the header does not measure.
     table_->horizontalHeader()->setSectionResizeMode(kFoundAdd, QHeaderView::Fixed);
-    table_->setColumnWidth(kFoundAdd, QPushButton(QStringLiteral("Добавить")).sizeHint().width());
+    table_->setColumnWidth(kFoundAdd, QPushButton(tr("Добавить")).sizeHint().width());
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -74,7 +74,7 @@ void CameraSearch::Start() {
     table_->setRowCount(0);
     searching_ = true;
     find_->setEnabled(false);
-    state_->setText(QStringLiteral("Поиск…"));
+    state_->setText(tr("Поиск…"));
     cameras_.Find(host_->text().trimmed());
 }
 
@@ -90,7 +90,7 @@ void CameraSearch::Add(const FoundCamera& camera) {
     table_->insertRow(row);
     table_->setItem(row, kFoundName, new QTableWidgetItem(camera.name));
     table_->setItem(row, kFoundAddress, new QTableWidgetItem(camera.address));
-    auto* add = new QPushButton(QStringLiteral("Добавить"), table_);
+    auto* add = new QPushButton(tr("Добавить"), table_);
     add->setObjectName(QStringLiteral("addFound%1").arg(row));
     add->setAutoDefault(false);
     connect(add, &QPushButton::clicked, this, [this, row] { emit Picked(found_.at(row)); });
@@ -101,5 +101,5 @@ void CameraSearch::Finish() {
     if (!searching_) return;
     searching_ = false;
     find_->setEnabled(true);
-    state_->setText(QStringLiteral("Найдено: %1").arg(found_.size()));
+    state_->setText(tr("Найдено: %1").arg(found_.size()));
 }

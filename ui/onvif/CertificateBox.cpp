@@ -8,14 +8,13 @@
 
 using onvif::SessionState;
 
-CertificateBox::CertificateBox(QWidget* parent)
-    : QGroupBox(QStringLiteral("Сертификат камеры"), parent) {
+CertificateBox::CertificateBox(QWidget* parent) : QGroupBox(tr("Сертификат камеры"), parent) {
     setObjectName(QStringLiteral("certificate"));
     text_ = new QLabel(this);
     text_->setObjectName(QStringLiteral("certificateText"));
     text_->setWordWrap(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    trust_ = new QPushButton(QStringLiteral("Доверять сертификату"), this);
+    trust_ = new QPushButton(tr("Доверять сертификату"), this);
     trust_->setObjectName(QStringLiteral("trust"));
     trust_->setAutoDefault(false);
     connect(trust_, &QPushButton::clicked, this, [this] { emit Trusted(shown_); });
@@ -37,19 +36,17 @@ void CertificateBox::Show(const onvif::SessionStatus& status, const QByteArray& 
     QString text;
     if (changed) {
         setStyleSheet(QStringLiteral("QLabel#certificateText { color: #b71c1c; }"));
-        text = QStringLiteral(
-                   "<b>Сертификат камеры изменился!</b> Если камеру не перенастраивали, это "
-                   "может быть подмена.<br>Прежний (SHA-256): <tt>%1</tt><br>Показанный "
-                   "сейчас: %2")
+        text = tr("<b>Сертификат камеры изменился!</b> Если камеру не перенастраивали, это "
+                  "может быть подмена.<br>Прежний (SHA-256): <tt>%1</tt><br>Показанный "
+                  "сейчас: %2")
                    .arg(FingerprintText(pinned), shown);
     } else {
         setStyleSheet(QString());
-        text = QStringLiteral(
-                   "Камера показала сертификат, которому ещё нет доверия. Сверьте отпечаток с "
-                   "камерой.<br>Отпечаток (SHA-256): %1")
+        text = tr("Камера показала сертификат, которому ещё нет доверия. Сверьте отпечаток с "
+                  "камерой.<br>Отпечаток (SHA-256): %1")
                    .arg(shown);
     }
-    if (!canTrust) text += QStringLiteral("<br>Чтобы доверять ему, сохраните камеру.");
+    if (!canTrust) text += tr("<br>Чтобы доверять ему, сохраните камеру.");
     text_->setText(text);
     trust_->setEnabled(canTrust);
     show();

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "ipcam/IpCameraControl.h"
+#include "protocol/CameraRoutes.h"
+#include "protocol/FrameLine.h"
 #include "ui/onvif/SessionStateTexts.h"
 
 using onvif::SessionState;
@@ -29,16 +31,22 @@ QString FrameStyle(StateTone tone) {
 }  // namespace
 
 DeviceFieldLamp::DeviceFieldLamp(QLineEdit* field, NumberReader currentNumber,
-                                 IpCameraControl& cameras)
+                                 IpCameraControl& cameras, CameraRoutes* routes)
     : QObject(field),
       field_(field),
       currentNumber_(std::move(currentNumber)),
       cameras_(cameras),
+      routes_(routes),
       plainStyle_(field->styleSheet()),
       plainTip_(field->toolTip()) {
     connect(field, &QLineEdit::textChanged, this, &DeviceFieldLamp::Update);
     connect(&cameras, &IpCameraControl::CameraChanged, this, &DeviceFieldLamp::Update);
+    if (routes_ != nullptr) observer_ = routes_->Observe([this] { Update(); });
     Update();
+}
+
+DeviceFieldLamp::~DeviceFieldLamp() {
+    if (routes_ != nullptr) routes_->Forget(observer_);
 }
 
 void DeviceFieldLamp::Update() {
@@ -48,12 +56,24 @@ void DeviceFieldLamp::Update() {
     const std::vector<IpCamera>& listed = cameras_.Cameras();
     const auto camera = std::find_if(listed.begin(), listed.end(),
                                      [number](const IpCamera& c) { return c.number == number; });
-    if (camera == listed.end()) return Show(Look::Plain, plainTip_);
+    if (camera == listed.end()) return ShowTableCamera(number);
     const onvif::SessionStatus status = cameras_.StatusOf(number);
     const QString who = camera->name.isEmpty()
-                            ? QStringLiteral("IP-камера %1").arg(number)
-                            : QStringLiteral("IP-камера %1 «%2»").arg(number).arg(camera->name);
+                            ? tr("IP-камера %1").arg(number)
+                            : tr("IP-камера %1 «%2»").arg(number).arg(camera->name);
     Show(LookOf(status.state), who + QStringLiteral(": ") + SessionStatusTip(status));
+}
+
+void DeviceFieldLamp::ShowTableCamera(int number) {
+    if (routes_ == nullptr || number < 1 || number > 255) return Show(Look::Plain, plainTip_);
+    const CameraRoute route = routes_->RouteOf(static_cast<uint8_t>(number));
+    if (route.source != CameraRoute::Source::Table || route.lineFault.empty())
+        return Show(Look::Plain, plainTip_);
+    const QString why =
+        route.lineFault == kPanelsOwnLineFault
+            ? tr("это собственная линия панели: используйте диалог настройки")
+            : tr("линия недоступна: %1").arg(QString::fromStdString(route.lineFault));
+    Show(Look::Trouble, tr("Камера %1: %2").arg(number).arg(why));
 }
 
 void DeviceFieldLamp::Show(Look look, const QString& tip) {

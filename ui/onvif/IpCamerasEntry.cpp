@@ -1,5 +1,6 @@
 #include "ui/onvif/IpCamerasEntry.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "ui/DialogBuilder.h"
@@ -11,8 +12,8 @@
 IpCamerasWindowLookup AddIpCamerasEntry(CDraventDlg& window,
                                         const IpCamerasWindowContext& context) {
     IpCamerasWindowLookup ipCameras = window.Menu().AddWindow<IpCamerasWindow>(
-        {QStringLiteral("IP-камеры (ONVIF)…"), QKeySequence(Qt::CTRL | Qt::Key_I),
-         "IpCamerasWindow"},
+        {QCoreApplication::translate("IpCamerasEntry", "IP-камеры (ONVIF)…"),
+         QKeySequence(Qt::CTRL | Qt::Key_I), "IpCamerasWindow"},
         context);
     IpCameraControl& cameras = context.cameras;
     // The field shows the number its handler accepted or is about to restore, so the lamp

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -52,7 +53,7 @@ IpCamera WithPin(IpCamera camera, const IpCamera* listed) {
 
 IpCamerasWindow::IpCamerasWindow(const IpCamerasWindowContext& context, QWidget* owner)
     : QDialog(owner, Qt::Window), cameras_(context.cameras) {
-    setWindowTitle(QStringLiteral("IP-камеры (ONVIF)"));
+    setWindowTitle(tr("IP-камеры (ONVIF)"));
     setModal(false);
 
     passwordTrouble_ = Label("passwordTrouble", this);
@@ -75,11 +76,11 @@ IpCamerasWindow::IpCamerasWindow(const IpCamerasWindowContext& context, QWidget*
     message_ = Label("editorMessage", this);
     right->addWidget(message_);
     auto* editButtons = new QHBoxLayout;
-    QPushButton* check = Button(QStringLiteral("Проверить"), "check", this);
+    QPushButton* check = Button(tr("Проверить"), "check", this);
     connect(check, &QPushButton::clicked, this, &IpCamerasWindow::OnCheck);
     editButtons->addWidget(check);
     editButtons->addStretch(1);
-    QPushButton* save = Button(QStringLiteral("Сохранить"), "save", this);
+    QPushButton* save = Button(tr("Сохранить"), "save", this);
     connect(save, &QPushButton::clicked, this, &IpCamerasWindow::OnSave);
     editButtons->addWidget(save);
     right->addLayout(editButtons);
@@ -96,7 +97,7 @@ IpCamerasWindow::IpCamerasWindow(const IpCamerasWindowContext& context, QWidget*
     columns->addLayout(right, 2);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    QPushButton* close = Button(QStringLiteral("Закрыть"), "close", this);
+    QPushButton* close = Button(tr("Закрыть"), "close", this);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     bottom->addWidget(close);
 
@@ -112,16 +113,18 @@ IpCamerasWindow::IpCamerasWindow(const IpCamerasWindowContext& context, QWidget*
 }
 
 QWidget* IpCamerasWindow::BuildList() {
-    auto* group = new QGroupBox(QStringLiteral("Камеры"), this);
+    auto* group = new QGroupBox(tr("Камеры"), this);
     list_ = new QTableWidget(0, 4, group);
     list_->setObjectName(QStringLiteral("cameras"));
-    list_->setHorizontalHeaderLabels({QStringLiteral("Номер"), QStringLiteral("Имя"),
-                                      QStringLiteral("Адрес"), QStringLiteral("Состояние")});
+    list_->setHorizontalHeaderLabels({tr("Номер"), tr("Имя"), tr("Адрес"), tr("Состояние")});
     QHeaderView* header = list_->horizontalHeader();
     header->setSectionResizeMode(kNumber, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(kName, QHeaderView::Stretch);
     header->setSectionResizeMode(kAddress, QHeaderView::Stretch);
     header->setSectionResizeMode(kState, QHeaderView::ResizeToContents);
+    // A narrow list scrolls rather than squeeze a stretched column below its caption.
+    header->setMinimumSectionSize(fontMetrics().horizontalAdvance(tr("Адрес")) +
+                                  2 * style()->pixelMetric(QStyle::PM_HeaderMargin));
     list_->verticalHeader()->hide();
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -129,11 +132,11 @@ QWidget* IpCamerasWindow::BuildList() {
     connect(list_, &QTableWidget::itemSelectionChanged, this, &IpCamerasWindow::OnSelected);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* add = Button(QStringLiteral("Добавить"), "add", group);
-    add->setToolTip(QStringLiteral("Новая камера со свободным номером"));
+    QPushButton* add = Button(tr("Добавить"), "add", group);
+    add->setToolTip(tr("Новая камера со свободным номером"));
     connect(add, &QPushButton::clicked, this, [this] { StartNew(); });
     buttons->addWidget(add);
-    remove_ = Button(QStringLiteral("Удалить"), "remove", group);
+    remove_ = Button(tr("Удалить"), "remove", group);
     connect(remove_, &QPushButton::clicked, this, &IpCamerasWindow::OnRemove);
     buttons->addWidget(remove_);
     buttons->addStretch(1);
@@ -145,7 +148,7 @@ QWidget* IpCamerasWindow::BuildList() {
 }
 
 QWidget* IpCamerasWindow::BuildState() {
-    auto* group = new QGroupBox(QStringLiteral("Связь и возможности"), this);
+    auto* group = new QGroupBox(tr("Связь и возможности"), this);
     state_ = Label("state", group);
     offer_ = Label("offer", group);
     auto* layout = new QVBoxLayout(group);
@@ -173,8 +176,8 @@ void IpCamerasWindow::Refresh() {
     passwordTrouble_->setVisible(!kept);
     if (!kept)
         passwordTrouble_->setText(
-            QStringLiteral("Пароли камер нельзя сохранить на этом компьютере: %1. Введённый "
-                           "пароль действует до закрытия панели.")
+            tr("Пароли камер нельзя сохранить на этом компьютере: %1. Введённый "
+               "пароль действует до закрытия панели.")
                 .arg(DetailText(cameras_.PasswordTrouble())));
     FillList();
     if (edited_ && !showingCheck_) ShowListedState();
@@ -248,13 +251,13 @@ void IpCamerasWindow::StartNew(const QString& address, const QString& name) {
     camera.address = address;
     editor_->Load(camera);
     if (free)
-        Say(QStringLiteral("Новая камера: заполните поля, «Проверить», затем «Сохранить»."), false);
+        Say(tr("Новая камера: заполните поля, «Проверить», затем «Сохранить»."), false);
     else
-        Say(QStringLiteral("Все номера %1…%2 уже заняты камерами.")
+        Say(tr("Все номера %1…%2 уже заняты камерами.")
                 .arg(kFirstDeviceNumber)
                 .arg(kLastDeviceNumber),
             true);
-    state_->setText(QStringLiteral("Камера ещё не проверена."));
+    state_->setText(tr("Камера ещё не проверена."));
     offer_->clear();
     certificate_->hide();
 }
@@ -262,7 +265,7 @@ void IpCamerasWindow::StartNew(const QString& address, const QString& name) {
 void IpCamerasWindow::ShowNumberCheck(int number) {
     const IpCamera* holder = Listed(number);
     if (holder != nullptr && edited_ != number)
-        Say(QStringLiteral("Номер %1 уже занят камерой «%2».")
+        Say(tr("Номер %1 уже занят камерой «%2».")
                 .arg(number)
                 .arg(holder->name.isEmpty() ? holder->address : holder->name),
             true);
@@ -282,8 +285,7 @@ void IpCamerasWindow::OnSave() {
     const IpCamera* holder = Listed(camera.number);
     if (holder != nullptr && holder != original) return ShowNumberCheck(camera.number);
     if (!IsCameraAddress(camera.address))
-        return Say(QStringLiteral("Адрес не подходит: нужен узел[:порт], http://… или https://…"),
-                   true);
+        return Say(tr("Адрес не подходит: нужен узел[:порт], http://… или https://…"), true);
     std::vector<IpCamera> cameras = cameras_.Cameras();
     if (original != nullptr)
         cameras[static_cast<size_t>(original - cameras_.Cameras().data())] = camera;
@@ -297,7 +299,7 @@ void IpCamerasWindow::OnSave() {
     if (!password.isEmpty()) cameras_.SetPassword(camera.number, password);
     editor_->ClearPassword();
     FillList();
-    Say(QStringLiteral("Сохранено."), false);
+    Say(tr("Сохранено."), false);
 }
 
 void IpCamerasWindow::OnRemove() {
@@ -309,17 +311,16 @@ void IpCamerasWindow::OnRemove() {
     cameras_.SetCameras(cameras);
     FillList();
     StartNew();
-    Say(QStringLiteral("Камера %1 удалена.").arg(number), false);
+    Say(tr("Камера %1 удалена.").arg(number), false);
 }
 
 void IpCamerasWindow::OnCheck() {
     const IpCamera camera = WithPin(editor_->Edited(), edited_ ? Listed(*edited_) : nullptr);
     if (!IsCameraAddress(camera.address))
-        return Say(QStringLiteral("Адрес не подходит: нужен узел[:порт], http://… или https://…"),
-                   true);
+        return Say(tr("Адрес не подходит: нужен узел[:порт], http://… или https://…"), true);
     Say({}, false);
     showingCheck_ = true;
-    state_->setText(QStringLiteral("Проверка: подключение…"));
+    state_->setText(tr("Проверка: подключение…"));
     offer_->clear();
     certificate_->hide();
     cameras_.Check(camera, editor_->TypedPassword());
@@ -346,7 +347,7 @@ void IpCamerasWindow::ShowState(const onvif::SessionStatus& status,
                                 const std::optional<onvif::CameraOffer>& offer) {
     const QString colour = ToneColour(ToneOf(status.state));
     const QString stateText = SessionStateText(status.state).toHtmlEscaped();
-    QString text = showingCheck_ ? QStringLiteral("Проверка: ") : QStringLiteral("Состояние: ");
+    QString text = showingCheck_ ? tr("Проверка: ") : tr("Состояние: ");
     text += colour.isEmpty()
                 ? QStringLiteral("<b>%1</b>").arg(stateText)
                 : QStringLiteral("<b style=\"color:%1\">%2</b>").arg(colour, stateText);
@@ -354,7 +355,7 @@ void IpCamerasWindow::ShowState(const onvif::SessionStatus& status,
         text += QStringLiteral("<br>") + DetailText(status.detail.trimmed()).toHtmlEscaped();
     state_->setText(text);
     offer_->setText(offer ? OfferText(*offer)
-                          : QStringLiteral("Что умеет камера, будет видно после подключения."));
+                          : tr("Что умеет камера, будет видно после подключения."));
     // Only the listed camera's certificate can be pinned: a check of another address showed
     // a certificate that camera does not have.
     const IpCamera* listed = edited_ ? Listed(*edited_) : nullptr;

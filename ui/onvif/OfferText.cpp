@@ -1,18 +1,22 @@
 #include "ui/onvif/OfferText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
 namespace {
 
-QString HasText(bool has) { return has ? QStringLiteral("есть") : QStringLiteral("нет"); }
+QString HasText(bool has) {
+    return has ? QCoreApplication::translate("OfferText", "есть")
+               : QCoreApplication::translate("OfferText", "нет");
+}
 
 QString Seconds(std::chrono::milliseconds duration) {
     return QLocale().toString(duration.count() / 1000.0, 'g', 6);
 }
 
 QString PresetsText(const std::vector<onvif::PtzPreset>& presets) {
-    if (presets.empty()) return QStringLiteral("нет");
+    if (presets.empty()) return QCoreApplication::translate("OfferText", "нет");
     QStringList names;
     for (const onvif::PtzPreset& preset : presets)
         names.append(preset.name.isEmpty() ? preset.token : preset.name);
@@ -20,7 +24,7 @@ QString PresetsText(const std::vector<onvif::PtzPreset>& presets) {
 }
 
 QString ListOrNone(const std::vector<QString>& items) {
-    if (items.empty()) return QStringLiteral("нет");
+    if (items.empty()) return QCoreApplication::translate("OfferText", "нет");
     QStringList list(items.begin(), items.end());
     return list.join(QStringLiteral(", "));
 }
@@ -28,19 +32,23 @@ QString ListOrNone(const std::vector<QString>& items) {
 }  // namespace
 
 QString MoveTimeoutText(const onvif::CameraOffer& offer) {
-    if (!offer.moveTimeout) return QStringLiteral("без самоостановки");
-    return QStringLiteral("от %1 до %2 с (движение идёт %3 с)")
+    if (!offer.moveTimeout) return QCoreApplication::translate("OfferText", "без самоостановки");
+    return QCoreApplication::translate("OfferText", "от %1 до %2 с (движение идёт %3 с)")
         .arg(Seconds(offer.moveTimeout->min), Seconds(offer.moveTimeout->max),
              Seconds(offer.usedTimeout));
 }
 
 QString OfferText(const onvif::CameraOffer& offer) {
     QStringList lines;
-    lines << QStringLiteral("Поворот и наклон: %1").arg(HasText(offer.panTilt))
-          << QStringLiteral("Трансфокатор: %1").arg(HasText(offer.zoom))
-          << QStringLiteral("Фокус: %1").arg(HasText(offer.focus))
-          << QStringLiteral("Предустановки: %1").arg(PresetsText(offer.presets))
-          << QStringLiteral("Доп. команды: %1").arg(ListOrNone(offer.auxiliaryCommands))
-          << QStringLiteral("Тайм-аут движения: %1").arg(MoveTimeoutText(offer));
+    lines << QCoreApplication::translate("OfferText", "Поворот и наклон: %1")
+                 .arg(HasText(offer.panTilt))
+          << QCoreApplication::translate("OfferText", "Трансфокатор: %1").arg(HasText(offer.zoom))
+          << QCoreApplication::translate("OfferText", "Фокус: %1").arg(HasText(offer.focus))
+          << QCoreApplication::translate("OfferText", "Предустановки: %1")
+                 .arg(PresetsText(offer.presets))
+          << QCoreApplication::translate("OfferText", "Доп. команды: %1")
+                 .arg(ListOrNone(offer.auxiliaryCommands))
+          << QCoreApplication::translate("OfferText", "Тайм-аут движения: %1")
+                 .arg(MoveTimeoutText(offer));
     return lines.join(QLatin1Char('\n'));
 }

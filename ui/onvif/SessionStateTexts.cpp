@@ -1,6 +1,7 @@
 #include "ui/onvif/SessionStateTexts.h"
 #include "ui/onvif/DetailTexts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -8,14 +9,22 @@ using onvif::SessionState;
 
 QString SessionStateText(SessionState state) {
     switch (state) {
-        case SessionState::Idle: return QStringLiteral("не подключена");
-        case SessionState::Connecting: return QStringLiteral("подключение…");
-        case SessionState::Connected: return QStringLiteral("подключена");
-        case SessionState::NoConnection: return QStringLiteral("нет связи");
-        case SessionState::WrongPassword: return QStringLiteral("неверный пароль");
-        case SessionState::Refused: return QStringLiteral("камера отказала");
-        case SessionState::CertificateUnknown: return QStringLiteral("новый сертификат");
-        case SessionState::CertificateChanged: return QStringLiteral("сертификат изменился");
+        case SessionState::Idle:
+            return QCoreApplication::translate("SessionStateTexts", "не подключена");
+        case SessionState::Connecting:
+            return QCoreApplication::translate("SessionStateTexts", "подключение…");
+        case SessionState::Connected:
+            return QCoreApplication::translate("SessionStateTexts", "подключена");
+        case SessionState::NoConnection:
+            return QCoreApplication::translate("SessionStateTexts", "нет связи");
+        case SessionState::WrongPassword:
+            return QCoreApplication::translate("SessionStateTexts", "неверный пароль");
+        case SessionState::Refused:
+            return QCoreApplication::translate("SessionStateTexts", "камера отказала");
+        case SessionState::CertificateUnknown:
+            return QCoreApplication::translate("SessionStateTexts", "новый сертификат");
+        case SessionState::CertificateChanged:
+            return QCoreApplication::translate("SessionStateTexts", "сертификат изменился");
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Messages.h"
 #include "ui/texts/ErrorCaption.h"
+#include "ui/texts/TranslationMarker.h"
 
 namespace {
 
@@ -19,14 +20,26 @@ struct FaultBox {
 };
 
 constexpr std::array kFaultBoxes{
-    FaultBox{LinkFault::PortSettings, "Неправильные настройки COM порта", false, true},
-    FaultBox{LinkFault::PortStart, "Невозможно инициализировать порт", false, true},
-    FaultBox{LinkFault::PortWrite, "Ошибка порта", false, false},
-    FaultBox{LinkFault::SocketLibrary, "Ошибка инициализации WinSock", true, false},
-    FaultBox{LinkFault::SenderSocket, "Ошибка настройки соединения (1)", false, false},
+    FaultBox{LinkFault::PortSettings,
+             DRAVENT_TRANSLATE_NOOP("MessageBoxes", "Неправильные настройки COM порта"), false,
+             true},
+    FaultBox{LinkFault::PortStart,
+             DRAVENT_TRANSLATE_NOOP("MessageBoxes", "Невозможно инициализировать порт"), false,
+             true},
+    FaultBox{LinkFault::PortWrite, DRAVENT_TRANSLATE_NOOP("MessageBoxes", "Ошибка порта"), false,
+             false},
+    FaultBox{LinkFault::SocketLibrary,
+             DRAVENT_TRANSLATE_NOOP("MessageBoxes", "Ошибка инициализации WinSock"), true, false},
+    FaultBox{LinkFault::SenderSocket,
+             DRAVENT_TRANSLATE_NOOP("MessageBoxes", "Ошибка настройки соединения (1)"), false,
+             false},
     FaultBox{LinkFault::Send, "Server not respond.", true, false},
-    FaultBox{LinkFault::ListenerSocket, "Ошибка настройки соединения (3)", false, false},
-    FaultBox{LinkFault::ListenerBind, "Ошибка настройки соединения (4)", false, false},
+    FaultBox{LinkFault::ListenerSocket,
+             DRAVENT_TRANSLATE_NOOP("MessageBoxes", "Ошибка настройки соединения (3)"), false,
+             false},
+    FaultBox{LinkFault::ListenerBind,
+             DRAVENT_TRANSLATE_NOOP("MessageBoxes", "Ошибка настройки соединения (4)"), false,
+             false},
 };
 
 }  // namespace

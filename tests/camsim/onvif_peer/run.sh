@@ -10,29 +10,10 @@ set -uo pipefail
 export LC_ALL=C.UTF-8
 
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-PACKAGE=onvif@0.8.1
-
-skip() { echo "SKIP: $*"; exit 77; }
-die() { echo "FAIL: $*"; exit 1; }
-note() { echo "-- $*"; }
-
-install_package() {
-    local cache=$1
-    command -v node >/dev/null || skip "node is not installed"
-    command -v npm >/dev/null || skip "npm is not installed"
-    if grep -qs '"version": "0.8.1"' "$cache/node_modules/onvif/package.json"; then
-        note "$PACKAGE already in $cache"
-        return 0
-    fi
-    mkdir -p "$cache" || die "cannot make $cache"
-    npm install --prefix "$cache" --no-audit --no-fund --no-save "$PACKAGE" ||
-        skip "npm could not install $PACKAGE"
-}
-
-if [ "${1:-}" = "--install" ]; then
-    install_package "${2:?usage: run.sh --install CACHE}"
-    exit 0
-fi
+PACKAGE_NAME=onvif
+PACKAGE_VERSION=0.8.1
+# shellcheck source=tests/camsim/npm_peer.sh
+. "$HERE/../npm_peer.sh"
 
 CAMSIM=$(readlink -f "${1:?usage: run.sh CAMSIM CACHE}")
 CACHE=${2:?usage: run.sh CAMSIM CACHE}

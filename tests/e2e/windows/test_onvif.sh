@@ -2,7 +2,7 @@
 # An IP camera driven by the Windows panel under Wine, the ONVIF simulator being the camera in
 # the cameras' namespace: the camera stands in the registry as the window writes it and its
 # password in the Credential Manager; a held Left moves it and the release stops it, the device
-# number field's frame is green, Ctrl+I opens the IP cameras' window; with another password at
+# number field's frame is green, Ctrl+I opens the cameras' window; with another password at
 # the camera the frame turns red. Then the camera behind https (OpenSSL in front of the
 # simulator, on another address), its password in the profile as the installer's machine
 # setting allows: Windows' TLS meets it, the pinned certificate is taken and a held Left goes
@@ -112,7 +112,7 @@ wait_for 10 lamp_is "$GREEN" "$RED" && note "ok: the device number field's frame
 screenshot windows-connected
 expect_held_left onvif
 keys_to "$MAIN_WIN" ctrl+i
-ipcams=$(window_wait "$IPCAMS_CAPTION" 10) && note "ok: Ctrl+I opens the IP cameras' window" ||
+ipcams=$(window_wait "$IPCAMS_CAPTION" 10) && note "ok: Ctrl+I opens the cameras' window" ||
     fail "the IP cameras' window did not open"
 if [ -n "$ipcams" ]; then
     xdotool windowmove --sync "$ipcams" 0 440

@@ -61,6 +61,7 @@ write_profile() {
     awk '
         BEGIN { print "REGEDIT4"; print "" }
         /^\[Settings\]$/ { print "[HKEY_CURRENT_USER\\Software\\Kelmora\\dravent\\Settings]"; s = 1; next }
+        /^\[Interface\]$/ { print "[HKEY_CURRENT_USER\\Software\\Kelmora\\dravent\\Interface]"; s = 1; next }
         /^\[/ { s = 0; next }
         s && index($0, "=") {
             name = substr($0, 1, index($0, "=") - 1); value = substr($0, index($0, "=") + 1)

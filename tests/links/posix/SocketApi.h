@@ -12,6 +12,9 @@ using PeerSocket = int;
 inline constexpr PeerSocket kNoPeerSocket = -1;
 
 inline PeerSocket OpenPeerSocket() { return ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0); }
+inline PeerSocket OpenPeerStreamSocket() {
+    return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+}
 inline void ClosePeerSocket(PeerSocket socket) { ::close(socket); }
 // True when a datagram is there within timeoutMs.
 inline bool WaitReadable(PeerSocket socket, int timeoutMs) {

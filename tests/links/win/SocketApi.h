@@ -9,6 +9,7 @@ using PeerSocket = SOCKET;
 inline constexpr PeerSocket kNoPeerSocket = INVALID_SOCKET;
 
 inline PeerSocket OpenPeerSocket() { return ::socket(AF_INET, SOCK_DGRAM, 0); }
+inline PeerSocket OpenPeerStreamSocket() { return ::socket(AF_INET, SOCK_STREAM, 0); }
 inline void ClosePeerSocket(PeerSocket socket) { ::closesocket(socket); }
 // True when a datagram is there within timeoutMs.
 inline bool WaitReadable(PeerSocket socket, int timeoutMs) {

@@ -1,7 +1,8 @@
 #pragma once
 // An IpCameraControl with the cameras, states and offers the test sets; it records what the
-// window asks and emits only what the test makes it emit. As the dispatcher's IpCameraDrives it
-// drives nothing and records the position queries of listed cameras.
+// window asks and emits only what the test makes it emit. As the routes' IpCameraDrives it
+// drives nothing (a listed camera's drive does nothing) and records the position queries of
+// listed cameras.
 #include <QString>
 #include <algorithm>
 #include <map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "ipcam/IpCameraControl.h"
+#include "protocol/CameraInput.h"
 #include "protocol/IpCameraDrives.h"
 
 class FakeIpCameraControl final : public IpCameraControl, public IpCameraDrives {
@@ -40,15 +42,26 @@ public:
                         fingerprint.toStdString() + ")");
     }
     void Find(const QString& host) override { calls.push_back("Find(" + host.toStdString() + ")"); }
+    void NamePreset(int number, const QString& token, const QString& name) override {
+        calls.push_back("NamePreset(" + std::to_string(number) + ", " + token.toStdString() + ", " +
+                        name.toStdString() + ")");
+    }
+    void SetPresetSpeed(int number, const QString& token, std::optional<int> percent) override {
+        calls.push_back("SetPresetSpeed(" + std::to_string(number) + ", " + token.toStdString() +
+                        ", " + (percent ? std::to_string(*percent) : "none") + ")");
+    }
+    void TakeSnapshot(int number, const QString& token) override {
+        calls.push_back("TakeSnapshot(" + std::to_string(number) + ", " + token.toStdString() +
+                        ")");
+    }
     bool PasswordsKept() const override { return passwordTrouble.isEmpty(); }
     QString PasswordTrouble() const override { return passwordTrouble; }
     void SetSelected(int number) override { selected = number; }
     void SetWindowShown(bool shown) override { windowShown = shown; }
 
-    CameraInput* DriveOf(uint8_t) override { return nullptr; }
+    CameraInput* DriveOf(uint8_t address) override { return Listed(address) ? &idle_ : nullptr; }
     bool QueryPosition(uint8_t address) override {
-        const bool listed = std::ranges::any_of(
-            cameras, [address](const IpCamera& camera) { return camera.number == address; });
+        const bool listed = Listed(address);
         if (listed) calls.push_back("QueryPosition(" + std::to_string(address) + ")");
         return listed;
     }
@@ -68,4 +81,20 @@ public:
     bool windowShown = false;
     std::vector<std::string> calls;
     std::vector<IpCamera> checked;
+
+private:
+    class Idle final : public CameraInput {
+    public:
+        void StartMotion(const MotionRequest&) override {}
+        void Stop() override {}
+        void StopDevice(uint8_t) override {}
+        void RunAction(Action, int) override {}
+    };
+
+    bool Listed(uint8_t address) const {
+        return std::ranges::any_of(
+            cameras, [address](const IpCamera& camera) { return camera.number == address; });
+    }
+
+    Idle idle_;
 };

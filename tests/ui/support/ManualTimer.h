@@ -27,3 +27,16 @@ public:
 private:
     std::function<void()> expired_;
 };
+
+// Owned by the code under test; the test keeps the same ManualTimer to fire it.
+class SharedTimer final : public OneShotTimer {
+public:
+    explicit SharedTimer(std::shared_ptr<ManualTimer> timer) : timer_(std::move(timer)) {}
+    void Start(std::chrono::milliseconds wait, std::function<void()> expired) override {
+        timer_->Start(wait, std::move(expired));
+    }
+    void Stop() override { timer_->Stop(); }
+
+private:
+    std::shared_ptr<ManualTimer> timer_;
+};

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStringList>
+#include <QTableWidget>
 #include <QTest>
 
 #include "support/RecordingChannels.h"
@@ -72,4 +74,15 @@ bool ShowActive(CTranslucent& window) {
     if (!QTest::qWaitForWindowActive(&window)) return false;
     FinishFadeIn(window);
     return true;
+}
+
+QStringList TableRows(const QTableWidget* table) {
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << table->item(row, column)->text();
+        rows << cells.join('|');
+    }
+    return rows;
 }

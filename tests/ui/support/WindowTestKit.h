@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for the tests of the two translucent windows.
 #include <QString>
+#include <QStringList>
 #include <Qt>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 class CTranslucent;
 class EventLog;
 class QLineEdit;
+class QTableWidget;
 class QWidget;
 
 // The frames that went out, serial or network alike, in order: "FF 01 00 04 1F 00 24".
@@ -27,6 +29,9 @@ void SendKey(QWidget* receiver, bool press, int key, Qt::KeyboardModifiers modif
 
 // The offscreen platform keeps no opacity and says so at every level applied: drop that from
 // initTestCase (after the test framework's own handler is in place) to cleanupTestCase.
+// Each row of a table as its cells' texts joined by '|'.
+QStringList TableRows(const QTableWidget* table);
+
 void QuietOpacityNotices();
 void RestoreMessageHandler();
 

@@ -102,12 +102,35 @@ ServiceAnswer GetVideoSources(const ServiceCall&) {
     return {200, body, QStringLiteral("GetVideoSources")};
 }
 
+ServiceAnswer GetSnapshotUri(const ServiceCall& call) {
+    if (call.config.snapshot == SnapshotMode::None) {
+        return FaultAnswer(FaultCode::Receiver, QStringLiteral("ActionNotSupported"),
+                           QStringLiteral("no snapshots"), QStringLiteral("GetSnapshotUri fault"));
+    }
+    const QString base = call.config.snapshot == SnapshotMode::Foreign
+                             ? QStringLiteral("http://192.0.2.44:8080")
+                             : call.baseUrl;
+    const QString uri = base + QLatin1String(kSnapshotPath);
+    const QByteArray body = ReplyEnvelope([&](QXmlStreamWriter& w) {
+        StartResponse(w, kTrt, QStringLiteral("GetSnapshotUriResponse"));
+        w.writeStartElement(kTrt, QStringLiteral("MediaUri"));
+        w.writeTextElement(kTt, QStringLiteral("Uri"), uri);
+        w.writeTextElement(kTt, QStringLiteral("InvalidAfterConnect"), QStringLiteral("false"));
+        w.writeTextElement(kTt, QStringLiteral("InvalidAfterReboot"), QStringLiteral("false"));
+        w.writeTextElement(kTt, QStringLiteral("Timeout"), QStringLiteral("PT0S"));
+        w.writeEndElement();
+        w.writeEndElement();
+    });
+    return {200, body, QStringLiteral("GetSnapshotUri ") + uri};
+}
+
 }  // namespace
 
 const std::vector<Operation>& MediaOperations() {
     static const std::vector<Operation> operations{
         {kTrt, QStringLiteral("GetProfiles"), &GetProfiles},
         {kTrt, QStringLiteral("GetVideoSources"), &GetVideoSources},
+        {kTrt, QStringLiteral("GetSnapshotUri"), &GetSnapshotUri},
     };
     return operations;
 }

@@ -43,7 +43,12 @@ bool OnvifCamera::GotoPreset(const QString& token) {
     const auto it = number ? presets_.find(*number) : presets_.end();
     if (it == presets_.end()) return false;
     motion_.JumpTo(it->second.point);
+    lastRecalled_ = token;
     return true;
+}
+
+void OnvifCamera::AddPreset(int number, const QString& name) {
+    presets_[number] = StoredPreset{QString::number(number), name, PtzPoint{}};
 }
 
 bool OnvifCamera::RemovePreset(const QString& token) {

@@ -15,7 +15,7 @@ struct StoredPreset {
     PtzPoint point;
 };
 
-inline constexpr int kMaxPresets = 64;
+inline constexpr int kMaxPresets = 255;
 
 class OnvifCamera {
 public:
@@ -31,6 +31,10 @@ public:
     bool GotoPreset(const QString& token);
     bool RemovePreset(const QString& token);
     std::vector<StoredPreset> Presets() const;
+    // A preset as a firmware ships it: token `number`, at the home position.
+    void AddPreset(int number, const QString& name);
+    // The token of the last preset gone to; empty before the first.
+    const QString& LastRecalled() const { return lastRecalled_; }
 
     // "tt:Wiper|On" and the like; false for a command the node does not list.
     bool Auxiliary(const QString& command);
@@ -47,6 +51,7 @@ private:
     PtzMotion motion_;
     std::map<int, StoredPreset> presets_;  // by the token's number, so they list in order
     std::set<QString> auxOn_;
+    QString lastRecalled_;
     double focusSpeed_ = 0;
     bool stopSkipped_ = false;
 };

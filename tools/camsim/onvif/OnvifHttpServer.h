@@ -1,6 +1,7 @@
 #pragma once
 // The simulated camera's HTTP/1.1 server: POSTed SOAP requests to the service, kept-alive
-// connections, HTTP Digest in front when asked, and every answer late by the slow option.
+// connections, HTTP Digest in front when asked, and every answer late by the slow option; and
+// a GET of the snapshot's JPEG, always behind Digest.
 #include <QHostAddress>
 #include <QObject>
 #include <QString>
@@ -39,5 +40,7 @@ private:
     HttpServerConfig config_;
     LineSink print_;
     std::optional<HttpDigestGate> gate_;
+    // The snapshot's JPEG is always behind Digest, as cameras keep it.
+    HttpDigestGate snapshotGate_;
     QTcpServer* server_;
 };

@@ -8,6 +8,16 @@
 
 namespace {
 
+std::optional<SnapshotMode> SnapshotModeNamed(const std::string& name) {
+    const std::pair<const char*, SnapshotMode> modes[] = {
+        {"normal", SnapshotMode::Normal},       {"slow", SnapshotMode::Slow},
+        {"oversized", SnapshotMode::Oversized}, {"refused", SnapshotMode::Refused},
+        {"foreign", SnapshotMode::Foreign},     {"none", SnapshotMode::None}};
+    for (const auto& [text, mode] : modes)
+        if (name == text) return mode;
+    return std::nullopt;
+}
+
 class OnvifParser {
 public:
     explicit OnvifParser(std::span<const std::string> args) : args_(args) {}
@@ -67,6 +77,25 @@ private:
         } else if (name == "--onvif-clock-offset") {
             if (const auto s = Number(name, *value, -315360000, 315360000))
                 o.clockOffsetSeconds = int(*s);
+        } else if (name == "--onvif-presets") {
+            if (*value == "none") {
+                o.presets = PresetSeed::None;
+            } else if (*value == "numbered") {
+                o.presets = PresetSeed::Numbered;
+            } else if (*value == "functions") {
+                o.presets = PresetSeed::Functions;
+            } else {
+                return Fail("--onvif-presets wants none, numbered or functions, got '" + *value +
+                            "'");
+            }
+        } else if (name == "--onvif-snapshot") {
+            const auto mode = SnapshotModeNamed(*value);
+            if (!mode)
+                return Fail(
+                    "--onvif-snapshot wants normal, slow, oversized, refused, foreign or "
+                    "none, got '" +
+                    *value + "'");
+            o.snapshot = *mode;
         } else if (name == "--onvif-slow") {
             if (const auto ms = Number(name, *value, 0, 600000)) o.slowMs = int(*ms);
         } else {
@@ -129,8 +158,8 @@ std::string OnvifHelpText() {
     return R"(usage: dravent-camsim --onvif [--onvif-port N] [--onvif-bind ADDR] [--onvif-user NAME]
                       [--onvif-password PW] [--onvif-name NAME] [--onvif-clock-offset SEC]
                       [--onvif-http-digest] [--onvif-slow MS] [--onvif-reject-stop]
-                      [--onvif-no-timeout] [--onvif-ignore-first-stop]
-                      [--onvif-discovery-port N]
+                      [--onvif-no-timeout] [--onvif-ignore-first-stop] [--onvif-discovery-port N]
+                      [--onvif-presets none|numbered|functions] [--onvif-snapshot MODE]
 
 ONVIF PTZ camera simulator: the device, media, PTZ and imaging services over HTTP, and a
 WS-Discovery responder. Prints one line per request.
@@ -149,5 +178,12 @@ WS-Discovery responder. Prints one line per request.
   --onvif-no-timeout      the PTZ options state no timeout range; moves run until Stop.
   --onvif-ignore-first-stop  the first Stop is answered as done, but the move goes on.
   --onvif-discovery-port N  WS-Discovery port (default 3702; 0: no discovery).
+  --onvif-presets SEED    the presets it starts with: none (default); numbered: tokens 1..30
+                          named "Preset N"; functions: those, and 33 "Auto-flip", 92 "Set
+                          manual limits", 93 "Save manual limits", 95 "Call OSD menu",
+                          96 "Stop a scan", 99 "Start auto scan".
+  --onvif-snapshot MODE   its snapshot, a JPEG behind HTTP Digest: normal (default), slow
+                          (8 s late), oversized (5 MiB), refused (HTTP 403), foreign (an
+                          address on another host) or none (GetSnapshotUri faults).
 )";
 }

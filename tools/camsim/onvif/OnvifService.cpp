@@ -1,5 +1,7 @@
 #include "OnvifService.h"
 
+#include "SnapshotPicture.h"
+
 #include <array>
 
 #include "ReplyWriting.h"
@@ -70,3 +72,5 @@ ServiceAnswer OnvifService::Handle(const QByteArray& document, const QString& ba
     }
     return operation->handler(ServiceCall{element, baseUrl, camera_, config_, now});
 }
+
+QByteArray OnvifService::Snapshot() const { return SnapshotJpeg(camera_.Motion().Position()); }

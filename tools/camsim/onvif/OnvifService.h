@@ -22,6 +22,9 @@ public:
     // `baseUrl` is "http://host:port", the address the request came to.
     ServiceAnswer Handle(const QByteArray& document, const QString& baseUrl);
     QDateTime CameraTime() const;
+    const ServiceConfig& Config() const { return config_; }
+    // A JPEG of where the camera points now.
+    QByteArray Snapshot() const;
 
 private:
     ServiceConfig config_;

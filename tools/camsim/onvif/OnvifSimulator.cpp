@@ -9,6 +9,7 @@
 #include "OnvifHttpServer.h"
 #include "OnvifService.h"
 #include "Options.h"
+#include "PresetSeeds.h"
 #include "SignalPipe.h"
 
 namespace {
@@ -38,8 +39,9 @@ int RunOnvifSimulator(const OnvifOptions& options) {
     });
 
     OnvifCamera camera(SteadyClock());
+    SeedPresets(camera, options.presets);
     const ServiceConfig serviceConfig{options.user, options.password, options.rejectStop,
-                                      options.noTimeout, options.ignoreFirstStop};
+                                      options.noTimeout, options.snapshot, options.ignoreFirstStop};
     OnvifService service(serviceConfig, options.clockOffsetSeconds, camera,
                          [] { return QDateTime::currentDateTimeUtc(); });
     HttpServerConfig httpConfig{options.slowMs, std::nullopt};

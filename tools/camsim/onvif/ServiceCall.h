@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OnvifCamera.h"
+#include "OnvifOptions.h"
 #include "onvif/XmlTree.h"
 
 struct ServiceConfig {
@@ -14,8 +15,12 @@ struct ServiceConfig {
     QString password;
     bool rejectStop = false;
     bool noTimeout = false;
+    SnapshotMode snapshot = SnapshotMode::Normal;
     bool ignoreFirstStop = false;  // the first Stop is answered but moves on
 };
+
+// Where the simulated camera serves its snapshot, under its own address.
+inline constexpr const char* kSnapshotPath = "/onvif/snapshot.jpg";
 
 struct ServiceCall {
     const onvif::XmlElement& operation;  // the body's element: <tptz:ContinuousMove> ...

@@ -1,0 +1,126 @@
+#include "protocol/CameraRouter.h"
+
+#include "protocol/ConfiguredLine.h"
+#include "protocol/FrameLine.h"
+#include "protocol/IpCameraDrives.h"
+#include "protocol/PelcoCodec.h"
+#include "protocol/PelcoDrive.h"
+
+// The IP cameras as one drive: each call goes to the camera of that number.
+class CameraRouter::OnvifDrives final : public CameraDrive {
+public:
+    IpCameraDrives* cameras = nullptr;
+
+    CameraInput* Of(uint8_t camera) const {
+        return cameras == nullptr ? nullptr : cameras->DriveOf(camera);
+    }
+    void StartMotion(uint8_t camera, const MotionRequest& request) override {
+        if (CameraInput* drive = Of(camera)) drive->StartMotion(request);
+    }
+    void Stop(uint8_t camera) override {
+        if (CameraInput* drive = Of(camera)) drive->Stop();
+    }
+    void RunAction(uint8_t camera, Action action, int argument) override {
+        if (CameraInput* drive = Of(camera)) drive->RunAction(action, argument);
+    }
+    bool QueryPosition(uint8_t camera) override {
+        return cameras != nullptr && cameras->QueryPosition(camera);
+    }
+};
+
+namespace {
+
+// Presets, AUX and focus go to the session; the menu has no ONVIF form.
+constexpr CameraCapabilities kOnvifCapabilities{true, true, true, true, true, false, true, true};
+
+const PelcoCodec& CodecOfKind(CameraKind kind) {
+    return kind == CameraKind::PelcoP ? kPelcoPCodec : kPelcoDCodec;
+}
+
+}  // namespace
+
+CameraRouter::CameraRouter(ConfiguredLine& line, ConfiguredPelcoDrive& configured,
+                           FrameLines& lines, LineTap& tap, Sleeper& sleeper)
+    : line_(line),
+      configured_(configured),
+      lines_(lines),
+      tap_(tap),
+      sleeper_(sleeper),
+      onvif_(std::make_unique<OnvifDrives>()) {}
+
+CameraRouter::~CameraRouter() = default;
+
+CameraRoute CameraRouter::RouteOf(uint8_t number) {
+    const CameraEntry* entry = table_.Find(number);
+    CameraRoute route;
+    if (onvif_->Of(number) != nullptr) {
+        route.source = CameraRoute::Source::Onvif;
+        route.kind = CameraKind::Onvif;
+        route.drive = onvif_.get();
+        route.can = kOnvifCapabilities;
+        route.tableEntryIgnored = entry != nullptr;
+        return route;
+    }
+    if (entry != nullptr) {
+        TablePelcoDrive& drive = *tableDrives_.at(entry->number);
+        route.source = CameraRoute::Source::Table;
+        route.kind = entry->kind;
+        route.drive = &drive;
+        route.link = drive.Line().Link();
+        route.can = PelcoCapabilities(CodecOfKind(entry->kind).Protocol());
+        route.lineFault = drive.Line().Fault();
+        return route;
+    }
+    const FrameProtocol dialect = ProtocolOf(line_.Settings());
+    route.kind = dialect == FrameProtocol::PelcoP ? CameraKind::PelcoP : CameraKind::PelcoD;
+    route.drive = &configured_;
+    route.link = line_.LinkOf(number);
+    route.can = PelcoCapabilities(dialect);
+    return route;
+}
+
+int CameraRouter::Observe(std::function<void()> changed) {
+    observers_[nextKey_] = std::move(changed);
+    return nextKey_++;
+}
+
+void CameraRouter::Forget(int key) { observers_.erase(key); }
+
+void CameraRouter::ServeOnvif(IpCameraDrives* cameras) {
+    onvif_->cameras = cameras;
+    Changed();
+}
+
+std::vector<uint8_t> CameraRouter::NumbersChangedBy(const CameraTable& table) const {
+    std::vector<uint8_t> numbers;
+    for (int n = kTableFirstNumber; n <= kTableLastNumber; ++n) {
+        const CameraEntry* before = table_.Find(n);
+        const CameraEntry* after = table.Find(n);
+        const bool same =
+            before == nullptr ? after == nullptr : after != nullptr && *before == *after;
+        if (!same) numbers.push_back(static_cast<uint8_t>(n));
+    }
+    return numbers;
+}
+
+void CameraRouter::SetTable(CameraTable table) {
+    table_ = std::move(table);
+    tableDrives_.clear();
+    std::vector<CameraLinkSpec> links;
+    for (const CameraEntry& entry : table_.entries) {
+        const PelcoCodec& codec = CodecOfKind(entry.kind);
+        FrameLine& line = lines_.LineOf(entry.link, codec.Protocol());
+        tableDrives_[entry.number] =
+            std::make_unique<TablePelcoDrive>(codec, static_cast<uint8_t>(entry.wireAddress), line,
+                                              tap_, sleeper_, [this] { Changed(); });
+        links.push_back(entry.link);
+    }
+    lines_.KeepOnly(links);
+    Changed();
+}
+
+void CameraRouter::Changed() {
+    // A copy: an observer may forget itself or another while it is told.
+    const auto observers = observers_;
+    for (const auto& [key, changed] : observers) changed();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The routes of every device number: an IP camera's number goes to its ONVIF drive, a number of
+// the camera table to the Pelco drive of its entry on its own line, any other number the
+// configured way. Built by the wiring; the IP cameras join once they exist.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "model/CameraTable.h"
+#include "protocol/CameraRoutes.h"
+
+class ConfiguredLine;
+class ConfiguredPelcoDrive;
+class FrameLines;
+class IpCameraDrives;
+class LineTap;
+class Sleeper;
+class TablePelcoDrive;
+
+class CameraRouter final : public CameraRoutes {
+public:
+    CameraRouter(ConfiguredLine& line, ConfiguredPelcoDrive& configured, FrameLines& lines,
+                 LineTap& tap, Sleeper& sleeper);
+    ~CameraRouter() override;
+    CameraRouter(const CameraRouter&) = delete;
+    CameraRouter& operator=(const CameraRouter&) = delete;
+
+    CameraRoute RouteOf(uint8_t number) override;
+    int Observe(std::function<void()> changed) override;
+    void Forget(int key) override;
+
+    // The IP cameras, made after the wiring (null: none). Their numbers win over the table's.
+    void ServeOnvif(IpCameraDrives* cameras);
+    const CameraTable& Table() const { return table_; }
+    // The numbers whose entry the new table adds, changes or takes off.
+    std::vector<uint8_t> NumbersChangedBy(const CameraTable& table) const;
+    // Takes the new table (the dispatcher stops what moves first: Dispatcher::ApplyTable), opens
+    // its lines as they are used, closes those no entry names any more, and tells observers.
+    void SetTable(CameraTable table);
+    // Tells every observer that a route changed (an IP camera, a line's fault).
+    void Changed();
+
+private:
+    class OnvifDrives;
+
+    ConfiguredLine& line_;
+    ConfiguredPelcoDrive& configured_;
+    FrameLines& lines_;
+    LineTap& tap_;
+    Sleeper& sleeper_;
+    std::unique_ptr<OnvifDrives> onvif_;
+    CameraTable table_;
+    std::map<int, std::unique_ptr<TablePelcoDrive>> tableDrives_;
+    std::map<int, std::function<void()>> observers_;
+    int nextKey_ = 1;
+};

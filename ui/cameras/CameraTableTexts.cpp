@@ -1,0 +1,66 @@
+#include "ui/cameras/CameraTableTexts.h"
+
+#include <QCoreApplication>
+
+#include "model/InetText.h"
+#include "protocol/FrameLine.h"
+
+namespace {}  // namespace
+
+QString RefusalText(CameraRefusal refusal, int number) {
+    switch (refusal) {
+        case CameraRefusal::NumberOutOfRange:
+            return QCoreApplication::translate("CamerasWindow", "Номер камеры — от 1 до 64");
+        case CameraRefusal::NumberTaken:
+            return QCoreApplication::translate("CamerasWindow",
+                                               "Номер %1 уже занят другой камерой таблицы")
+                .arg(number);
+        case CameraRefusal::WireAddressOutOfRange:
+            return QCoreApplication::translate("CamerasWindow", "Адрес на линии — от 1 до 255");
+        case CameraRefusal::NoPort:
+            return QCoreApplication::translate("CamerasWindow", "Укажите последовательный порт");
+        case CameraRefusal::NoEndpoint:
+            return QCoreApplication::translate("CamerasWindow", "Укажите адрес и порт UDP");
+        case CameraRefusal::BadRate:
+            return QCoreApplication::translate("CamerasWindow",
+                                               "Скорость линии: 2400, 4800, 9600 или 57600 бит/с");
+        case CameraRefusal::PanelsOwnLine:
+            return QCoreApplication::translate(
+                "CamerasWindow", "Это собственная линия панели: используйте диалог настройки");
+    }
+    return {};
+}
+
+QString KindText(CameraKind kind) {
+    switch (kind) {
+        case CameraKind::PelcoD: return QStringLiteral("Pelco D");
+        case CameraKind::PelcoP: return QStringLiteral("Pelco P");
+        case CameraKind::Onvif: return QStringLiteral("ONVIF");
+    }
+    return {};
+}
+
+QString LinkSpecText(const CameraLinkSpec& link) {
+    if (const auto* udp = std::get_if<UdpLineSpec>(&link)) {
+        return QStringLiteral("%1:%2")
+            .arg(QString::fromStdString(InetNtoa(udp->address)))
+            .arg(udp->port);
+    }
+    const auto& serial = std::get<SerialLineSpec>(link);
+    QString text = QCoreApplication::translate("CamerasWindow", "%1, %2 бит/с")
+                       .arg(QString::fromStdString(serial.port))
+                       .arg(serial.baudRate);
+    if (serial.rtsDirection) text += QStringLiteral(", RTS");
+    return text;
+}
+
+QString TableStateText(const CameraRoute& route) {
+    if (route.tableEntryIgnored)
+        return QCoreApplication::translate("CamerasWindow",
+                                           "не используется: этот номер занят IP-камерой (ONVIF)");
+    if (route.lineFault == kPanelsOwnLineFault) return RefusalText(CameraRefusal::PanelsOwnLine, 0);
+    if (!route.lineFault.empty())
+        return QCoreApplication::translate("CamerasWindow", "линия недоступна: %1")
+            .arg(QString::fromStdString(route.lineFault));
+    return QCoreApplication::translate("CamerasWindow", "готова");
+}

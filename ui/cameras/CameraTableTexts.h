@@ -1,0 +1,15 @@
+#pragma once
+// What the operator reads of the camera table: a refusal's reason, a kind's and a link's name,
+// and a camera's state.
+#include <QString>
+#include <optional>
+
+#include "model/CameraTable.h"
+#include "protocol/CameraRoutes.h"
+
+QString RefusalText(CameraRefusal refusal, int number);
+QString KindText(CameraKind kind);
+// "/dev/ttyUSB1, 2400 бит/с, RTS", "COM3, 9600 бит/с", "127.0.0.9:4100".
+QString LinkSpecText(const CameraLinkSpec& link);
+// A table camera's state by its route: ready, its line's fault, or overridden by an IP camera.
+QString TableStateText(const CameraRoute& route);

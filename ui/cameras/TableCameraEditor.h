@@ -1,0 +1,38 @@
+#pragma once
+// The editor of one camera of the table (Pelco D or P): its number, name, kind, its link (a
+// serial port with its rate and RTS use, or a UDP endpoint) and its address on the wire, which
+// follows the number until it is edited.
+#include <QWidget>
+
+#include "model/CameraTable.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+class QStackedWidget;
+
+class TableCameraEditor final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TableCameraEditor(QWidget* parent);
+
+    void Show(const CameraEntry& entry);
+    CameraEntry Entry() const;
+    void FocusNumber();
+
+private:
+    QSpinBox* number_;
+    QLineEdit* name_;
+    QComboBox* kind_;
+    QComboBox* linkKind_;
+    QStackedWidget* links_;
+    QLineEdit* port_;
+    QComboBox* rate_;
+    QCheckBox* rts_;
+    QLineEdit* udpAddress_;
+    QSpinBox* udpPort_;
+    QSpinBox* wireAddress_;
+    bool wireFollowsNumber_ = true;
+};
