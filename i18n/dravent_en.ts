@@ -1840,6 +1840,38 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
         <source>Адрес на линии:</source>
         <translation>Address on the line:</translation>
     </message>
+    <message>
+        <source> с</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>0 — никогда</source>
+        <translation>0 — never</translation>
+    </message>
+    <message>
+        <source>стоп протокола</source>
+        <translation>the protocol&apos;s stop</translation>
+    </message>
+    <message>
+        <source>движение с нулевой скоростью</source>
+        <translation>a move at zero speed</translation>
+    </message>
+    <message>
+        <source>оба</source>
+        <translation>both</translation>
+    </message>
+    <message>
+        <source>проверять остановку запросом положения (Pelco D)</source>
+        <translation>check the stop by asking the position (Pelco D)</translation>
+    </message>
+    <message>
+        <source>повторять команду движения:</source>
+        <translation>repeat the motion command:</translation>
+    </message>
+    <message>
+        <source>Остановка:</source>
+        <translation>Stop:</translation>
+    </message>
 </context>
 <context>
     <name>ViscaWords</name>
