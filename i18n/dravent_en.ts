@@ -356,6 +356,10 @@ numbers:</translation>
         <source>готова</source>
         <translation>ready</translation>
     </message>
+    <message>
+        <source>готова; после остановки ещё двигалась: остановлена снова</source>
+        <translation>ready; moved on after the stop: stopped again</translation>
+    </message>
 </context>
 <context>
     <name>CertificateBox</name>

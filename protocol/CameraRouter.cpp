@@ -72,6 +72,7 @@ CameraRoute CameraRouter::RouteOf(uint8_t number) {
         route.link = drive.Line().Link();
         route.can = PelcoCapabilities(CodecOfKind(entry->kind).Protocol());
         route.lineFault = drive.Line().Fault();
+        route.movedAfterStop = drive.MovedAfterStop();
         return route;
     }
     const FrameProtocol dialect = ProtocolOf(line_.Settings());

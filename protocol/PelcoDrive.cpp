@@ -93,7 +93,11 @@ TablePelcoDrive::TablePelcoDrive(const PelcoCodec& codec, uint8_t wireAddress,
       tap_(tap),
       faultChanged_(std::move(faultChanged)),
       hold_(HoldIn(hold, codec.Protocol()), timers,
-            [this](const PelcoFrame& command, HoldSend why) { SendAs(command, VerdictOf(why)); }) {}
+            [this](const PelcoFrame& command, HoldSend why) {
+                SendAs(command, VerdictOf(why));
+                // The camera's state says that it moved on after the stop.
+                if (why == HoldSend::StopAgain && faultChanged_) faultChanged_();
+            }) {}
 
 void TablePelcoDrive::StartMotion(uint8_t camera, const MotionRequest& request) {
     hold_.Started(PelcoMotionCommand(request, camera));

@@ -85,6 +85,7 @@ public:
     void RunAction(uint8_t camera, Action action, int argument) override;
     // A frame read on the camera's line from its wire address (a position answer).
     void Heard(const PelcoFrame& frame) { hold_.Answered(frame); }
+    bool MovedAfterStop() const { return hold_.MovedAfterStop(); }
 
 private:
     FrameProtocol Dialect() const override;

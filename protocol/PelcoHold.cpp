@@ -43,6 +43,7 @@ PelcoHold::PelcoHold(const HoldSettings& settings, const TimerFactory& timers, S
 
 void PelcoHold::Started(const PelcoFrame& motion) {
     Replaced();
+    movedAfterStop_ = false;
     send_(motion, HoldSend::Command);
     last_ = motion;
     if (settings_.renewSeconds <= 0 || !renewal_) return;
@@ -106,6 +107,7 @@ void PelcoHold::Compare(uint8_t address) {
     const bool moved = Moved(first_.pan, answers_.pan) || Moved(first_.tilt, answers_.tilt) ||
                        Moved(first_.zoom, answers_.zoom);
     if (!moved) return;
+    movedAfterStop_ = true;
     switch (settings_.stopMethod) {
         case StopMethod::ProtocolStop:
             SendStops(StopMethod::ProtocolStop, address, HoldSend::StopAgain);

@@ -41,6 +41,8 @@ public:
     void Replaced();
     // A position answer read on the camera's line.
     void Answered(const PelcoFrame& frame);
+    // The look after the last stop found the camera moving; cleared by the next motion.
+    bool MovedAfterStop() const { return movedAfterStop_; }
 
     static constexpr std::chrono::milliseconds kLookApart{500};
 
@@ -62,4 +64,5 @@ private:
     Position first_;
     Position answers_;
     bool looking_ = false;
+    bool movedAfterStop_ = false;
 };

@@ -99,6 +99,10 @@ TEST(TableHold, ACameraStillMovingAfterTheStopIsStoppedAgainByItsAnswersOnItsLin
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[events.size() - 2], kStop);
     EXPECT_EQ(events.back(), kZeroLeft);
+    // The camera's state says so until its next motion.
+    EXPECT_TRUE(rig.routes.RouteOf(3).movedAfterStop);
+    rig.dispatcher.StartMotion(Motion::PanLeft, 49);
+    EXPECT_FALSE(rig.routes.RouteOf(3).movedAfterStop);
 }
 
 TEST(TableHoldStore, TheHoldSettingsComeBackAsSavedAndAbsentOnesAreTheDefaults) {
