@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
     RealSleeper sleeper;
     QtLog log;
     const auto serialOs = MakeSystemSerialOs();
-    ProcessState state(profile, windows, boxes, faults, sleeper, *serialOs, log);
+    ProcessState state(profile, windows, boxes, faults, sleeper, *serialOs, log, QtTimerFactory());
 
     CDraventApp app(state.settings, state.map, profile);
     app.InitInstance([&] {

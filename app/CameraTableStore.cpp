@@ -3,6 +3,7 @@
 #include <charconv>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "model/InetText.h"
 #include "platform/Profile.h"
@@ -65,6 +66,31 @@ void WriteLink(Profile& profile, int n, const CameraLinkSpec& link) {
     profile.WriteInt(kCamerasSection, Key(n, "Rts"), serial.rtsDirection ? 1 : 0);
 }
 
+constexpr std::pair<StopMethod, const char*> kStopMethods[] = {
+    {StopMethod::ProtocolStop, "stop"},
+    {StopMethod::ZeroSpeedMove, "zeroSpeed"},
+    {StopMethod::Both, "both"},
+};
+
+HoldSettings HoldOf(Profile& profile, int n) {
+    HoldSettings hold;
+    const int renew = profile.GetInt(kCamerasSection, Key(n, "RenewSeconds"), 0);
+    hold.renewSeconds = renew >= 0 && renew <= kMaxRenewSeconds ? renew : 0;
+    const std::string method = profile.GetText(kCamerasSection, Key(n, "StopMethod"), "stop");
+    for (const auto& [value, text] : kStopMethods)
+        if (method == text) hold.stopMethod = value;
+    hold.checkStop = profile.GetInt(kCamerasSection, Key(n, "CheckStop"), 0) != 0;
+    return hold;
+}
+
+void WriteHold(Profile& profile, int n, const HoldSettings& hold) {
+    profile.WriteInt(kCamerasSection, Key(n, "RenewSeconds"), hold.renewSeconds);
+    for (const auto& [value, text] : kStopMethods)
+        if (hold.stopMethod == value)
+            profile.WriteText(kCamerasSection, Key(n, "StopMethod"), text);
+    profile.WriteInt(kCamerasSection, Key(n, "CheckStop"), hold.checkStop ? 1 : 0);
+}
+
 }  // namespace
 
 CameraTable LoadCameraTable(Profile& profile) {
@@ -77,7 +103,7 @@ CameraTable LoadCameraTable(Profile& profile) {
         int wire = profile.GetInt(kCamerasSection, Key(n, "WireAddress"), n);
         if (wire < kWireAddressFirst || wire > kWireAddressLast) wire = n;
         table.entries.push_back({n, profile.GetText(kCamerasSection, Key(n, "Name"), ""), *kind,
-                                 std::move(*link), wire});
+                                 std::move(*link), wire, HoldOf(profile, n)});
     }
     return table;
 }
@@ -91,6 +117,7 @@ void SaveCameraTable(const CameraTable& table, Profile& profile) {
         profile.WriteText(kCamerasSection, Key(entry.number, "Kind"), KindText(entry.kind));
         profile.WriteInt(kCamerasSection, Key(entry.number, "WireAddress"), entry.wireAddress);
         WriteLink(profile, entry.number, entry.link);
+        WriteHold(profile, entry.number, entry.hold);
     }
     profile.WriteText(kCamerasSection, "Cameras", list);
 }

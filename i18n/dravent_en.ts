@@ -356,6 +356,10 @@ numbers:</translation>
         <source>готова</source>
         <translation>ready</translation>
     </message>
+    <message>
+        <source>готова; после остановки ещё двигалась: остановлена снова</source>
+        <translation>ready; moved on after the stop: stopped again</translation>
+    </message>
 </context>
 <context>
     <name>CertificateBox</name>
@@ -713,6 +717,10 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
         <source>модуль связки ключей не загружается (%1)</source>
         <translation>the keychain module could not be loaded (%1)</translation>
     </message>
+    <message>
+        <source>после остановки ещё двигалась: остановлена снова, затем другим способом</source>
+        <translation>still moving after the stop: stopped again, then the other way</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFieldLamp</name>
@@ -986,6 +994,14 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
         <source>,</source>
         <comment>decimal separator</comment>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>повтор удерживаемой команды</source>
+        <translation>the held command again</translation>
+    </message>
+    <message>
+        <source>снова: камера двигалась после остановки</source>
+        <translation>again: the camera moved on after the stop</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +1855,38 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
     <message>
         <source>Адрес на линии:</source>
         <translation>Address on the line:</translation>
+    </message>
+    <message>
+        <source> с</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>0 — никогда</source>
+        <translation>0 — never</translation>
+    </message>
+    <message>
+        <source>стоп протокола</source>
+        <translation>the protocol&apos;s stop</translation>
+    </message>
+    <message>
+        <source>движение с нулевой скоростью</source>
+        <translation>a move at zero speed</translation>
+    </message>
+    <message>
+        <source>оба</source>
+        <translation>both</translation>
+    </message>
+    <message>
+        <source>проверять остановку запросом положения (Pelco D)</source>
+        <translation>check the stop by asking the position (Pelco D)</translation>
+    </message>
+    <message>
+        <source>повторять команду движения:</source>
+        <translation>repeat the motion command:</translation>
+    </message>
+    <message>
+        <source>Остановка:</source>
+        <translation>Stop:</translation>
     </message>
 </context>
 <context>

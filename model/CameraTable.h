@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "model/HoldSettings.h"
+
 enum class CameraKind : uint8_t { PelcoD, PelcoP, Onvif };
 
 // A serial line of its own: a device path ("/dev/ttyUSB1") or a COM name ("COM3", which the
@@ -42,6 +44,8 @@ struct CameraEntry {
     CameraLinkSpec link;
     // The camera's address on the wire 1..255, sent as its dialect sends it (Pelco P: less one).
     int wireAddress = 0;
+    // The held move's renewal and the stop's method and check.
+    HoldSettings hold{};
     bool operator==(const CameraEntry&) const = default;
 };
 

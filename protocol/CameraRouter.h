@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/CameraTable.h"
+#include "platform/TimerFactory.h"
 #include "protocol/CameraRoutes.h"
 
 class ConfiguredLine;
@@ -17,10 +18,14 @@ class LineTap;
 class Sleeper;
 class TablePelcoDrive;
 
+class FrameLine;
+struct PelcoFrame;
+
 class CameraRouter final : public CameraRoutes {
 public:
+    // timers: the table cameras' waits (renewals, the look after a stop); none: no renewal.
     CameraRouter(ConfiguredLine& line, ConfiguredPelcoDrive& configured, FrameLines& lines,
-                 LineTap& tap, Sleeper& sleeper);
+                 LineTap& tap, Sleeper& sleeper, TimerFactory timers = {});
     ~CameraRouter() override;
     CameraRouter(const CameraRouter&) = delete;
     CameraRouter& operator=(const CameraRouter&) = delete;
@@ -41,6 +46,7 @@ public:
     void Changed();
 
 private:
+    void Heard(const FrameLine& line, const PelcoFrame& frame);
     class OnvifDrives;
 
     ConfiguredLine& line_;
@@ -48,6 +54,7 @@ private:
     FrameLines& lines_;
     LineTap& tap_;
     Sleeper& sleeper_;
+    TimerFactory timers_;
     std::unique_ptr<OnvifDrives> onvif_;
     CameraTable table_;
     std::map<int, std::unique_ptr<TablePelcoDrive>> tableDrives_;

@@ -26,6 +26,8 @@ struct CameraRoute {
     std::string lineFault;
     // A table entry of the same number that the IP camera's entry overrides.
     bool tableEntryIgnored = false;
+    // The look after its last stop found it still moving, and it was stopped again.
+    bool movedAfterStop = false;
 };
 
 class CameraRoutes {

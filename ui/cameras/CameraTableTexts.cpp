@@ -62,5 +62,8 @@ QString TableStateText(const CameraRoute& route) {
     if (!route.lineFault.empty())
         return QCoreApplication::translate("CamerasWindow", "линия недоступна: %1")
             .arg(QString::fromStdString(route.lineFault));
+    if (route.movedAfterStop)
+        return QCoreApplication::translate(
+            "CamerasWindow", "готова; после остановки ещё двигалась: остановлена снова");
     return QCoreApplication::translate("CamerasWindow", "готова");
 }

@@ -66,6 +66,16 @@ TableCameraEditor::TableCameraEditor(QWidget* parent) : QWidget(parent) {
     connect(wireAddress_, &QSpinBox::valueChanged, this,
             [this](int wire) { wireFollowsNumber_ = wire == number_->value(); });
 
+    // A dome whose watchdog ends a drive no command renewed gets the frame again while held.
+    renew_ = Named(new QSpinBox(this), "tableRenew");
+    renew_->setRange(0, kMaxRenewSeconds);
+    renew_->setSuffix(tr(" с"));
+    renew_->setSpecialValueText(tr("0 — никогда"));
+    stopMethod_ = Named(new QComboBox(this), "tableStopMethod");
+    stopMethod_->addItems({tr("стоп протокола"), tr("движение с нулевой скоростью"), tr("оба")});
+    checkStop_ = Named(new QCheckBox(tr("проверять остановку запросом положения (Pelco D)"), this),
+                       "tableCheckStop");
+
     auto* form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     form->addRow(tr("Номер:"), number_);
@@ -74,6 +84,9 @@ TableCameraEditor::TableCameraEditor(QWidget* parent) : QWidget(parent) {
     form->addRow(tr("Связь:"), linkKind_);
     form->addRow(links_);
     form->addRow(tr("Адрес на линии:"), wireAddress_);
+    form->addRow(tr("повторять команду движения:"), renew_);
+    form->addRow(tr("Остановка:"), stopMethod_);
+    form->addRow(QString(), checkStop_);
 }
 
 void TableCameraEditor::Show(const CameraEntry& entry) {
@@ -95,6 +108,9 @@ void TableCameraEditor::Show(const CameraEntry& entry) {
         rts_->setChecked(serial.rtsDirection);
     }
     wireAddress_->setValue(entry.wireAddress);
+    renew_->setValue(entry.hold.renewSeconds);
+    stopMethod_->setCurrentIndex(static_cast<int>(entry.hold.stopMethod));
+    checkStop_->setChecked(entry.hold.checkStop);
 }
 
 CameraEntry TableCameraEditor::Entry() const {
@@ -113,6 +129,9 @@ CameraEntry TableCameraEditor::Entry() const {
                                     rate_->currentData().toInt(), rts_->isChecked()};
     }
     entry.wireAddress = wireAddress_->value();
+    entry.hold.renewSeconds = renew_->value();
+    entry.hold.stopMethod = static_cast<StopMethod>(stopMethod_->currentIndex());
+    entry.hold.checkStop = checkStop_->isChecked();
     return entry;
 }
 

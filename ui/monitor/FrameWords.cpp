@@ -221,14 +221,22 @@ QString RowMeaning(const LineEvent& event) {
         case LineVerdict::SystemDropped:
             return QCoreApplication::translate("FrameWords", "система отбросила датаграмм: %1")
                 .arg(event.systemDropped);
+        case LineVerdict::Renewal:
+            return FrameWords(event.Bytes()) + QStringLiteral(" — ") +
+                   QCoreApplication::translate("FrameWords", "повтор удерживаемой команды");
+        case LineVerdict::StopAgain:
+            return FrameWords(event.Bytes()) + QStringLiteral(" — ") +
+                   QCoreApplication::translate("FrameWords",
+                                               "снова: камера двигалась после остановки");
     }
     return {};
 }
 
 int RowCamera(const LineEvent& event) {
-    const bool frameRow = event.verdict == LineVerdict::Frame ||
-                          event.verdict == LineVerdict::BadChecksum ||
-                          event.verdict == LineVerdict::NotFromEndpoint;
+    const bool frameRow =
+        event.verdict == LineVerdict::Frame || event.verdict == LineVerdict::BadChecksum ||
+        event.verdict == LineVerdict::NotFromEndpoint || event.verdict == LineVerdict::Renewal ||
+        event.verdict == LineVerdict::StopAgain;
     const std::optional<FrameMeaning> fields = frameRow ? ReadFrame(event.Bytes()) : std::nullopt;
     return fields ? fields->device : 0;
 }
