@@ -33,8 +33,8 @@ expect_frames cam 1 "the pad's press and stop, then the marker alone" \
 stick_held_by "$PANEL_PID" && fail "the panel holds the stick without SDL"
 
 note "the joystick window opens and says why"
-# The menu's last two entries are the joystick's: the window, then the switch.
-keys_to "$MAIN_WIN" Menu Up Up Return
+# The menu ends with the joystick's window and switch, then the language's submenu.
+keys_to "$MAIN_WIN" Menu Up Up Up Return
 joystick=$(window_wait "Джойстик" 10) || die "the joystick window did not open"
 grep -c "SDL: " "$WORK/panel.log" | grep -qx 1 || fail "the failure was not logged once"
 if [ -n "${E2E_SHOTS:-}" ]; then import -window root "$E2E_SHOTS/joystick-without-sdl.png"; fi
