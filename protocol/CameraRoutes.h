@@ -10,6 +10,10 @@
 #include "protocol/CameraDrive.h"
 #include "protocol/LineEvent.h"
 
+namespace visca {
+class TableViscaDrive;
+}
+
 struct CameraRoute {
     // Where the number was found: not listed (the configured way), the camera table, or the
     // IP cameras (which win over a table entry of the same number).
@@ -26,6 +30,9 @@ struct CameraRoute {
     std::string lineFault;
     // A table entry of the same number that the IP camera's entry overrides.
     bool tableEntryIgnored = false;
+    // A VISCA camera of the table: its session's state and a refused preset, for the lamp and
+    // the cameras' window; null for the other kinds.
+    const visca::TableViscaDrive* visca = nullptr;
 };
 
 class CameraRoutes {

@@ -31,7 +31,7 @@ void BenchTableCameraToWire(int presses) {
     ApplyCameraTable(state.dispatcher, state.routes,
                      CameraTable{{{kTableNumber, "bench", CameraKind::PelcoD,
                                    UdpLineSpec{LoopbackAddress(kTableEndpoint), tableCamera.Port()},
-                                   kTableNumber}}});
+                                   kTableNumber, {}}}});
     std::vector<double> table;
     std::vector<double> configured;
     for (int i = 0; i < kWarmUp + presses; ++i) {

@@ -10,6 +10,7 @@
 #include "protocol/FrameCodec.h"
 #include "protocol/LineEvent.h"
 #include "protocol/ReservedPresets.h"
+#include "ui/monitor/ViscaRow.h"
 #include "ui/monitor/LineColumns.h"
 #include "ui/monitor/ReplyCodes.h"
 
@@ -197,6 +198,7 @@ QString FrameWords(std::span<const uint8_t> bytes) {
 }
 
 QString RowMeaning(const LineEvent& event) {
+    if (IsViscaRow(event)) return ViscaRowMeaning(event);
     switch (event.verdict) {
         case LineVerdict::Frame: return FrameWords(event.Bytes());
         case LineVerdict::BadChecksum: {
@@ -221,11 +223,13 @@ QString RowMeaning(const LineEvent& event) {
         case LineVerdict::SystemDropped:
             return QCoreApplication::translate("FrameWords", "система отбросила датаграмм: %1")
                 .arg(event.systemDropped);
+        case LineVerdict::PresetRefused: break;  // a VISCA row's
     }
     return {};
 }
 
 int RowCamera(const LineEvent& event) {
+    if (IsViscaRow(event)) return event.camera;
     const bool frameRow = event.verdict == LineVerdict::Frame ||
                           event.verdict == LineVerdict::BadChecksum ||
                           event.verdict == LineVerdict::NotFromEndpoint;
