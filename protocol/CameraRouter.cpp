@@ -141,12 +141,6 @@ void CameraRouter::Selected(uint8_t number) {
     if (visca::TableViscaDrive* drive = ViscaOf(number)) drive->Select();
 }
 
-bool CameraRouter::Home(uint8_t number) {
-    visca::TableViscaDrive* drive = ViscaOf(number);
-    if (drive != nullptr) drive->Home();
-    return drive != nullptr;
-}
-
 visca::TableViscaDrive* CameraRouter::ViscaOf(uint8_t number) const {
     if (onvif_->Of(number) != nullptr) return nullptr;
     const auto found = viscaDrives_.find(number);

@@ -41,8 +41,6 @@ public:
     void ServeVisca(visca::Ports* ports, TimerFactory timers);
     // The operator selected this camera: a VISCA camera is asked once whether it answers.
     void Selected(uint8_t number);
-    // The camera's own home position, where it has one (VISCA); false where it has none.
-    bool Home(uint8_t number);
     const CameraTable& Table() const { return table_; }
     // The numbers whose entry the new table adds, changes or takes off.
     std::vector<uint8_t> NumbersChangedBy(const CameraTable& table) const;

@@ -23,8 +23,8 @@ DriveSettings DriveSettingsOf(const CameraEntry& entry);
 
 // What the panel can do with a VISCA camera: no AUX outputs (AUX 1 is the auto-focus), the
 // position read back, speeds of its own.
-inline constexpr CameraCapabilities kViscaCapabilities{true, true, true, true, true,
-                                                       true, true, true};
+inline constexpr CameraCapabilities kViscaCapabilities{true, true, true, true,
+                                                       true, true, true, true};
 
 struct RefusedPreset {
     int preset = 0;
@@ -50,7 +50,6 @@ public:
 
     // The camera became the selected one: one inquiry tells whether it answers.
     void Select() { session_->Select(); }
-    void Home() { drive_->Home(); }
 
     LineLink Link() const { return port_->Link(); }
     std::string Fault() const { return port_->Fault(); }
