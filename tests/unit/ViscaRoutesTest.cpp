@@ -13,55 +13,12 @@
 #include "protocol/TableChange.h"
 #include "protocol/visca/TableViscaDrive.h"
 #include "support/HexText.h"
+#include "support/RecordingViscaPorts.h"
 #include "ui/support/ManualTimer.h"
 
 namespace {
 
 using Events = std::vector<std::string>;
-
-// Every port it opens logs what it sends into the rig's log, by the entry's number.
-class RecordingPorts final : public visca::Ports {
-public:
-    explicit RecordingPorts(EventLog& log) : log_(log) {}
-
-    class Port final : public visca::Port {
-    public:
-        Port(EventLog& log, int number, visca::PortEvents& events, std::map<int, Port*>& open)
-            : log_(log), number_(number), events(events), open_(open) {
-            open_[number] = this;
-        }
-        ~Port() override { open_.erase(number_); }
-        bool Send(std::span<const uint8_t> bytes) override {
-            log_.Add("visca " + std::to_string(number_) + ".send " +
-                     HexText(bytes.data(), bytes.size()));
-            return true;
-        }
-        LineLink Link() const override { return LineLink::Endpoint(InetAddr("127.0.0.8"), 1259); }
-        std::string Fault() const override { return {}; }
-
-    private:
-        EventLog& log_;
-        int number_;
-
-    public:
-        visca::PortEvents& events;
-
-    private:
-        std::map<int, Port*>& open_;
-    };
-
-    std::unique_ptr<visca::Port> Open(const CameraEntry& entry,
-                                      visca::PortEvents& events) override {
-        ++opened;
-        return std::make_unique<Port>(log_, entry.number, events, open);
-    }
-
-    int opened = 0;
-    std::map<int, Port*> open;
-
-private:
-    EventLog& log_;
-};
 
 CameraEntry ViscaCamera(int number, ViscaTransport transport = ViscaTransport::RawUdp) {
     CameraEntry entry{number,
