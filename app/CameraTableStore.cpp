@@ -123,9 +123,19 @@ CameraTable LoadCameraTable(Profile& profile) {
         if (!kind || !link) continue;
         int wire = profile.GetInt(kCamerasSection, Key(n, "WireAddress"), n);
         if (wire < kWireAddressFirst || wire > kWireAddressLast) wire = n;
-        table.entries.push_back({n, profile.GetText(kCamerasSection, Key(n, "Name"), ""), *kind,
-                                 std::move(*link), wire, {}});
-        if (*kind == CameraKind::Visca) table.entries.back().visca = ViscaOf(profile, n);
+        table.entries.push_back({n,
+                                 profile.GetText(kCamerasSection, Key(n, "Name"), ""),
+                                 *kind,
+                                 std::move(*link),
+                                 wire,
+                                 {}});
+        if (*kind == CameraKind::Visca) {
+            CameraEntry& entry = table.entries.back();
+            entry.visca = ViscaOf(profile, n);
+            // A VISCA line turns no RS-485 converter.
+            if (auto* serial = std::get_if<SerialLineSpec>(&entry.link))
+                serial->rtsDirection = false;
+        }
     }
     return table;
 }

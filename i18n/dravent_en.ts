@@ -289,10 +289,6 @@ numbers:</translation>
         <translation>State</translation>
     </message>
     <message>
-        <source>Pelco D и Pelco P</source>
-        <translation>Pelco D and Pelco P</translation>
-    </message>
-    <message>
         <source>Новая</source>
         <translation>New</translation>
     </message>
@@ -375,6 +371,10 @@ numbers:</translation>
     <message>
         <source>Этот порт уже занят другой камерой таблицы (VISCA — одна на порт)</source>
         <translation>This port is taken by another camera of the table (VISCA: one per port)</translation>
+    </message>
+    <message>
+        <source>Pelco и VISCA</source>
+        <translation>Pelco and VISCA</translation>
     </message>
 </context>
 <context>

@@ -65,7 +65,7 @@ CamerasWindow::CamerasWindow(const CamerasContext& context, QWidget* owner)
 
     kinds_ = new QTabWidget(this);
     kinds_->setObjectName(QStringLiteral("kinds"));
-    kinds_->addTab(BuildTablePage(), tr("Pelco D и Pelco P"));
+    kinds_->addTab(BuildTablePage(), tr("Pelco и VISCA"));
     if (context_.ipCameras != nullptr) {
         onvif_ = new IpCamerasWindow({*context_.ipCameras}, kinds_);
         onvif_->setWindowFlags(Qt::Widget);

@@ -5,13 +5,10 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QStackedWidget>
 
 #include "model/InetText.h"
 
 namespace {
-
-enum LinkPage { kIpPage, kSerialPage };
 
 template <class Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -38,33 +35,17 @@ ViscaEntryEditor::ViscaEntryEditor(QWidget* parent) : QWidget(parent) {
     transport_->addItems({tr("VISCA по IP (с заголовком)"), tr("VISCA по UDP без заголовка"),
                           tr("VISCA по TCP без заголовка"), tr("Последовательный порт")});
 
-    auto* ip = new QWidget(this);
-    auto* ipForm = new QFormLayout(ip);
-    ipForm->setContentsMargins(0, 0, 0, 0);
-    host_ = Named(new QLineEdit(ip), "viscaHost");
+    host_ = Named(new QLineEdit(this), "viscaHost");
     host_->setPlaceholderText(QStringLiteral("192.168.0.10"));
-    ipPort_ = Named(new QSpinBox(ip), "viscaIpPort");
+    ipPort_ = Named(new QSpinBox(this), "viscaIpPort");
     ipPort_->setRange(1, 65535);
     replies52381_ =
-        Named(new QCheckBox(tr("Ответы на порт 52381 (для камер, что шлют только туда)"), ip),
+        Named(new QCheckBox(tr("Ответы на порт 52381 (для камер, что шлют только туда)"), this),
               "viscaReplies52381");
-    ipForm->addRow(tr("Адрес:"), host_);
-    ipForm->addRow(tr("Порт:"), ipPort_);
-    ipForm->addRow(QString(), replies52381_);
-
-    auto* serial = new QWidget(this);
-    auto* serialForm = new QFormLayout(serial);
-    serialForm->setContentsMargins(0, 0, 0, 0);
-    port_ = Named(new QLineEdit(serial), "viscaPort");
+    port_ = Named(new QLineEdit(this), "viscaPort");
     port_->setPlaceholderText(tr("COM3 или /dev/ttyUSB1"));
-    rate_ = Named(new QComboBox(serial), "viscaRate");
+    rate_ = Named(new QComboBox(this), "viscaRate");
     for (const int rate : {9600, 38400}) rate_->addItem(QString::number(rate), rate);
-    serialForm->addRow(tr("Порт:"), port_);
-    serialForm->addRow(tr("Скорость, бит/с:"), rate_);
-
-    links_ = new QStackedWidget(this);
-    links_->addWidget(ip);
-    links_->addWidget(serial);
 
     address_ = Named(new QSpinBox(this), "viscaAddress");
     sequence_ = Named(new QComboBox(this), "viscaSequence");
@@ -74,15 +55,20 @@ ViscaEntryEditor::ViscaEntryEditor(QWidget* parent) : QWidget(parent) {
     invertPan_ = Named(new QCheckBox(tr("Обратная панорама"), this), "viscaInvertPan");
     invertTilt_ = Named(new QCheckBox(tr("Обратный наклон"), this), "viscaInvertTilt");
     firstPreset_ = Named(new QComboBox(this), "viscaFirstPreset");
-    firstPreset_->addItems({tr("0 (предустановка N — память N)"),
-                            tr("1 (предустановка N — память N−1)")});
+    firstPreset_->addItems(
+        {tr("0 (предустановка N — память N)"), tr("1 (предустановка N — память N−1)")});
     presetCount_ = Named(new QSpinBox(this), "viscaPresetCount");
     presetCount_->setRange(1, kViscaPresetCountLast);
 
     auto* form = new QFormLayout(this);
+    form_ = form;
     form->setContentsMargins(0, 0, 0, 0);
     form->addRow(tr("Связь:"), transport_);
-    form->addRow(links_);
+    form->addRow(tr("Адрес:"), host_);
+    form->addRow(tr("Порт:"), ipPort_);
+    form->addRow(QString(), replies52381_);
+    form->addRow(tr("Порт:"), port_);
+    form->addRow(tr("Скорость, бит/с:"), rate_);
     form->addRow(tr("Адрес камеры:"), address_);
     form->addRow(tr("Номера посылок:"), sequence_);
     form->addRow(tr("Наибольшая скорость панорамы:"), topPan_);
@@ -92,16 +78,20 @@ ViscaEntryEditor::ViscaEntryEditor(QWidget* parent) : QWidget(parent) {
     form->addRow(tr("Первая предустановка камеры:"), firstPreset_);
     form->addRow(tr("Предустановок у камеры:"), presetCount_);
 
-    connect(transport_, &QComboBox::currentIndexChanged, this,
-            &ViscaEntryEditor::TransportChosen);
+    connect(transport_, &QComboBox::currentIndexChanged, this, &ViscaEntryEditor::TransportChosen);
     Show({});
 }
 
-// The page of the transport; a port still at the old transport's default takes the new one's.
+// The transport's own rows; a port still at the old transport's default takes the new one's.
 void ViscaEntryEditor::TransportChosen(int index) {
-    links_->setCurrentIndex(IsSerial(index) ? kSerialPage : kIpPage);
-    address_->setRange(1, IsSerial(index) ? kViscaSerialAddressLast : 1);
-    replies52381_->setVisible(static_cast<ViscaTransport>(index) != ViscaTransport::RawTcp);
+    const bool serial = IsSerial(index);
+    form_->setRowVisible(host_, !serial);
+    form_->setRowVisible(ipPort_, !serial);
+    form_->setRowVisible(replies52381_,
+                         !serial && static_cast<ViscaTransport>(index) != ViscaTransport::RawTcp);
+    form_->setRowVisible(port_, serial);
+    form_->setRowVisible(rate_, serial);
+    address_->setRange(1, serial ? kViscaSerialAddressLast : 1);
     const auto old = static_cast<ViscaTransport>(shownTransport_);
     if (!IsSerial(index) && ipPort_->value() == ViscaDefaultPort(old))
         ipPort_->setValue(ViscaDefaultPort(static_cast<ViscaTransport>(index)));
@@ -123,9 +113,8 @@ void ViscaEntryEditor::Show(const CameraEntry& entry) {
         port_->setText(QString::fromStdString(serial.port));
         const int rate = rate_->findData(serial.baudRate);
         rate_->setCurrentIndex(rate < 0 ? 0 : rate);
-        ipPort_->setValue(ViscaDefaultPort(v.transport == ViscaTransport::Serial
-                                               ? ViscaTransport::IpHeader
-                                               : v.transport));
+        ipPort_->setValue(ViscaDefaultPort(
+            v.transport == ViscaTransport::Serial ? ViscaTransport::IpHeader : v.transport));
     }
     address_->setValue(entry.wireAddress);
     sequence_->setCurrentIndex(v.sequenceAlwaysZero ? 1 : 0);

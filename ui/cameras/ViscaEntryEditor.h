@@ -12,7 +12,6 @@ class QComboBox;
 class QFormLayout;
 class QLineEdit;
 class QSpinBox;
-class QStackedWidget;
 
 class ViscaEntryEditor final : public QWidget {
     Q_OBJECT
@@ -28,7 +27,7 @@ private:
     void TransportChosen(int index);
 
     QComboBox* transport_;
-    QStackedWidget* links_;
+    QFormLayout* form_;
     QLineEdit* host_;
     QSpinBox* ipPort_;
     QLineEdit* port_;
