@@ -10,8 +10,8 @@
 #include "joystick/JoystickStore.h"
 #include "joystick/StickDrive.h"
 #include "joystick/arrivals/DeviceArrivals.h"
-#include "joystick/sdl/SdlJoysticks.h"
-#include "joystick/sdl/SdlStickDevice.h"
+#include "joystick/sdl/OnDemandSdlStick.h"
+#include "joystick/sdl/StickPresence.h"
 #include "links/SerialOs.h"
 #include "links/TableViscaPorts.h"
 #include "onvif/client/HttpSoapTransport.h"
@@ -28,6 +28,7 @@
 #include "ui/InterfaceTranslation.h"
 #include "ui/LanguageEntry.h"
 #include "ui/MainWindowCameraPanel.h"
+#include "ui/StylePixmaps.h"
 #include "ui/WindowContexts.h"
 #include "ui/cameras/CamerasEntry.h"
 #include "ui/joystick/JoystickEntry.h"
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
     // The windows are laid out in dialog units for compact controls: Fusion's margins fit them
     // on every system, where the native Windows style and some desktop themes clip the captions.
     QApplication::setStyle(QStringLiteral("Fusion"));
+    SeedStylePixmaps();
     // The profile is named after the executable, so a renamed copy keeps its own settings.
     QCoreApplication::setApplicationName(
         QFileInfo(QCoreApplication::applicationFilePath()).baseName());
@@ -69,7 +71,7 @@ int main(int argc, char* argv[]) {
     RealSleeper sleeper;
     QtLog log;
     const auto serialOs = MakeSystemSerialOs();
-    ProcessState state(profile, windows, boxes, faults, sleeper, *serialOs, log);
+    ProcessState state(profile, windows, boxes, faults, sleeper, *serialOs, log, QtTimerFactory());
 
     CDraventApp app(state.settings, state.map, profile);
     app.InitInstance([&] {
@@ -102,11 +104,10 @@ int main(int argc, char* argv[]) {
                                     PresetPictures(PresetPictures::ProgramRoot()));
         AddPresetsEntry(window, presetBook, DeviceFieldSelection::Of(window), state.dispatcher);
 
-        // The joystick drive: SDL's joystick subsystem alone, polled only while a joystick is
-        // open, told by the system when devices come or go.
-        SdlJoysticks sdl;
-        if (!sdl.Started()) log.Warn(LogArea::Joystick, std::string("SDL: ") + sdl.Error());
-        SdlStickDevice stick;
+        // The joystick drive: SDL's joystick subsystem alone, loaded once a device is there
+        // (or the window opens), polled only while a joystick is open, told by the system when
+        // devices come or go.
+        OnDemandSdlStick stick(log, AnyStickPresent);
         QtOneShotTimer stickPoll;
         MainWindowCameraPanel cameraPanel(window);
         StickDrive drive(stick, state.dispatcher, state.session, cameraPanel, stickPoll, profile,

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "model/InetText.h"
 #include "platform/Profile.h"
@@ -112,6 +113,31 @@ void WriteLink(Profile& profile, int n, const CameraLinkSpec& link) {
     profile.WriteInt(kCamerasSection, Key(n, "Rts"), serial.rtsDirection ? 1 : 0);
 }
 
+constexpr std::pair<StopMethod, const char*> kStopMethods[] = {
+    {StopMethod::ProtocolStop, "stop"},
+    {StopMethod::ZeroSpeedMove, "zeroSpeed"},
+    {StopMethod::Both, "both"},
+};
+
+HoldSettings HoldOf(Profile& profile, int n) {
+    HoldSettings hold;
+    const int renew = profile.GetInt(kCamerasSection, Key(n, "RenewSeconds"), 0);
+    hold.renewSeconds = renew >= 0 && renew <= kMaxRenewSeconds ? renew : 0;
+    const std::string method = profile.GetText(kCamerasSection, Key(n, "StopMethod"), "stop");
+    for (const auto& [value, text] : kStopMethods)
+        if (method == text) hold.stopMethod = value;
+    hold.checkStop = profile.GetInt(kCamerasSection, Key(n, "CheckStop"), 0) != 0;
+    return hold;
+}
+
+void WriteHold(Profile& profile, int n, const HoldSettings& hold) {
+    profile.WriteInt(kCamerasSection, Key(n, "RenewSeconds"), hold.renewSeconds);
+    for (const auto& [value, text] : kStopMethods)
+        if (hold.stopMethod == value)
+            profile.WriteText(kCamerasSection, Key(n, "StopMethod"), text);
+    profile.WriteInt(kCamerasSection, Key(n, "CheckStop"), hold.checkStop ? 1 : 0);
+}
+
 }  // namespace
 
 CameraTable LoadCameraTable(Profile& profile) {
@@ -128,6 +154,7 @@ CameraTable LoadCameraTable(Profile& profile) {
                                  *kind,
                                  std::move(*link),
                                  wire,
+                                 HoldOf(profile, n),
                                  {}});
         if (*kind == CameraKind::Visca) {
             CameraEntry& entry = table.entries.back();
@@ -149,6 +176,7 @@ void SaveCameraTable(const CameraTable& table, Profile& profile) {
         profile.WriteText(kCamerasSection, Key(entry.number, "Kind"), KindText(entry.kind));
         profile.WriteInt(kCamerasSection, Key(entry.number, "WireAddress"), entry.wireAddress);
         WriteLink(profile, entry.number, entry.link);
+        WriteHold(profile, entry.number, entry.hold);
         if (entry.kind == CameraKind::Visca) WriteVisca(profile, entry.number, entry.visca);
     }
     profile.WriteText(kCamerasSection, "Cameras", list);

@@ -4,6 +4,11 @@
 include(GNUInstallDirs)
 
 install(TARGETS dravent RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The keychain module the program loads when a password is first needed, where it looks for it
+# (DRAVENT_PRIVATE_LIBDIR, beside bin/); dpkg-shlibdeps reads QtKeychain's dependency from it.
+if(TARGET dravent_keychain)
+  install(TARGETS dravent_keychain LIBRARY DESTINATION ${DRAVENT_PRIVATE_LIBDIR})
+endif()
 
 set(DRAVENT_MAINTAINER "Dravent developers <dravent@example.org>"
     CACHE STRING "Maintainer field of the Debian package")
@@ -104,6 +109,9 @@ cameras, each serving its own group of camera addresses.
 The package also contains dravent-camsim, a camera simulator that prints
 every command it receives, for checking a line without a camera.")
 # Dependencies come from dpkg-shlibdeps. The X11 platform plugin, loaded at run time, ships in
-# libqt6gui6, which the program links anyway.
+# libqt6gui6, which the program links anyway. SDL2 is loaded at run time too (only for a
+# joystick), so dpkg-shlibdeps cannot see it: it is named here, from the oldest release that
+# has every call the joystick looks up (Debian's symbols file).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.12)")
 include(CPack)

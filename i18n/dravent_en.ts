@@ -376,6 +376,10 @@ numbers:</translation>
         <source>Pelco и VISCA</source>
         <translation>Pelco and VISCA</translation>
     </message>
+    <message>
+        <source>готова; после остановки ещё двигалась: остановлена снова</source>
+        <translation>ready; moved on after the stop: stopped again</translation>
+    </message>
 </context>
 <context>
     <name>CertificateBox</name>
@@ -729,6 +733,14 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
         <source>нет соединения</source>
         <translation>not connected</translation>
     </message>
+    <message>
+        <source>модуль связки ключей не загружается (%1)</source>
+        <translation>the keychain module could not be loaded (%1)</translation>
+    </message>
+    <message>
+        <source>после остановки ещё двигалась: остановлена снова, затем другим способом</source>
+        <translation>still moving after the stop: stopped again, then the other way</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFieldLamp</name>
@@ -1007,6 +1019,14 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
         <comment>decimal separator</comment>
         <translation>.</translation>
     </message>
+    <message>
+        <source>повтор удерживаемой команды</source>
+        <translation>the held command again</translation>
+    </message>
+    <message>
+        <source>снова: камера двигалась после остановки</source>
+        <translation>again: the camera moved on after the stop</translation>
+    </message>
 </context>
 <context>
     <name>IpCamerasEntry</name>
@@ -1238,6 +1258,14 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
     <message>
         <source>Джойстик не подключён</source>
         <translation>No joystick connected</translation>
+    </message>
+    <message>
+        <source>Библиотека SDL2 не найдена или не загружается: джойстик недоступен</source>
+        <translation>The SDL2 library is missing or does not load: no joystick</translation>
+    </message>
+    <message>
+        <source>Библиотека SDL2 не запустила джойстики: джойстик недоступен</source>
+        <translation>The SDL2 library did not start its joysticks: no joystick</translation>
     </message>
 </context>
 <context>
@@ -1851,6 +1879,38 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
     <message>
         <source>Адрес на линии:</source>
         <translation>Address on the line:</translation>
+    </message>
+    <message>
+        <source> с</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>0 — никогда</source>
+        <translation>0 — never</translation>
+    </message>
+    <message>
+        <source>стоп протокола</source>
+        <translation>the protocol&apos;s stop</translation>
+    </message>
+    <message>
+        <source>движение с нулевой скоростью</source>
+        <translation>a move at zero speed</translation>
+    </message>
+    <message>
+        <source>оба</source>
+        <translation>both</translation>
+    </message>
+    <message>
+        <source>проверять остановку запросом положения (Pelco D)</source>
+        <translation>check the stop by asking the position (Pelco D)</translation>
+    </message>
+    <message>
+        <source>повторять команду движения:</source>
+        <translation>repeat the motion command:</translation>
+    </message>
+    <message>
+        <source>Остановка:</source>
+        <translation>Stop:</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,11 @@ public:
     // False when passwords cannot be kept on this machine; `PasswordTrouble` says why.
     virtual bool PasswordsKept() const = 0;
     virtual QString PasswordTrouble() const = 0;
+    // Who watches the cameras: the selected device number (0: none) and whether the cameras'
+    // window is shown. A watched camera that stays refused or unreachable is tried again by
+    // itself, with a growing pause; the others only when used.
+    virtual void SetSelected(int number) = 0;
+    virtual void SetWindowShown(bool shown) = 0;
 
 signals:
     // A listed camera's state or offer changed.

@@ -8,6 +8,7 @@
 #include "ipcam/IpCameraStore.h"
 #include "ipcam/OnvifCameraDrive.h"
 #include "ipcam/PasswordStore.h"
+#include "ipcam/ReconnectBackoff.h"
 #include "ipcam/SessionCommands.h"
 
 struct IpCameras::Camera {
@@ -17,7 +18,8 @@ struct IpCameras::Camera {
           transport(std::move(transport)),
           session(*this->transport, timers),
           commands(session),
-          drive(commands) {}
+          drive(commands),
+          backoff(timers(), [this] { session.Connect(); }) {}
 
     // Hands the settings and the password to the transport and the session, and connects.
     void Connect() {
@@ -42,9 +44,30 @@ struct IpCameras::Camera {
     onvif::CameraSession session;
     SessionCommands commands;
     OnvifCameraDrive drive;
+    ReconnectBackoff backoff;
 };
 
 namespace {
+
+ReconnectBackoff::Health HealthOf(onvif::SessionState state) {
+    using onvif::SessionState;
+    switch (state) {
+        case SessionState::Connected: return ReconnectBackoff::Health::Connected;
+        case SessionState::Idle:
+        case SessionState::Connecting: return ReconnectBackoff::Health::Trying;
+        case SessionState::NoConnection:
+        case SessionState::Refused: return ReconnectBackoff::Health::Failing;
+        case SessionState::WrongPassword:
+        case SessionState::CertificateUnknown:
+        case SessionState::CertificateChanged: return ReconnectBackoff::Health::Stuck;
+    }
+    return ReconnectBackoff::Health::Stuck;
+}
+
+// A camera out of reach or refused is tried again when the operator uses it.
+bool RetriedOnUse(onvif::SessionState state) {
+    return HealthOf(state) == ReconnectBackoff::Health::Failing;
+}
 
 QString KeyOf(const IpCamera& camera) {
     return PasswordKey(camera.number, camera.address, camera.user);
@@ -74,14 +97,19 @@ void IpCameras::Start() {
         auto& camera = live_[settings.number] = Make(settings);
         ConnectWithStoredPassword(*camera);
     }
+    WatchChanged();
 }
 
 std::unique_ptr<IpCameras::Camera> IpCameras::Make(const IpCamera& settings) {
     auto camera = std::make_unique<Camera>(settings, transports_(), timers_);
     onvif::CameraSession* session = &camera->session;
     const int number = settings.number;
+    ReconnectBackoff* backoff = &camera->backoff;
     connect(session, &onvif::CameraSession::StatusChanged, this,
-            [this, session, number] { Tell(*session, number); });
+            [this, session, backoff, number](const onvif::SessionStatus& status) {
+                backoff->Changed(HealthOf(status.state));
+                Tell(*session, number);
+            });
     connect(session, &onvif::CameraSession::OfferChanged, this,
             [this, session, number] { Tell(*session, number); });
     connect(session, &onvif::CameraSession::PositionRead, this,
@@ -152,11 +180,13 @@ void IpCameras::SetCameras(const std::vector<IpCamera>& cameras) {
     std::vector<int> gone;
     for (auto& [number, camera] : previous) {
         if (!camera) continue;
+        camera->backoff.SetWatched(false);
         camera->session.Stop();
         retired_.push_back(std::move(camera));
         if (!live_.contains(number)) gone.push_back(number);
     }
     cameras_ = cameras;
+    WatchChanged();
     SaveIpCameras(profile_, cameras_);
     for (const IpCamera& settings : cameras_) emit CameraChanged(settings.number);
     for (const int number : gone) emit CameraChanged(number);
@@ -256,6 +286,21 @@ void IpCameras::Find(const QString& host) {
         });
 }
 
+void IpCameras::SetSelected(int number) {
+    selected_ = number;
+    WatchChanged();
+}
+
+void IpCameras::SetWindowShown(bool shown) {
+    windowShown_ = shown;
+    WatchChanged();
+}
+
+void IpCameras::WatchChanged() {
+    for (auto& [number, camera] : live_)
+        camera->backoff.SetWatched(windowShown_ || number == selected_);
+}
+
 bool IpCameras::PasswordsKept() const { return passwords_.Available(); }
 
 QString IpCameras::PasswordTrouble() const {
@@ -265,9 +310,7 @@ QString IpCameras::PasswordTrouble() const {
 CameraInput* IpCameras::DriveOf(uint8_t address) {
     Camera* camera = LiveOf(address);
     if (camera == nullptr) return nullptr;
-    // A camera out of reach is tried again when the operator uses it.
-    const onvif::SessionState state = camera->session.Status().state;
-    if (state == onvif::SessionState::NoConnection) camera->session.Connect();
+    if (RetriedOnUse(camera->session.Status().state)) camera->session.Connect();
     return &camera->drive;
 }
 

@@ -43,6 +43,8 @@ public:
     void TakeSnapshot(int number, const QString& token) override;
     bool PasswordsKept() const override;
     QString PasswordTrouble() const override;
+    void SetSelected(int number) override;
+    void SetWindowShown(bool shown) override;
 
     CameraInput* DriveOf(uint8_t address) override;
     bool QueryPosition(uint8_t address) override;
@@ -54,6 +56,7 @@ private:
     // A listed camera's news as CameraChanged, the check's as CheckChanged.
     void Tell(const onvif::CameraSession& session, int number);
     Camera* LiveOf(int number) const;
+    void WatchChanged();
     // Changes what the profile keeps of a listed camera's presets, without connecting again.
     void ChangePresets(int number, const std::function<void(IpCamera&)>& change);
 
@@ -69,4 +72,6 @@ private:
     // The session of the window's "Проверить", on settings not yet listed.
     std::unique_ptr<Camera> check_;
     QString passwordTrouble_;
+    int selected_ = 0;
+    bool windowShown_ = false;
 };

@@ -14,10 +14,12 @@ inline constexpr char kKeychainSilent[] = "the system's keychain did not answer"
 inline constexpr char kNoKeychainInBuild[] = "this build has no keychain";
 inline constexpr char kCredentialManagerRefused[] = "the Windows Credential Manager refused (%1)";
 inline constexpr char kSystemError[] = "error %1";
+inline constexpr char kNoKeychainModule[] = "the keychain module could not be loaded (%1)";
 
 inline constexpr std::array kAll{
-    kNoKeychainService, kKeychainDenied,    kKeychainCannot,           kKeychainCannotDelete,
-    kKeychainSilent,    kNoKeychainInBuild, kCredentialManagerRefused, kSystemError,
+    kNoKeychainService,        kKeychainDenied, kKeychainCannot,
+    kKeychainCannotDelete,     kKeychainSilent, kNoKeychainInBuild,
+    kCredentialManagerRefused, kSystemError,    kNoKeychainModule,
 };
 
 }  // namespace ipcam::words

@@ -1,6 +1,7 @@
 #pragma once
 // What the joystick window asks of the joystick drive.
 #include "joystick/JoystickSettings.h"
+#include "joystick/StickBackend.h"
 #include "joystick/StickSnapshot.h"
 
 class JoystickControl {
@@ -14,4 +15,8 @@ public:
     virtual void Save() = 0;
     // The switch "Джойстик включён": off stops a running stick motion and reads nothing.
     virtual void SetEnabled(bool enabled) = 0;
+    // The window opens: the library that reads joysticks is loaded now if it was not, and a
+    // joystick there is opened when the drive is on.
+    virtual void Prepare() = 0;
+    virtual StickBackend Backend() const = 0;
 };

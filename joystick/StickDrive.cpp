@@ -99,6 +99,13 @@ void StickDrive::SetEnabled(bool enabled) {
     }
 }
 
+void StickDrive::Prepare() {
+    device_.Prepare();
+    TryOpen();
+}
+
+StickBackend StickDrive::Backend() const { return device_.Backend(); }
+
 void StickDrive::TryOpen() {
     if (!settings_.enabled || open_) return;
     if (!device_.Open(settings_.deviceName)) return;

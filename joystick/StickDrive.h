@@ -44,6 +44,8 @@ public:
     void Apply(const JoystickSettings& settings) override;
     void Save() override;
     void SetEnabled(bool enabled) override;
+    void Prepare() override;
+    StickBackend Backend() const override;
 
 private:
     void TryOpen();

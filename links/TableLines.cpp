@@ -37,11 +37,17 @@ public:
     // Whether this line serves that link (a serial port by its device).
     virtual bool Serves(const CameraLinkSpec& link, Profile& profile) const = 0;
     virtual void TakeReceived(ReplyValues& /*replies*/, LineTap& /*tap*/) {}
+    void Listen(std::function<void(const PelcoFrame& frame)> heard) override {
+        heard_ = std::move(heard);
+    }
     // Gives the port or socket up without waiting for a reader (which may be handing over to
     // the UI thread that calls this).
     virtual void Close() {}
     // Joins what Close left running.
     virtual void Shutdown() {}
+
+protected:
+    std::function<void(const PelcoFrame& frame)> heard_;
 };
 
 namespace {
@@ -99,7 +105,7 @@ public:
         return serial != nullptr && TableLineDevice(serial->port, profile) == device_;
     }
     void TakeReceived(ReplyValues& replies, LineTap& tap) override {
-        HandleTableLineData(buffer_, dialect_, Link(), replies, tap);
+        HandleTableLineData(buffer_, dialect_, Link(), replies, tap, heard_);
     }
     void Close() override {
         link_.Release();

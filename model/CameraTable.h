@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "model/HoldSettings.h"
+
 enum class CameraKind : uint8_t { PelcoD, PelcoP, Onvif, Visca };
 
 // A serial line of its own: a device path ("/dev/ttyUSB1") or a COM name ("COM3", which the
@@ -74,6 +76,8 @@ struct CameraEntry {
     CameraLinkSpec link;
     // The camera's address on the wire 1..255, sent as its dialect sends it (Pelco P: less one).
     int wireAddress = 0;
+    // The held move's renewal and the stop's method and check.
+    HoldSettings hold{};
     ViscaEntrySettings visca;  // kind Visca only
     bool operator==(const CameraEntry&) const = default;
 };
@@ -90,9 +94,9 @@ enum class CameraRefusal : uint8_t {
     NumberOutOfRange,
     NumberTaken,
     WireAddressOutOfRange,
-    NoPort,        // a serial line without a port
-    NoEndpoint,    // a UDP link without an address or port
-    BadRate,       // a serial rate the lines cannot run
+    NoPort,         // a serial line without a port
+    NoEndpoint,     // a UDP link without an address or port
+    BadRate,        // a serial rate the lines cannot run
     PanelsOwnLine,  // the configured "ComPort" (the configuration dialog's line)
     // A VISCA camera's own checks, apart from the others.
     ViscaAddressOutOfRange,  // 1..7 on a serial line, 1 over IP

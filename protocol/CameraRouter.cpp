@@ -52,16 +52,19 @@ const PelcoCodec& CodecOfKind(CameraKind kind) {
 }  // namespace
 
 CameraRouter::CameraRouter(ConfiguredLine& line, ConfiguredPelcoDrive& configured,
-                           FrameLines& lines, LineTap& tap, Sleeper& sleeper)
+                           FrameLines& lines, LineTap& tap, Sleeper& sleeper, TimerFactory timers)
     : line_(line),
       configured_(configured),
       lines_(lines),
       tap_(tap),
       sleeper_(sleeper),
+      timers_(std::move(timers)),
       onvif_(std::make_unique<OnvifDrives>()),
       nothing_(std::make_unique<Nothing>()) {}
 
-CameraRouter::~CameraRouter() = default;
+CameraRouter::~CameraRouter() {
+    for (auto& [number, drive] : tableDrives_) drive->Line().Listen({});
+}
 
 CameraRoute CameraRouter::RouteOf(uint8_t number) {
     const CameraEntry* entry = table_.Find(number);
@@ -95,6 +98,7 @@ CameraRoute CameraRouter::RouteOf(uint8_t number) {
         route.link = drive.Line().Link();
         route.can = PelcoCapabilities(CodecOfKind(entry->kind).Protocol());
         route.lineFault = drive.Line().Fault();
+        route.movedAfterStop = drive.MovedAfterStop();
         return route;
     }
     const FrameProtocol dialect = ProtocolOf(line_.Settings());
@@ -132,7 +136,7 @@ std::vector<uint8_t> CameraRouter::NumbersChangedBy(const CameraTable& table) co
 void CameraRouter::ServeVisca(visca::Ports* ports, TimerFactory timers) {
     viscaDrives_.clear();
     viscaPorts_ = ports;
-    timers_ = std::move(timers);
+    viscaTimers_ = std::move(timers);
     MakeViscaDrives(table_);
     Changed();
 }
@@ -158,7 +162,7 @@ void CameraRouter::MakeViscaDrives(const CameraTable& before) {
     for (const CameraEntry& entry : table_.entries) {
         if (entry.kind != CameraKind::Visca || viscaDrives_.contains(entry.number)) continue;
         viscaDrives_[entry.number] = std::make_unique<visca::TableViscaDrive>(
-            entry, *viscaPorts_, timers_, tap_, [this] { Changed(); });
+            entry, *viscaPorts_, viscaTimers_, tap_, [this] { Changed(); });
     }
 }
 
@@ -171,13 +175,23 @@ void CameraRouter::SetTable(CameraTable table) {
         if (entry.kind == CameraKind::Visca) continue;  // its link is its own
         const PelcoCodec& codec = CodecOfKind(entry.kind);
         FrameLine& line = lines_.LineOf(entry.link, codec.Protocol());
-        tableDrives_[entry.number] =
-            std::make_unique<TablePelcoDrive>(codec, static_cast<uint8_t>(entry.wireAddress), line,
-                                              tap_, sleeper_, [this] { Changed(); });
+        tableDrives_[entry.number] = std::make_unique<TablePelcoDrive>(
+            codec, static_cast<uint8_t>(entry.wireAddress), entry.hold, timers_, line, tap_,
+            sleeper_, [this] { Changed(); });
         links.push_back(entry.link);
     }
     lines_.KeepOnly(links);
+    // What a camera answers on its line reaches the drive of its wire address there.
+    for (auto& [number, drive] : tableDrives_) {
+        FrameLine* heardOn = &drive->Line();
+        heardOn->Listen([this, heardOn](const PelcoFrame& frame) { Heard(*heardOn, frame); });
+    }
     Changed();
+}
+
+void CameraRouter::Heard(const FrameLine& line, const PelcoFrame& frame) {
+    for (auto& [number, drive] : tableDrives_)
+        if (&drive->Line() == &line && drive->WireAddress() == frame.address) drive->Heard(frame);
 }
 
 void CameraRouter::Changed() {

@@ -22,10 +22,14 @@ class Ports;
 class TableViscaDrive;
 }  // namespace visca
 
+class FrameLine;
+struct PelcoFrame;
+
 class CameraRouter final : public CameraRoutes {
 public:
+    // timers: the table cameras' waits (renewals, the look after a stop); none: no renewal.
     CameraRouter(ConfiguredLine& line, ConfiguredPelcoDrive& configured, FrameLines& lines,
-                 LineTap& tap, Sleeper& sleeper);
+                 LineTap& tap, Sleeper& sleeper, TimerFactory timers = {});
     ~CameraRouter() override;
     CameraRouter(const CameraRouter&) = delete;
     CameraRouter& operator=(const CameraRouter&) = delete;
@@ -51,6 +55,7 @@ public:
     void Changed();
 
 private:
+    void Heard(const FrameLine& line, const PelcoFrame& frame);
     class OnvifDrives;
     class Nothing;
     // The VISCA drive of the entry: kept while its entry is the same, else made anew.
@@ -62,11 +67,12 @@ private:
     FrameLines& lines_;
     LineTap& tap_;
     Sleeper& sleeper_;
+    TimerFactory timers_;
     std::unique_ptr<OnvifDrives> onvif_;
     CameraTable table_;
     std::map<int, std::unique_ptr<TablePelcoDrive>> tableDrives_;
     visca::Ports* viscaPorts_ = nullptr;
-    TimerFactory timers_;
+    TimerFactory viscaTimers_;
     std::unique_ptr<Nothing> nothing_;
     std::map<int, std::unique_ptr<visca::TableViscaDrive>> viscaDrives_;
     std::map<int, std::function<void()>> observers_;

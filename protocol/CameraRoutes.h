@@ -30,6 +30,8 @@ struct CameraRoute {
     std::string lineFault;
     // A table entry of the same number that the IP camera's entry overrides.
     bool tableEntryIgnored = false;
+    // The look after its last stop found it still moving, and it was stopped again.
+    bool movedAfterStop = false;
     // A VISCA camera of the table: its session's state and a refused preset, for the lamp and
     // the cameras' window; null for the other kinds.
     const visca::TableViscaDrive* visca = nullptr;

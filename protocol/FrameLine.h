@@ -3,12 +3,14 @@
 // however many cameras it serves. The configured "ComPort" and the network link are not among
 // them. links/ builds the real ones (TableLines); the tests record.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/CameraTable.h"
 #include "protocol/LineEvent.h"
+#include "protocol/PelcoFrame.h"
 #include "protocol/WireFrame.h"
 
 struct ReplyValues;
@@ -27,6 +29,8 @@ public:
     virtual LineLink Link() const = 0;
     // Why the line could not be opened or written last; empty while it works (or is untried).
     virtual std::string Fault() const = 0;
+    // Who hears each whole frame read on the line, on the UI thread (empty: nobody).
+    virtual void Listen(std::function<void(const PelcoFrame& frame)> heard) = 0;
 };
 
 class FrameLines {

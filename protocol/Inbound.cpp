@@ -87,9 +87,11 @@ void HandleSerialData(ReceiveBuffer& buffer, const AppSettings& settings, Dispat
 }
 
 void HandleTableLineData(ReceiveBuffer& buffer, FrameProtocol dialect, const LineLink& link,
-                         ReplyValues& replies, LineTap& tap) {
+                         ReplyValues& replies, LineTap& tap,
+                         const std::function<void(const PelcoFrame&)>& heard) {
     TakeFrames(buffer, dialect, [&](const WireFrame& frame, const PelcoFrame& fields) {
         DecodeReply(fields, replies);
+        if (heard) heard(fields);
         tap.Push(LineDirection::Received, dialect, link, frame.Bytes(), VerdictOf(frame, fields));
     });
 }

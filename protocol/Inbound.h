@@ -2,6 +2,7 @@
 // Frames taken out of the receive buffers: relayed to the LAN or decoded as camera replies.
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "protocol/LineEvent.h"
 #include "protocol/PelcoFrame.h"
@@ -32,7 +33,9 @@ void HandleSerialData(ReceiveBuffer& buffer, const AppSettings& settings, Dispat
                       ReplyValues& replies);
 // A serial line of the camera table: every whole frame of its dialect is decoded and a row of
 // the monitor on that line; never relayed.
+// heard, where given, gets each frame's fields too (a position answer for its camera's drive).
 void HandleTableLineData(ReceiveBuffer& buffer, FrameProtocol dialect, const LineLink& link,
-                         ReplyValues& replies, LineTap& tap);
+                         ReplyValues& replies, LineTap& tap,
+                         const std::function<void(const PelcoFrame&)>& heard = {});
 // Network data: floor(count / 7) frames, always decoded, never relayed; each a row in tap.
 void HandleNetData(ReceiveBuffer& buffer, ReplyValues& replies, LineTap& tap);

@@ -28,6 +28,8 @@ enum class LineVerdict : uint8_t {
     ShortDatagram,    // a datagram too short to hold a frame
     NotFromEndpoint,  // a datagram from a host that is not an endpoint, dropped
     SystemDropped,    // datagrams the system itself dropped (count in LineEvent::systemDropped)
+    Renewal,          // a held motion's frame sent again, no new command (a dome's watchdog)
+    StopAgain,        // a stop sent again: the camera still moved after the stop
     // A VISCA preset beyond the camera's count, never sent: bytes are the refusal, the first
     // preset, the count and the preset (two bytes).
     PresetRefused,

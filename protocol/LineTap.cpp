@@ -12,10 +12,12 @@ struct LineTap::Slot {
 };
 
 LineTap::LineTap(size_t capacity, Clock clock)
-    : clock_(clock),
-      mask_(std::bit_ceil(std::max<size_t>(capacity, 2)) - 1),
-      slots_(std::make_unique<Slot[]>(mask_ + 1)) {
-    for (size_t i = 0; i <= mask_; ++i) slots_[i].turn.store(i, std::memory_order_relaxed);
+    : clock_(clock), mask_(std::bit_ceil(std::max<size_t>(capacity, 2)) - 1) {}
+
+void LineTap::MakeSlots() {
+    storage_ = std::make_unique<Slot[]>(mask_ + 1);
+    for (size_t i = 0; i <= mask_; ++i) storage_[i].turn.store(i, std::memory_order_relaxed);
+    slots_.store(storage_.get(), std::memory_order_release);
 }
 
 LineTap::~LineTap() = default;
@@ -27,15 +29,20 @@ LineEvent::Time LineTap::SystemNow() {
 
 void LineTap::SetEnabled(bool on) {
     if (!on) enabled_.store(false, std::memory_order_relaxed);
+    if (on && !storage_) MakeSlots();
     Discard();
     if (on) enabled_.store(true, std::memory_order_relaxed);
 }
 
 void LineTap::Enqueue(LineEvent& event) {
+    // A push that read "on" before the first switch on had made the slots finds none: it is
+    // not queued, as a push racing a switch may not be.
+    Slot* const slots = slots_.load(std::memory_order_acquire);
+    if (slots == nullptr) return;
     size_t position = tail_.load(std::memory_order_relaxed);
     Slot* slot = nullptr;
     for (;;) {
-        slot = &slots_[position & mask_];
+        slot = &slots[position & mask_];
         const size_t turn = slot->turn.load(std::memory_order_acquire);
         const auto lead = static_cast<std::ptrdiff_t>(turn - position);
         if (lead == 0) {
@@ -57,8 +64,9 @@ void LineTap::Enqueue(LineEvent& event) {
 LineTapBatch LineTap::Drain() {
     LineTapBatch batch;
     batch.dropped = dropped_.exchange(0, std::memory_order_relaxed);
+    if (!storage_) return batch;
     for (size_t taken = 0; taken <= mask_; ++taken) {
-        Slot& slot = slots_[head_ & mask_];
+        Slot& slot = storage_[head_ & mask_];
         // A row still being written stops the drain here; it comes with the next one.
         if (slot.turn.load(std::memory_order_acquire) != head_ + 1) break;
         batch.events.push_back(slot.event);

@@ -29,7 +29,8 @@ class LineTap {
 public:
     using Clock = LineEvent::Time (*)();
     // At 20 drains a second the default takes some 80,000 rows a second; its slots take
-    // capacity × sizeof(LineEvent) plus a counter each, about 430 KiB.
+    // capacity × sizeof(LineEvent) plus a counter each, about 430 KiB, made at the first switch
+    // on (a panel whose monitor never opens never has them).
     static constexpr size_t kDefaultCapacity = 4096;
 
     // capacity is rounded up to a power of two (at least 2); clock stamps each row.
@@ -113,10 +114,14 @@ private:
     // Stamps the row and queues it, or counts it dropped when the ring is full.
     void Enqueue(LineEvent& event);
     void Discard();
+    // Makes the slots, on the thread that switches and drains.
+    void MakeSlots();
 
     Clock clock_;
     size_t mask_;
-    std::unique_ptr<Slot[]> slots_;
+    std::unique_ptr<Slot[]> storage_;  // owned and read by the switching, draining thread
+    // The slots as pushers see them: null until the first switch on.
+    std::atomic<Slot*> slots_{nullptr};
     std::atomic<bool> enabled_{false};
     std::atomic<size_t> tail_{0};  // next slot to claim, by any pusher
     size_t head_ = 0;              // next slot to take, by the drainer alone

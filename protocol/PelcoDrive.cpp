@@ -64,22 +64,64 @@ void ConfiguredPelcoDrive::Send(FrameProtocol dialect, uint8_t camera, const Pel
     line_.SendFrameFor(camera, InProtocol(dialect, command));
 }
 
-TablePelcoDrive::TablePelcoDrive(const PelcoCodec& codec, uint8_t wireAddress, FrameLine& line,
-                                 LineTap& tap, Sleeper& sleeper, std::function<void()> faultChanged)
+namespace {
+
+// The look at the position needs the query, which Pelco P has not.
+HoldSettings HoldIn(HoldSettings hold, FrameProtocol dialect) {
+    hold.checkStop = hold.checkStop && dialect == FrameProtocol::PelcoD;
+    return hold;
+}
+
+LineVerdict VerdictOf(HoldSend why) {
+    switch (why) {
+        case HoldSend::Command: return LineVerdict::Frame;
+        case HoldSend::Renewal: return LineVerdict::Renewal;
+        case HoldSend::StopAgain: return LineVerdict::StopAgain;
+    }
+    return LineVerdict::Frame;
+}
+
+}  // namespace
+
+TablePelcoDrive::TablePelcoDrive(const PelcoCodec& codec, uint8_t wireAddress,
+                                 const HoldSettings& hold, const TimerFactory& timers,
+                                 FrameLine& line, LineTap& tap, Sleeper& sleeper,
+                                 std::function<void()> faultChanged)
     : PelcoDrive(sleeper),
       codec_(codec),
       wireAddress_(wireAddress),
       line_(line),
       tap_(tap),
-      faultChanged_(std::move(faultChanged)) {}
+      faultChanged_(std::move(faultChanged)),
+      hold_(HoldIn(hold, codec.Protocol()), timers,
+            [this](const PelcoFrame& command, HoldSend why) {
+                SendAs(command, VerdictOf(why));
+                // The camera's state says that it moved on after the stop.
+                if (why == HoldSend::StopAgain && faultChanged_) faultChanged_();
+            }) {}
+
+void TablePelcoDrive::StartMotion(uint8_t camera, const MotionRequest& request) {
+    hold_.Started(PelcoMotionCommand(request, camera));
+}
+
+void TablePelcoDrive::Stop(uint8_t camera) { hold_.Stopped(camera); }
+
+void TablePelcoDrive::RunAction(uint8_t camera, Action action, int argument) {
+    hold_.Replaced();
+    PelcoDrive::RunAction(camera, action, argument);
+}
 
 FrameProtocol TablePelcoDrive::Dialect() const { return codec_.Protocol(); }
 
 void TablePelcoDrive::Send(FrameProtocol /*dialect*/, uint8_t /*camera*/,
                            const PelcoFrame& command) {
+    SendAs(command, LineVerdict::Frame);
+}
+
+void TablePelcoDrive::SendAs(const PelcoFrame& command, LineVerdict verdict) {
     const WireFrame frame = codec_.Encode(command, wireAddress_);
     const std::string faultBefore = line_.Fault();
     line_.Send(frame);
     if (line_.Fault() != faultBefore && faultChanged_) faultChanged_();
-    tap_.Push(LineDirection::Sent, codec_.Protocol(), line_.Link(), frame.Bytes());
+    tap_.Push(LineDirection::Sent, codec_.Protocol(), line_.Link(), frame.Bytes(), verdict);
 }

@@ -4,8 +4,12 @@
 // the table in its entry's dialect, at its wire address, on its own line.
 #include <functional>
 
+#include "model/HoldSettings.h"
+#include "platform/TimerFactory.h"
 #include "protocol/CameraDrive.h"
 #include "protocol/Commands.h"
+#include "protocol/LineEvent.h"
+#include "protocol/PelcoHold.h"
 #include "protocol/WireFrame.h"
 
 class Sleeper;
@@ -65,21 +69,33 @@ private:
 };
 
 // A Pelco camera of the table: its dialect and wire address, its own line; each frame a row of
-// the line monitor on that line.
+// the line monitor on that line. A held motion is renewed, and a stop sent and checked, as the
+// entry's hold settings say (PelcoHold); the look at the position is Pelco D's alone.
 class TablePelcoDrive final : public PelcoDrive {
 public:
     // faultChanged: told when a send finds the line's fault changed (failed, or working again).
-    TablePelcoDrive(const PelcoCodec& codec, uint8_t wireAddress, FrameLine& line, LineTap& tap,
-                    Sleeper& sleeper, std::function<void()> faultChanged);
+    TablePelcoDrive(const PelcoCodec& codec, uint8_t wireAddress, const HoldSettings& hold,
+                    const TimerFactory& timers, FrameLine& line, LineTap& tap, Sleeper& sleeper,
+                    std::function<void()> faultChanged);
     FrameLine& Line() const { return line_; }
+    uint8_t WireAddress() const { return wireAddress_; }
+
+    void StartMotion(uint8_t camera, const MotionRequest& request) override;
+    void Stop(uint8_t camera) override;
+    void RunAction(uint8_t camera, Action action, int argument) override;
+    // A frame read on the camera's line from its wire address (a position answer).
+    void Heard(const PelcoFrame& frame) { hold_.Answered(frame); }
+    bool MovedAfterStop() const { return hold_.MovedAfterStop(); }
 
 private:
     FrameProtocol Dialect() const override;
     void Send(FrameProtocol dialect, uint8_t camera, const PelcoFrame& command) override;
+    void SendAs(const PelcoFrame& command, LineVerdict verdict);
 
     const PelcoCodec& codec_;
     uint8_t wireAddress_;
     FrameLine& line_;
     LineTap& tap_;
     std::function<void()> faultChanged_;
+    PelcoHold hold_;
 };

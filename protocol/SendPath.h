@@ -10,10 +10,10 @@
 struct SendPath {
     SendPath(AppSettings& settings, DeviceIpMap& map, ControlSession& session,
              SerialChannel& serial, NetChannel& net, FrameLines& lines, Sleeper& sleeper,
-             LineTap& tap)
+             LineTap& tap, const TimerFactory& timers = {})
         : configuredLine(settings, map, session, serial, net, tap),
           configuredDrive(configuredLine, sleeper),
-          routes(configuredLine, configuredDrive, lines, tap, sleeper),
+          routes(configuredLine, configuredDrive, lines, tap, sleeper, timers),
           dispatcher(session, configuredLine, configuredDrive, routes) {}
     SendPath(const SendPath&) = delete;
     SendPath& operator=(const SendPath&) = delete;

@@ -23,7 +23,7 @@ esac
 "$top/scripts/setup.sh"
 # Configured every time (quick when nothing changed), so a CMake error here shows at once.
 cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRAVENT_BUILD_BENCH=ON \
-  -DDRAVENT_BUILD_TESTS=OFF >/dev/null
+  -DDRAVENT_BUILD_TESTS=OFF -DDRAVENT_WERROR=OFF >/dev/null
 $configure_only && exit 0
 cmake --build "$dir" --target dravent dravent_bench_micro dravent_bench_panel \
   dravent_bench_launch dravent_bench_dialog -- -j"$(nproc)" | { grep -v '^\[' || true; }

@@ -4,8 +4,9 @@
 Each layer may include only the layers listed for it (and itself). The core layers hold no
 operator text: a string with Cyrillic letters belongs in ui/, which decides what is shown.
 System headers are checked too: POSIX headers only below links/linux/ (the Linux back-end),
-joystick/arrivals/linux/ and in the Linux-only simulator, Windows headers only below links/win/,
-joystick/arrivals/win/ and ipcam/keychain/win/, Qt headers only in the layers built on Qt.
+joystick/arrivals/linux/, joystick/sdl/linux/ and in the Linux-only simulator, Windows headers
+only below links/win/, joystick/arrivals/win/, joystick/sdl/win/ and ipcam/keychain/win/, Qt
+headers only in the layers built on Qt.
 Usage: check_layers.py <source root>
 """
 import pathlib
@@ -23,6 +24,9 @@ ALLOWED = {
     "app": {"model", "platform"},
     "joystick": {"model", "platform", "protocol"},
     "joystick/sdl": {"joystick", "model", "platform", "protocol"},
+    # Loading SDL at run time and looking for a device without it; one folder a system.
+    "joystick/sdl/linux": {"joystick/sdl", "joystick", "model", "platform", "protocol"},
+    "joystick/sdl/win": {"joystick/sdl", "joystick", "model", "platform", "protocol"},
     # The ONVIF messages: SOAP requests and replies, their digests, discovery; Qt Core only.
     "onvif": set(),
     # The ONVIF client: one camera's session over Qt Network, discovery on UDP.
@@ -50,11 +54,11 @@ ALLOWED = {
 }
 QT_LAYERS = {"onvif", "onvif/client", "ipcam", "ipcam/keychain/win", "tools/camsim", "platform/qt", "ui", "res", "main.cpp", "joystick/arrivals", "tools/layout",
              "joystick/arrivals/linux", "joystick/arrivals/win"}
-POSIX_LAYERS = {"links/linux", "tools/camsim", "joystick/arrivals/linux"}
+POSIX_LAYERS = {"links/linux", "tools/camsim", "joystick/arrivals/linux", "joystick/sdl/linux"}
 POSIX_HEADERS = re.compile(
     r"^(unistd|fcntl|termios|poll|pty|signal|netdb|dirent|dlfcn|pthread|sys/.*|arpa/.*|"
     r"netinet/.*|net/.*)\.h$")
-WINDOWS_LAYERS = {"links/win", "joystick/arrivals/win", "ipcam/keychain/win"}
+WINDOWS_LAYERS = {"links/win", "joystick/arrivals/win", "ipcam/keychain/win", "joystick/sdl/win"}
 # The Windows SDK's headers: windows.h and the win*.h it is made of, Winsock (winsock2.h,
 # ws2tcpip.h, mswsock.h), and the API sets (fileapi.h, ioapiset.h, ...). Windows spells them in
 # any case.

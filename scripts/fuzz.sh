@@ -13,7 +13,10 @@ targets=(fuzz_group_string fuzz_receive_buffer fuzz_load_settings fuzz_onvif_rep
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++-14 -DDRAVENT_FUZZ=ON \
-    -DDRAVENT_BUILD_UI=OFF -DDRAVENT_BUILD_TESTS=OFF >/dev/null
+    -DDRAVENT_BUILD_UI=OFF -DDRAVENT_BUILD_TESTS=OFF -DDRAVENT_WERROR=ON >/dev/null
+elif ! grep -q '^DRAVENT_WERROR:BOOL=ON$' "$dir/CMakeCache.txt"; then
+  # A folder configured before warnings stopped it: a test command's tree stops on one.
+  cmake -S "$top" -B "$dir" -DDRAVENT_WERROR=ON >/dev/null
 fi
 # pipefail makes a failed build fail the script; grep finding nothing does not.
 cmake --build "$dir" --target "${targets[@]}" -- -j"$(nproc)" | { grep -v '^\[' || true; }

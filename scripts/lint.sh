@@ -69,7 +69,7 @@ tidy_windows() {
   fi
 }
 
-mapfile -t winsources < <(git ls-files 'links/win/*.cpp')
+mapfile -t winsources < <(git ls-files 'links/win/*.cpp' 'joystick/sdl/win/*.cpp')
 tidy_windows core "$windir" "scripts/windows/core-tests.sh --build-only $windir" "${winsources[@]}"
 # The Windows sources on Qt are built only where Qt for Windows is (scripts/windows/qt.sh).
 if [ -f "$winqtdir/compile_commands.json" ]; then

@@ -7,7 +7,7 @@ dir=$top/build-package
 out=$top/out
 "$top/scripts/setup.sh"
 # -O2 as Debian builds its packages; CPack strips the debug information.
-cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVENT_BUILD_TESTS=OFF >/dev/null
+cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVENT_BUILD_TESTS=OFF -DDRAVENT_WERROR=OFF >/dev/null
 "$top/scripts/build.sh" "$dir"
 
 mkdir -p "$out"

@@ -52,19 +52,19 @@ build() {
   fi
 }
 
-if build normal "$top/scripts/build.sh" "$top/build" -DDRAVENT_BUILD_BENCH=ON; then
+if build normal "$top/scripts/build.sh" "$top/build" -DDRAVENT_WERROR=ON -DDRAVENT_BUILD_BENCH=ON; then
   run_ctest normal "$top/build"
 fi
 build bench-configuration "$top/scripts/bench.sh" --configure-only
 
-if build asan "$top/scripts/build.sh" "$top/build-asan" -DDRAVENT_SANITIZE=address \
+if build asan "$top/scripts/build.sh" "$top/build-asan" -DDRAVENT_WERROR=ON -DDRAVENT_SANITIZE=address \
   -DCMAKE_BUILD_TYPE=Debug; then
   # Qt and fontconfig keep caches for the life of the process: leaks are not checked there.
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     run_ctest asan "$top/build-asan" -L 'unit|links|ui|camsim|joystick|onvif|ipcam'
 fi
 
-if build tsan "$top/scripts/build.sh" "$top/build-tsan" -DDRAVENT_SANITIZE=thread \
+if build tsan "$top/scripts/build.sh" "$top/build-tsan" -DDRAVENT_WERROR=ON -DDRAVENT_SANITIZE=thread \
   -DDRAVENT_BUILD_UI=OFF; then
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest tsan "$top/build-tsan" -L links
 fi

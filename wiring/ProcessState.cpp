@@ -3,9 +3,10 @@
 #include "platform/WindowSystem.h"
 
 ProcessState::ProcessState(Profile& profile, WindowSystem& windows, MessageBoxes& boxes,
-                           LinkFaultSink& faults, Sleeper& sleeper, SerialOs& serialOs, Log& log)
+                           LinkFaultSink& faults, Sleeper& sleeper, SerialOs& serialOs, Log& log,
+                           TimerFactory timers)
     : Wiring(
-          {profile, windows, boxes, sleeper},
+          {profile, windows, boxes, sleeper, std::move(timers)},
           [&faults, &serialOs, &log](Records& records, const PlatformServices& platform) {
               return SerialLink(records.settings, platform.profile, records.serialRx,
                                 platform.windows, faults, platform.sleeper, serialOs, log);

@@ -13,7 +13,8 @@ class Log;
 struct ProcessState : Wiring<SerialLink, NetLink, TableLines> {
     // faults: where the links report what failed (the boxes the operator sees).
     ProcessState(Profile& profile, WindowSystem& windows, MessageBoxes& boxes,
-                 LinkFaultSink& faults, Sleeper& sleeper, SerialOs& serialOs, Log& log);
+                 LinkFaultSink& faults, Sleeper& sleeper, SerialOs& serialOs, Log& log,
+                 TimerFactory timers = {});
     ~ProcessState();
 
     // Releases every reader blocked on the UI thread, then stops and joins both links. Called

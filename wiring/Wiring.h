@@ -10,6 +10,7 @@
 #include "model/ControlSession.h"
 #include "model/DeviceIpMap.h"
 #include "model/SelectedCamera.h"
+#include "platform/TimerFactory.h"
 #include "protocol/LineTap.h"
 #include "protocol/ReceiveBuffer.h"
 #include "protocol/SendPath.h"
@@ -25,6 +26,8 @@ struct PlatformServices {
     WindowSystem& windows;
     MessageBoxes& boxes;
     Sleeper& sleeper;
+    // The send path's waits (a held move's renewal, a stop's look).
+    TimerFactory timers;
 };
 
 // The records every layer above shares. A base of the wiring, so they exist before the links
@@ -55,7 +58,8 @@ struct Wiring : Records {
           serial(makeSerial(static_cast<Records&>(*this), platform)),
           net(makeNet(static_cast<Records&>(*this), platform)),
           lines(makeLines(static_cast<Records&>(*this), platform)),
-          sendPath(settings, map, session, serial, net, lines, platform.sleeper, lineTap),
+          sendPath(settings, map, session, serial, net, lines, platform.sleeper, lineTap,
+                   platform.timers),
           routes(sendPath.routes),
           dispatcher(sendPath.dispatcher) {
         routes.SetTable(LoadCameraTable(platform.profile));

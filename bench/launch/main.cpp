@@ -1,6 +1,9 @@
 // Whole-process figures of the real program under X: start-up until its window is mapped,
-// peak memory, and what it does while idle. The baseline is a minimal Qt 6 dialog program
-// measured the same way. Run under a private X server (xvfb-run).
+// peak memory, and what it does while idle, with the joystick drive switched on and off (no
+// stick attached: with the drive on the program looks for one, and loads SDL only if there
+// is one). The baseline is a minimal Qt 6 dialog program measured the same way, its runs
+// between ours, so a noisy machine weighs on both alike. Run under a private X server
+// (xvfb-run).
 //
 //   dravent_bench_launch <dravent> <baseline dialog> [runs] [idle seconds]
 #include <signal.h>
@@ -23,6 +26,7 @@
 #include "common/Report.h"
 #include "common/Stats.h"
 #include "common/Udp.h"
+#include "joystick/JoystickStore.h"
 #include "launch/TaskSample.h"
 #include "launch/XWatch.h"
 #include "platform/qt/QtProfile.h"
@@ -39,12 +43,19 @@ constexpr int kFirstEndpoint = 41;
     std::exit(2);
 }
 
+// How the program is started: the serial line on or off, the joystick drive on or off.
+struct Setup {
+    bool serial = false;
+    bool joystick = true;
+};
+
 // A private home for one run: the program reads and writes its profile there.
 struct Home {
     QTemporaryDir dir;
     Pty line;  // the serial device, when the profile uses one
 
-    explicit Home(bool serial) {
+    explicit Home(Setup setup) {
+        const bool serial = setup.serial;
         if (!dir.isValid()) Fail("no temporary directory");
         const QString config = dir.filePath(QStringLiteral("config"));
         QDir().mkpath(config + QStringLiteral("/Kelmora"));
@@ -58,6 +69,7 @@ struct Home {
         if (serial) line = OpenRawPty();
         QtProfile profile(config + QStringLiteral("/Kelmora/dravent.conf"));
         WriteBenchProfile(profile, BenchProfile{kFirstEndpoint, FreeUdpPort(), serial, line.path});
+        SaveJoystickEnabled(profile, setup.joystick);
     }
     ~Home() { ClosePty(line); }
 };
@@ -91,8 +103,8 @@ rusage Reap(pid_t pid) {
     return usage;
 }
 
-Run Launch(XWatch& x, const std::string& program, bool serial, std::chrono::seconds idle) {
-    Home home(serial);
+Run Launch(XWatch& x, const std::string& program, Setup setup, std::chrono::seconds idle) {
+    Home home(setup);
     Run run;
     const auto started = std::chrono::steady_clock::now();
     const pid_t pid = Start(program);
@@ -114,9 +126,18 @@ Run Launch(XWatch& x, const std::string& program, bool serial, std::chrono::seco
     return run;
 }
 
-std::vector<Run> LaunchMany(XWatch& x, const std::string& program, int runs) {
-    std::vector<Run> all;
-    for (int i = 0; i < runs; ++i) all.push_back(Launch(x, program, false, 0s));
+// The runs of the baseline and of ours with the joystick on and off, taken in turn.
+struct Runs {
+    std::vector<Run> baseline, joystickOn, joystickOff;
+};
+
+Runs LaunchInTurn(XWatch& x, const std::string& dravent, const std::string& dialog, int runs) {
+    Runs all;
+    for (int i = 0; i < runs; ++i) {
+        all.baseline.push_back(Launch(x, dialog, {}, 0s));
+        all.joystickOn.push_back(Launch(x, dravent, {false, true}, 0s));
+        all.joystickOff.push_back(Launch(x, dravent, {false, false}, 0s));
+    }
     return all;
 }
 
@@ -146,6 +167,18 @@ void IdleRows(const char* label, const Run& ours, const Run& baseline, std::chro
               MetIf(o.cpuNs == 0)});
     NoteThreads(label, ours.idle);
 }
+
+// Start-up and peak memory of ours (one setup's runs) against the baseline's, as medians.
+void LaunchRows(const char* label, const std::vector<Run>& ours, const std::vector<Run>& baseline) {
+    const double startup = Median(ours, &Run::startupMs);
+    const double startupBase = Median(baseline, &Run::startupMs);
+    const double rss = Median(ours, &Run::maxRssMb);
+    const double rssBase = Median(baseline, &Run::maxRssMb);
+    PrintRow({std::string("start-up to window mapped, ") + label, startup, startupBase, "ms",
+              "<= 1.2x", MetIf(startup <= 1.2 * startupBase)});
+    PrintRow({std::string("peak memory (max RSS), ") + label, rss, rssBase, "MB", "<= 1.15x",
+              MetIf(rss <= 1.15 * rssBase)});
+}
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -157,20 +190,17 @@ int main(int argc, char* argv[]) {
     const std::chrono::seconds idle(argc > 4 ? std::atoi(argv[4]) : 10);
     XWatch x;
 
-    Launch(x, dialog, false, 0s);  // loads the libraries into the page cache for both
-    const std::vector<Run> baseline = LaunchMany(x, dialog, runs);
-    const std::vector<Run> ours = LaunchMany(x, dravent, runs);
-    const double startup = Median(ours, &Run::startupMs);
-    const double startupBase = Median(baseline, &Run::startupMs);
-    const double rss = Median(ours, &Run::maxRssMb);
-    const double rssBase = Median(baseline, &Run::maxRssMb);
-    PrintRow({"start-up to window mapped", startup, startupBase, "ms", "<= 1.2x",
-              MetIf(startup <= 1.2 * startupBase)});
-    PrintRow({"peak memory (max RSS)", rss, rssBase, "MB", "<= 1.3x", MetIf(rss <= 1.3 * rssBase)});
+    // Loads the libraries into the page cache for all of them.
+    Launch(x, dialog, {}, 0s);
+    Launch(x, dravent, {}, 0s);
+    const Runs all = LaunchInTurn(x, dravent, dialog, runs);
+    LaunchRows("joystick on", all.joystickOn, all.baseline);
+    LaunchRows("joystick off", all.joystickOff, all.baseline);
 
-    const Run baseIdle = Launch(x, dialog, false, idle);
-    IdleRows("LAN only", Launch(x, dravent, false, idle), baseIdle, idle);
-    IdleRows("serial on", Launch(x, dravent, true, idle), baseIdle, idle);
+    const Run baseIdle = Launch(x, dialog, {}, idle);
+    IdleRows("LAN only, joystick on", Launch(x, dravent, {false, true}, idle), baseIdle, idle);
+    IdleRows("LAN only, joystick off", Launch(x, dravent, {false, false}, idle), baseIdle, idle);
+    IdleRows("serial on, joystick on", Launch(x, dravent, {true, true}, idle), baseIdle, idle);
     NoteThreads("baseline", baseIdle.idle);
     return 0;
 }

@@ -52,6 +52,7 @@ void BenchViscaCameraToWire(int presses) {
                            CameraKind::Visca,
                            UdpLineSpec{LoopbackAddress(kViscaEndpoint), visca.Port()},
                            1,
+                           {},
                            {}};
     viscaEntry.visca.transport = ViscaTransport::RawUdp;
     ApplyCameraTable(state.dispatcher, state.routes,
@@ -60,6 +61,7 @@ void BenchViscaCameraToWire(int presses) {
                                    CameraKind::PelcoD,
                                    UdpLineSpec{LoopbackAddress(kPelcoEndpoint), pelco.Port()},
                                    kPelcoNumber,
+                                   {},
                                    {}},
                                   viscaEntry}});
     QCoreApplication::processEvents();  // the VISCA link's reader is up

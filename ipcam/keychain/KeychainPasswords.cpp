@@ -1,4 +1,4 @@
-#include "ipcam/keychain/KeychainPasswords.h"
+#include "ipcam/PasswordStore.h"
 
 #include <qt6keychain/keychain.h>
 #include <QPointer>
@@ -82,6 +82,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<PasswordStore> MakeKeychainPasswords(const QString& service) {
-    return std::make_unique<KeychainPasswords>(service);
+// The module's one entry (KeychainModule.h); the caller owns the store.
+extern "C" Q_DECL_EXPORT PasswordStore* DraventMakeKeychainPasswords(const QString& service) {
+    return new KeychainPasswords(service);
 }

@@ -1,19 +1,20 @@
 #include "joystick/sdl/SdlStickDevice.h"
 
-#include <SDL.h>
+#include "joystick/sdl/SdlCalls.h"
 
 SdlStickDevice::~SdlStickDevice() { Close(); }
 
 bool SdlStickDevice::Open(const std::string& name) {
     Close();
+    const SdlCalls& sdl = Sdl();
     // Lets SDL take in devices that came or went since it last looked.
-    SDL_JoystickUpdate();
-    const int count = SDL_NumJoysticks();
+    sdl.JoystickUpdate();
+    const int count = sdl.NumJoysticks();
     for (int index = 0; index < count; ++index) {
-        const char* found = SDL_JoystickNameForIndex(index);
+        const char* found = sdl.JoystickNameForIndex(index);
         const std::string foundName = found != nullptr ? found : "";
         if (!name.empty() && foundName != name) continue;
-        joystick_ = SDL_JoystickOpen(index);
+        joystick_ = sdl.JoystickOpen(index);
         if (joystick_ == nullptr) continue;  // gone meanwhile, or not ours to open
         name_ = foundName;
         return true;
@@ -22,7 +23,7 @@ bool SdlStickDevice::Open(const std::string& name) {
 }
 
 void SdlStickDevice::Close() {
-    if (joystick_ != nullptr) SDL_JoystickClose(joystick_);
+    if (joystick_ != nullptr) Sdl().JoystickClose(joystick_);
     joystick_ = nullptr;
     name_.clear();
 }
@@ -30,15 +31,16 @@ void SdlStickDevice::Close() {
 StickSnapshot SdlStickDevice::Read() {
     StickSnapshot state;
     if (joystick_ == nullptr) return state;
-    SDL_JoystickUpdate();
-    if (SDL_JoystickGetAttached(joystick_) == SDL_FALSE) return state;
+    const SdlCalls& sdl = Sdl();
+    sdl.JoystickUpdate();
+    if (sdl.JoystickGetAttached(joystick_) == SDL_FALSE) return state;
     state.present = true;
     state.name = name_;
-    const int axes = SDL_JoystickNumAxes(joystick_);
-    for (int i = 0; i < axes; ++i) state.axes.push_back(SDL_JoystickGetAxis(joystick_, i));
-    const int buttons = SDL_JoystickNumButtons(joystick_);
+    const int axes = sdl.JoystickNumAxes(joystick_);
+    for (int i = 0; i < axes; ++i) state.axes.push_back(sdl.JoystickGetAxis(joystick_, i));
+    const int buttons = sdl.JoystickNumButtons(joystick_);
     for (int i = 0; i < buttons; ++i)
-        state.buttons.push_back(SDL_JoystickGetButton(joystick_, i) != 0);
-    if (SDL_JoystickNumHats(joystick_) > 0) state.hat = SDL_JoystickGetHat(joystick_, 0);
+        state.buttons.push_back(sdl.JoystickGetButton(joystick_, i) != 0);
+    if (sdl.JoystickNumHats(joystick_) > 0) state.hat = sdl.JoystickGetHat(joystick_, 0);
     return state;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The joystick through SDL_Joystick: opened by its name or the first present, read for its
-// state now. Needs SdlJoysticks started.
+// state now. Needs SdlJoysticks started (SDL loaded).
 #include "joystick/StickDevice.h"
 
 struct _SDL_Joystick;

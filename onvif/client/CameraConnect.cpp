@@ -49,6 +49,7 @@ void CameraSession::State::StartConnect() {
     exchange.CancelAll();
     move.Reset();
     stopRetry->Stop();
+    stopCheck->Stop();
     ++stopRound;
     refusesStop = false;
     offer = CameraOffer{};

@@ -37,7 +37,8 @@ CameraSession::State::State(CameraSession& self, SoapTransport& transport, Timer
       timers(std::move(timers)),
       exchange(transport, [&self](const SessionEvent& event) { emit self.Exchanged(event); }),
       move(this->timers(), [this](const PtzVelocity& velocity) { SendMove(velocity); }),
-      stopRetry(this->timers()) {}
+      stopRetry(this->timers()),
+      stopCheck(this->timers()) {}
 
 void CameraSession::State::SetStatus(SessionState state, const QString& detail,
                                      const QByteArray& fingerprint) {
@@ -75,6 +76,20 @@ bool CameraSession::State::FailedInTransport(const TransportAnswer& answer) {
     return true;
 }
 
+bool CameraSession::State::RefusedBy(const QString& operation, const TransportAnswer& answer) {
+    const auto refusal = RefusalReason(answer);
+    if (!refusal) return false;
+    SetStatus(SessionState::Refused, operation + QStringLiteral(": ") + *refusal);
+    return true;
+}
+
+void CameraSession::State::Command(const QUrl& url, const QString& operation,
+                                   const QString& summary,
+                                   std::function<SoapRequest(const Security&)> build) {
+    Post(url, operation, summary, std::move(build),
+         [this, operation](const TransportAnswer& answer) { RefusedBy(operation, answer); });
+}
+
 void CameraSession::State::TellRefusal(const QString& operation, const QString& summary) {
     emit self.Exchanged(SessionEvent{true, operation, summary, true});
 }
@@ -100,21 +115,22 @@ void CameraSession::State::SendMove(const PtzVelocity& velocity) {
                    },
                    {},
                    [this](const TransportAnswer& answer) {
-                       // A lost connection drops the held move first, so nothing waiting goes.
-                       FailedInTransport(answer);
+                       // A lost connection or a refusal drops the held move first, so nothing
+                       // waiting goes.
+                       if (!FailedInTransport(answer))
+                           RefusedBy(QStringLiteral("ContinuousMove"), answer);
                        move.Answered();
                    }});
 }
 
-void CameraSession::State::SendStop(int attempt, std::uint64_t round) {
-    stopRetry->Stop();
-    const bool zero = refusesStop;
+void CameraSession::State::SendStop(const StopSend& stop) {
+    if (!stop.alternate) stopRetry->Stop();
     const QString token = profile.token;
     const auto timeout = offer.usedTimeout;
     SoapExchange::Call call;
     call.url = urls.ptz;
     call.options = PostOptions{kStopWait, true};
-    if (zero) {
+    if (stop.zero) {
         call.operation = QStringLiteral("ContinuousMove");
         call.summary = VelocitySummary(kStandStill, timeout);
         call.build = [=](const Security& security) {
@@ -127,40 +143,71 @@ void CameraSession::State::SendStop(int attempt, std::uint64_t round) {
             return onvif::Stop(security, token, true, true);
         };
     }
-    call.answered = [this, attempt, round, zero](const TransportAnswer& answer) {
-        StopAnswered(answer, attempt, round, zero);
-    };
+    call.answered = [this, stop](const TransportAnswer& answer) { StopAnswered(answer, stop); };
     exchange.Post(std::move(call));
 }
 
-void CameraSession::State::StopAnswered(const TransportAnswer& answer, int attempt,
-                                        std::uint64_t round, bool zero) {
+void CameraSession::State::StopAnswered(const TransportAnswer& answer, const StopSend& stop) {
+    if (stop.alternate) return;
     switch (answer.error) {
         case TransportError::None: {
-            if (zero) return;
-            const auto reply = ReadEmptyAnswer(answer.body, ns::kPtz, u"StopResponse");
-            if (reply.Ok() || reply.Failure().kind != ReplyFailure::Kind::Fault) return;
-            // This camera refuses Stop: from now on a stop is a move at zero velocity.
-            refusesStop = true;
-            if (round == stopRound) SendStop(attempt, round);
+            if (!stop.zero) {
+                const auto reply = ReadEmptyAnswer(answer.body, ns::kPtz, u"StopResponse");
+                if (!reply.Ok() && reply.Failure().kind == ReplyFailure::Kind::Fault) {
+                    // This camera refuses Stop: from now on a stop is a move at zero velocity.
+                    refusesStop = true;
+                    if (stop.round == stopRound)
+                        SendStop({stop.attempt, stop.round, true, stop.check});
+                    return;
+                }
+            }
+            if (RefusedBy(stop.zero ? QStringLiteral("ContinuousMove") : QStringLiteral("Stop"),
+                          answer))
+                return;
+            if (stop.check && stop.round == stopRound) {
+                const std::uint64_t round = stop.round;
+                stopCheck->Start(kStopCheckDelay, [this, round] { CheckStopped(round); });
+            }
             return;
         }
         case TransportError::Unreachable:
         case TransportError::TimedOut:
             // A move or stop since then has taken over from this one.
-            if (round != stopRound) return;
-            if (attempt == 1) {
-                stopRetry->Start(kStopRetryPause, [this, round] { SendStop(2, round); });
+            if (stop.round != stopRound) return;
+            if (stop.attempt == 1) {
+                StopSend again = stop;
+                again.attempt = 2;
+                stopRetry->Start(kStopRetryPause, [this, again] { SendStop(again); });
                 return;
             }
             emit self.Exchanged(SessionEvent{
-                false, zero ? QStringLiteral("ContinuousMove") : QStringLiteral("Stop"),
+                false, stop.zero ? QStringLiteral("ContinuousMove") : QStringLiteral("Stop"),
                 QString::fromLatin1(words::kNotStopped).arg(TransportErrorText(answer.error)),
                 true});
             FailedInTransport(answer);
             return;
         default: FailedInTransport(answer); return;
     }
+}
+
+void CameraSession::State::CheckStopped(std::uint64_t round) {
+    // Another motion has begun since the stop: that one is not checked.
+    if (round != stopRound || move.Held() || !Connected()) return;
+    const QString token = profile.token;
+    Read(
+        urls.ptz, QStringLiteral("GetStatus"), token,
+        [=](const Security& security) { return GetStatus(security, token); }, &ReadStatus,
+        [this, round](const Reply<PtzStatus>& reply) {
+            if (round != stopRound || !reply.Ok()) return;
+            const PtzStatus& status = reply.Value();
+            if (status.panTiltMove != MoveStatus::Moving && status.zoomMove != MoveStatus::Moving)
+                return;
+            const QString why = QLatin1String(words::kStillMovingAfterStop);
+            emit self.Exchanged(SessionEvent{false, QStringLiteral("GetStatus"), why, true});
+            SetStatus(SessionState::Connected, why);
+            SendStop({1, round, refusesStop, false, false});
+            SendStop({1, round, !refusesStop, false, true});
+        });
 }
 
 QString CameraSession::State::ShownNameOf(const QString& token) const {
@@ -199,7 +246,7 @@ void CameraSession::State::SendGotoPreset(const QString& summary, const QString&
         [=](const Security& security) {
             return onvif::GotoPreset(security, profileToken, token, recall);
         },
-        [](const TransportAnswer&) {});
+        [this](const TransportAnswer& answer) { RefusedBy(QStringLiteral("GotoPreset"), answer); });
 }
 
 CameraSession::CameraSession(SoapTransport& transport, TimerFactory timers, QObject* parent)
@@ -222,9 +269,10 @@ const CameraOffer& CameraSession::Offer() const { return state_->offer; }
 void CameraSession::Move(const PtzVelocity& velocity) {
     State& s = *state_;
     if (!s.Connected()) return;
-    // The operator moves again: a stop still to be retried would stop this move.
+    // The operator moves again: a stop still to be retried or checked would stop this move.
     ++s.stopRound;
     s.stopRetry->Stop();
+    s.stopCheck->Stop();
     const PtzVelocity drivable = Drivable(velocity, s.offer);
     if (!drivable.panTilt && !drivable.zoom) return;
     s.move.Hold(drivable);
@@ -234,7 +282,7 @@ void CameraSession::Stop() {
     State& s = *state_;
     s.move.Release();
     if (!s.CanStop()) return;
-    s.SendStop(1, ++s.stopRound);
+    s.SendStop({1, ++s.stopRound, s.refusesStop});
 }
 
 void CameraSession::FocusMove(double fraction) {
@@ -242,20 +290,16 @@ void CameraSession::FocusMove(double fraction) {
     if (!s.Connected() || !s.focusSpeed) return;
     const double speed = Generic(fraction) * s.focusSpeed->max;
     const QString source = s.profile.videoSourceToken;
-    s.Post(
-        s.urls.imaging, QStringLiteral("FocusMove"), QStringLiteral("speed=%1").arg(speed),
-        [=](const Security& security) { return onvif::FocusMove(security, source, speed); },
-        [](const TransportAnswer&) {});
+    s.Command(s.urls.imaging, QStringLiteral("FocusMove"), QStringLiteral("speed=%1").arg(speed),
+              [=](const Security& security) { return onvif::FocusMove(security, source, speed); });
 }
 
 void CameraSession::FocusStop() {
     State& s = *state_;
     if (!s.Connected() || !s.focusSpeed) return;
     const QString source = s.profile.videoSourceToken;
-    s.Post(
-        s.urls.imaging, QStringLiteral("FocusStop"), {},
-        [=](const Security& security) { return onvif::FocusStop(security, source); },
-        [](const TransportAnswer&) {});
+    s.Command(s.urls.imaging, QStringLiteral("FocusStop"), {},
+              [=](const Security& security) { return onvif::FocusStop(security, source); });
 }
 
 void CameraSession::GotoPreset(int number) {
@@ -325,10 +369,9 @@ void CameraSession::Auxiliary(int number, bool on) {
     const auto& entry = entries[static_cast<std::size_t>(number - 1)];
     const QString command = on ? entry.on : entry.off;
     const QString profile = s.profile.token;
-    s.Post(
+    s.Command(
         s.urls.ptz, QStringLiteral("SendAuxiliaryCommand"), command,
-        [=](const Security& security) { return SendAuxiliaryCommand(security, profile, command); },
-        [](const TransportAnswer&) {});
+        [=](const Security& security) { return SendAuxiliaryCommand(security, profile, command); });
 }
 
 void CameraSession::QueryStatus() {

@@ -12,6 +12,7 @@
 #include "onvif/ImagingReplies.h"
 #include "onvif/client/CameraSession.h"
 #include "onvif/client/HeldMove.h"
+#include "onvif/client/SessionEvents.h"
 #include "onvif/client/SoapExchange.h"
 
 namespace onvif {
@@ -20,6 +21,20 @@ namespace onvif {
 inline constexpr std::chrono::milliseconds kStopWait{2000};
 // The pause before that second stop, so a refused connection is not hammered.
 inline constexpr std::chrono::milliseconds kStopRetryPause{250};
+// How long after an accepted stop the camera is asked whether it still moves.
+inline constexpr std::chrono::milliseconds kStopCheckDelay{500};
+
+// One stop request: its try, the round it belongs to, and how it is sent.
+struct StopSend {
+    int attempt = 1;
+    std::uint64_t round = 0;
+    bool zero = false;  // a ContinuousMove at zero velocity rather than Stop
+    // Asks GetStatus once after the camera accepted it; the stops sent after a stop that did
+    // not stick do not, so a camera that never stops is not chased.
+    bool check = true;
+    // The other method, sent after a stop that did not stick: its answer changes nothing.
+    bool alternate = false;
+};
 
 struct ServiceUrls {
     QUrl device;
@@ -47,6 +62,7 @@ struct CameraSession::State {
     std::optional<SpeedRange> focusSpeed;
     HeldMove move;
     std::unique_ptr<OneShotTimer> stopRetry;
+    std::unique_ptr<OneShotTimer> stopCheck;
     bool refusesStop = false;
     // Each stop and each move starts a round; a stop answered in an older round changes nothing.
     std::uint64_t stopRound = 0;
@@ -65,8 +81,16 @@ struct CameraSession::State {
 
     // The operations (CameraSession.cpp).
     void SendMove(const PtzVelocity& velocity);
-    void SendStop(int attempt, std::uint64_t round);
-    void StopAnswered(const TransportAnswer& answer, int attempt, std::uint64_t round, bool zero);
+    void SendStop(const StopSend& stop);
+    void StopAnswered(const TransportAnswer& answer, const StopSend& stop);
+    // GetStatus after an accepted stop; still moving: the stop again, then the other method.
+    void CheckStopped(std::uint64_t round);
+    // A command whose refusal (a fault, an HTTP status outside 2xx) makes the state Refused
+    // with the camera's reason.
+    void Command(const QUrl& url, const QString& operation, const QString& summary,
+                 std::function<SoapRequest(const Security&)> build);
+    // True when the answer refuses `operation`: the state is then Refused with the reason.
+    bool RefusedBy(const QString& operation, const TransportAnswer& answer);
     // The operator's name of a preset, else the camera's.
     QString ShownNameOf(const QString& token) const;
     // The token of preset `number`; none tells the monitor so.
@@ -94,12 +118,20 @@ struct CameraSession::State {
               std::function<SoapRequest(const Security&)> build,
               std::function<void(const TransportAnswer&)> answered, PostOptions options = {});
 
-    // Posts a request and hands the reader's result to `use`.
+    // Posts a request and hands the reader's result to `use`. A reply the camera refused
+    // (a fault, or an HTTP status outside 2xx with whatever body) fails with the camera's own
+    // reason as its detail.
     template <class ReadFn, class UseFn>
     void Read(const QUrl& url, const QString& operation, const QString& summary,
               std::function<SoapRequest(const Security&)> build, ReadFn read, UseFn use) {
-        Post(url, operation, summary, std::move(build),
-             [read, use](const TransportAnswer& answer) { use(read(answer.body)); });
+        Post(url, operation, summary, std::move(build), [read, use](const TransportAnswer& answer) {
+            auto reply = read(answer.body);
+            const auto refusal = RefusalReason(answer);
+            if (reply.Ok() || !refusal) return use(reply);
+            ReplyFailure failure = reply.Failure();
+            failure.detail = *refusal;
+            use(decltype(reply)(std::move(failure)));
+        });
     }
 };
 

@@ -19,6 +19,8 @@ inline constexpr char kProfileInUse[] = "profile %1";
 inline constexpr char kTokenRefused[] = "token refused after the clock was read again";
 // Commands.
 inline constexpr char kNotStopped[] = "not stopped: %1";
+inline constexpr char kStillMovingAfterStop[] =
+    "still moving after the stop: stopped again, then the other way";
 inline constexpr char kNoPreset[] = "no preset %1";
 inline constexpr char kNoPresetNumber[] = "no preset number %1";
 inline constexpr char kFault[] = "fault";
@@ -63,6 +65,7 @@ inline constexpr std::array kAll{
     kProfileInUse,
     kTokenRefused,
     kNotStopped,
+    kStillMovingAfterStop,
     kNoPreset,
     kNoPresetNumber,
     kFault,

@@ -35,6 +35,19 @@ QString TransportErrorText(TransportError error) {
     return {};
 }
 
+std::optional<QString> RefusalReason(const TransportAnswer& answer) {
+    if (answer.error != TransportError::None) return std::nullopt;
+    const QString status = QStringLiteral("HTTP %1").arg(answer.httpStatus);
+    const auto body = ReadSoapBody(answer.body);
+    if (!body.Ok() && body.Failure().kind == ReplyFailure::Kind::Fault) {
+        const auto& fault = body.Failure().fault;
+        return status + QStringLiteral(": ") +
+               (fault.reason.isEmpty() ? QLatin1String(words::kFault) : fault.reason.left(200));
+    }
+    if (answer.httpStatus >= 200 && answer.httpStatus <= 299) return std::nullopt;
+    return status;
+}
+
 SessionEvent AnswerEvent(const QString& operation, const TransportAnswer& answer) {
     SessionEvent event{false, operation, {}, true};
     if (answer.error != TransportError::None) {
@@ -42,16 +55,9 @@ SessionEvent AnswerEvent(const QString& operation, const TransportAnswer& answer
         if (!answer.detail.isEmpty()) event.summary += QStringLiteral(": ") + answer.detail;
         return event;
     }
-    event.summary = QStringLiteral("HTTP %1").arg(answer.httpStatus);
-    const auto body = ReadSoapBody(answer.body);
-    if (!body.Ok() && body.Failure().kind == ReplyFailure::Kind::Fault) {
-        const auto& fault = body.Failure().fault;
-        event.summary +=
-            QStringLiteral(": ") +
-            (fault.reason.isEmpty() ? QLatin1String(words::kFault) : fault.reason.left(200));
-        return event;
-    }
-    event.failed = answer.httpStatus < 200 || answer.httpStatus > 299;
+    const auto refusal = RefusalReason(answer);
+    event.summary = refusal.value_or(QStringLiteral("HTTP %1").arg(answer.httpStatus));
+    event.failed = refusal.has_value();
     return event;
 }
 

@@ -3,6 +3,7 @@
 // matter, never a credential.
 #include <QString>
 #include <chrono>
+#include <optional>
 
 #include "onvif/PtzRequests.h"
 #include "onvif/client/CameraSession.h"
@@ -14,6 +15,11 @@ namespace onvif {
 QString VelocitySummary(const PtzVelocity& velocity, std::chrono::milliseconds timeout);
 
 QString TransportErrorText(TransportError error);
+
+// The camera's own words when an HTTP answer refuses the request: "HTTP 500: <the fault's
+// reason>" ("fault" for a fault without one), "HTTP 400" for any other answer outside 2xx;
+// nothing for an accepted answer or one that never came.
+std::optional<QString> RefusalReason(const TransportAnswer& answer);
 
 // The answer to `operation`: "HTTP 200", "HTTP 500: <the fault's reason>", or the failure with
 // the transport's words; failed unless a 2xx answer without a fault.

@@ -17,10 +17,12 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
   # qt-cmake chains the MinGW toolchain file through Qt's own.
   "$DRAVENT_WIN_QT/bin/qt-cmake" -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$top/cmake/toolchains/mingw-w64.cmake" \
-    -DCMAKE_PREFIX_PATH="$DRAVENT_WIN_SDL" -DDRAVENT_BUILD_TESTS=OFF >/dev/null
-elif ! grep -q "^CMAKE_PREFIX_PATH:[A-Z]*=$DRAVENT_WIN_SDL\$" "$dir/CMakeCache.txt"; then
-  # A folder configured before SDL was built for Windows.
-  cmake -S "$top" -B "$dir" -DCMAKE_PREFIX_PATH="$DRAVENT_WIN_SDL" >/dev/null
+    -DCMAKE_PREFIX_PATH="$DRAVENT_WIN_SDL" -DDRAVENT_BUILD_TESTS=OFF -DDRAVENT_WERROR=ON >/dev/null
+elif ! grep -q "^CMAKE_PREFIX_PATH:[A-Z]*=$DRAVENT_WIN_SDL\$" "$dir/CMakeCache.txt" ||
+  ! grep -q "^DRAVENT_WERROR:BOOL=ON\$" "$dir/CMakeCache.txt"; then
+  # A folder configured before SDL was built for Windows, or before warnings stopped it: our
+  # own cross build, with a known compiler, stops on a warning as the test command's trees do.
+  cmake -S "$top" -B "$dir" -DCMAKE_PREFIX_PATH="$DRAVENT_WIN_SDL" -DDRAVENT_WERROR=ON >/dev/null
 fi
 cmake --build "$dir" -- -j"$(nproc)" | { grep -v '^\[' || true; }
 

@@ -21,7 +21,8 @@ shift || true
 "$top/scripts/windows/sdl.sh"
 # Release: the tests check behaviour, and the executables stay small without debug data.
 "$top/scripts/build.sh" "$dir" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/mingw-w64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DDRAVENT_BUILD_UI=OFF -DCMAKE_PREFIX_PATH="$DRAVENT_WIN_SDL"
+  -DCMAKE_BUILD_TYPE=Release -DDRAVENT_BUILD_UI=OFF -DCMAKE_PREFIX_PATH="$DRAVENT_WIN_SDL" \
+  -DDRAVENT_WERROR=ON
 $build_only && exit 0
 cd "$dir"
 ctest --output-on-failure --timeout 600 -j"$(nproc)" "$@"

@@ -30,7 +30,8 @@ fi
 "$top/scripts/build.sh" "$dir" \
   -DCMAKE_TOOLCHAIN_FILE="$DRAVENT_WIN_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$top/cmake/toolchains/mingw-w64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DDRAVENT_BUILD_UI=OFF -DCMAKE_PREFIX_PATH="$DRAVENT_WIN_SDL"
+  -DCMAKE_BUILD_TYPE=Release -DDRAVENT_BUILD_UI=OFF -DCMAKE_PREFIX_PATH="$DRAVENT_WIN_SDL" \
+  -DDRAVENT_WERROR=ON
 $build_only && exit 0
 cd "$dir"
 ctest --output-on-failure --timeout 600 -j"$(nproc)" -L 'onvif|ipcam' "$@"

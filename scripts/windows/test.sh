@@ -20,7 +20,7 @@ if [ ! -f "$DRAVENT_WIN_QT/.complete" ]; then
 fi
 "$top/scripts/windows/build.sh" || exit 1
 # The camera simulator runs on the Linux side, and the Linux build writes the layout table.
-"$top/scripts/build.sh" "$top/build" || exit 1
+"$top/scripts/build.sh" "$top/build" -DDRAVENT_WERROR=ON || exit 1
 
 work=$(mktemp -d /tmp/dravent-wintest.XXXXXX)
 trap 'rm -rf "$work"' EXIT

@@ -167,3 +167,17 @@ TEST_F(OnvifMotion, PresetTokensAreReusedOnceFreedAndRunOutAtTheMaximum) {
 }
 
 }  // namespace
+
+TEST_F(OnvifMotion, IgnoreFirstStopAnswersTheFirstStopButMovesOnUntilTheSecond) {
+    Configure({kUser, kPassword, false, false, SnapshotMode::Normal, /*ignoreFirstStop=*/true});
+    ASSERT_EQ(Move(std::pair{0.5, 0.0}, std::nullopt, 10s).httpStatus, 200);
+    const ServiceAnswer first = StopAll();
+    EXPECT_TRUE(onvif::ReadEmptyAnswer(first.body, onvif::ns::kPtz, u"StopResponse").Ok());
+    EXPECT_TRUE(first.line.contains("ignored")) << first.line.toStdString();
+    Step(1);
+    EXPECT_EQ(Status().panTiltMove, onvif::MoveStatus::Moving);
+    const ServiceAnswer second = StopAll();
+    EXPECT_FALSE(second.line.contains("ignored")) << second.line.toStdString();
+    Step(1);
+    EXPECT_EQ(Status().panTiltMove, onvif::MoveStatus::Idle);
+}

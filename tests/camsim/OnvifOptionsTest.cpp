@@ -13,11 +13,26 @@ ParsedOnvifArguments Parse(std::vector<std::string> args, const char* environmen
 }
 
 TEST(OnvifOptionsTest, EveryOptionIsTaken) {
-    const auto parsed =
-        Parse({"--onvif", "--onvif-port", "18080", "--onvif-bind=0.0.0.0", "--onvif-user", "op",
-               "--onvif-password", "pw", "--onvif-name", "gate", "--onvif-clock-offset", "-3600",
-               "--onvif-http-digest", "--onvif-slow", "250", "--onvif-reject-stop",
-               "--onvif-no-timeout", "--onvif-discovery-port", "0"});
+    const auto parsed = Parse({"--onvif",
+                               "--onvif-port",
+                               "18080",
+                               "--onvif-bind=0.0.0.0",
+                               "--onvif-user",
+                               "op",
+                               "--onvif-password",
+                               "pw",
+                               "--onvif-name",
+                               "gate",
+                               "--onvif-clock-offset",
+                               "-3600",
+                               "--onvif-http-digest",
+                               "--onvif-slow",
+                               "250",
+                               "--onvif-reject-stop",
+                               "--onvif-no-timeout",
+                               "--onvif-discovery-port",
+                               "0",
+                               "--onvif-ignore-first-stop"});
     ASSERT_EQ(parsed.outcome, ParsedOnvifArguments::Outcome::Run) << parsed.error;
     const OnvifOptions& o = parsed.options;
     EXPECT_EQ(o.port, 18080);
@@ -30,6 +45,7 @@ TEST(OnvifOptionsTest, EveryOptionIsTaken) {
     EXPECT_EQ(o.slowMs, 250);
     EXPECT_TRUE(o.rejectStop);
     EXPECT_TRUE(o.noTimeout);
+    EXPECT_TRUE(o.ignoreFirstStop);
     EXPECT_EQ(o.discoveryPort, 0);
 }
 
@@ -40,7 +56,7 @@ TEST(OnvifOptionsTest, DefaultsListenOnLoopbackAt8080WithDiscovery) {
     EXPECT_EQ(parsed.options.bindAddress, "127.0.0.1");
     EXPECT_EQ(parsed.options.discoveryPort, 3702);
     EXPECT_FALSE(parsed.options.httpDigest || parsed.options.rejectStop ||
-                 parsed.options.noTimeout);
+                 parsed.options.noTimeout || parsed.options.ignoreFirstStop);
 }
 
 TEST(OnvifOptionsTest, ThePasswordComesFromTheEnvironmentUnlessGiven) {

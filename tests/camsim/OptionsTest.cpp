@@ -11,9 +11,11 @@ ParsedArguments Parse(std::vector<std::string> args) { return ParseArguments(arg
 
 TEST(CamsimOptions, EveryOptionIsTaken) {
     const ParsedArguments parsed =
-        Parse({"--udp", "6000", "--bind=0.0.0.0", "--serial", "/dev/ttyUSB0", "--baud", "9600",
-               "--raw", "--from", "--state", "--reply", "a=4660", "--reply=A1=5", "--reply-to",
-               "127.0.0.2:6001", "--count", "2", "--timeout", "1.5"});
+        Parse({"--udp",      "6000",   "--bind=0.0.0.0", "--serial",   "/dev/ttyUSB0",
+               "--baud",     "9600",   "--raw",          "--from",     "--state",
+               "--reply",    "a=4660", "--reply=A1=5",   "--reply-to", "127.0.0.2:6001",
+               "--count",    "2",      "--timeout",      "1.5",        "--ignore-first-stop",
+               "--watchdog", "15"});
     ASSERT_EQ(parsed.outcome, ParsedArguments::Outcome::Run) << parsed.error;
     const Options& o = parsed.options;
     EXPECT_EQ(o.udpPort, 6000);
@@ -26,6 +28,8 @@ TEST(CamsimOptions, EveryOptionIsTaken) {
     EXPECT_EQ(o.replyTo, (UdpEndpoint{"127.0.0.2", 6001}));
     EXPECT_EQ(o.count, 2);
     EXPECT_DOUBLE_EQ(o.timeoutSeconds, 1.5);
+    EXPECT_TRUE(o.ignoreFirstStop);
+    EXPECT_EQ(o.watchdog, std::chrono::milliseconds(15000));
 }
 
 TEST(CamsimOptions, DefaultsListenOnLoopbackOnlyAt2400) {
@@ -83,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--pty", "--count", "0"}, "--count wants a number of frames >= 1, got '0'"},
         BadArgs{{"--pty", "--timeout", "-1"}, "--timeout wants seconds > 0, got '-1'"},
         BadArgs{{"--pty", "--raw=1"}, "--raw takes no value"},
+        BadArgs{{"--pty", "--watchdog", "0"}, "--watchdog wants seconds > 0, got '0'"},
         BadArgs{{"--pty", "--verbose"}, "unknown option '--verbose'"},
         BadArgs{{"--pty", "extra"}, "unexpected argument 'extra'"}));
 

@@ -137,8 +137,8 @@ TEST(PositionQueryFrames, OnlyTheExactQueryIsAnsweredAndOnlyInPelcoD) {
     EXPECT_EQ(p->line, "P addr 0 query pan position (not answered in Pelco P)");
 }
 
-// Pan speeds: speed + 1 degrees a second up to 0x3F, 100 in turbo; right adds, left takes away
-// and wraps below 0; a run past 360 degrees wraps too.
+// Pan speeds: none at 0x00 (the protocol's stop speed), speed + 1 degrees a second up to 0x3F,
+// 100 in turbo; right adds, left takes away and wraps below 0; a run past 360 degrees wraps too.
 TEST(PositionMotion, PanMovesAtTheRateOfItsSpeedByteAndWrapsAt360) {
     struct Row {
         PelcoFrame motion;
@@ -146,11 +146,11 @@ TEST(PositionMotion, PanMovesAtTheRateOfItsSpeedByteAndWrapsAt360) {
         int pan;
     };
     const Row rows[] = {
-        {Pan(kPanRight, 0x00), 3, 300},          {Pan(kPanRight, 0x1F), 1, 3200},
-        {Pan(kPanRight, 0x3F), 1, 6400},         {Pan(kPanRight, kTurbo), 1, 10000},
-        {Pan(kPanRight, 0x3F), 6, 2400},         {Pan(kPanLeft, 0x1F), 1, 32800},
-        {Pan(kPanLeft, 0x3F), 0.5, 32800},       {Pan(kPanLeft, kTurbo), 4, 32000},
-        {Pan(kPanLeft | kPanRight, 0x3F), 2, 0},
+        {Pan(kPanRight, 0x00), 3, 0},       {Pan(kPanRight, 0x01), 3, 600},
+        {Pan(kPanRight, 0x1F), 1, 3200},    {Pan(kPanRight, 0x3F), 1, 6400},
+        {Pan(kPanRight, kTurbo), 1, 10000}, {Pan(kPanRight, 0x3F), 6, 2400},
+        {Pan(kPanLeft, 0x1F), 1, 32800},    {Pan(kPanLeft, 0x3F), 0.5, 32800},
+        {Pan(kPanLeft, kTurbo), 4, 32000},  {Pan(kPanLeft | kPanRight, 0x3F), 2, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(HexText(row.motion));

@@ -7,12 +7,7 @@
 # plugged in again, it drives again, all without a restart.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/joystick/stick.sh"
-stick_private_mounts "$@"
-e2e_init "$@"
-STICK_SHIM=${E2E_EVDEV_SHIM:-$(dirname "$DRAVENT")/tests/e2e/joystick/libdravent_evdev_shim.so}
-[ -f "$STICK_SHIM" ] || die "no evdev shim at $STICK_SHIM (the build makes it)"
-stick_devices_init
-net_init
+stick_test_init "$@"
 write_profile
 cam_start cam "$CAM1_ADDR"
 with_stick panel_start

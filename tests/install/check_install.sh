@@ -31,8 +31,13 @@ expected=(
 for size in "${sizes[@]}"; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/dravent.png")
 done
+# The keychain module, in a build with QtKeychain: loaded by the program from there.
+if [ -f "$build/dravent-keychain.so" ]; then
+  expected+=("lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/dravent/dravent-keychain.so")
+fi
 
-# Nothing missing and nothing extra (no libraries or test programs in the package).
+# Nothing missing and nothing extra (no test programs in the package; the one library is the
+# keychain module).
 actual=$(cd "$root" && find . -type f -printf '%P\n' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
 if [ "$actual" != "$wanted" ]; then

@@ -18,6 +18,14 @@ deb=${debs[0]}
 long=$(dpkg-deb -f "$deb" Description | awk 'length($0) >= 80')
 [ -z "$long" ] || fail "description lines of 80 characters or more: $long"
 
+# SDL2 is loaded at run time, only for a joystick: the program does not link it, and the
+# package names it itself, as dpkg-shlibdeps cannot see it.
+dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-2.0-0 (>= ' || fail "the package does not depend on SDL2"
+dpkg-deb -x "$deb" "$work/unpacked" || fail "cannot unpack the package"
+if readelf -d "$work/unpacked/usr/bin/dravent" | grep -q 'NEEDED.*libSDL2'; then
+  fail "the program links SDL2, which every start would then load"
+fi
+
 # Errors and warnings fail; informational tags are shown but pass.
 lintian --fail-on error,warning --info "$deb" || fail "lintian"
 echo "lintian: $(basename "$deb") passes"

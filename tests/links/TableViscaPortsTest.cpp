@@ -72,7 +72,7 @@ private:
 };
 
 CameraEntry TcpCamera(uint16_t port) {
-    CameraEntry entry{13, "tcp", CameraKind::Visca, UdpLineSpec{0x0100007F, port}, 1, {}};
+    CameraEntry entry{13, "tcp", CameraKind::Visca, UdpLineSpec{0x0100007F, port}, 1, {}, {}};
     entry.visca.transport = ViscaTransport::RawTcp;
     return entry;
 }
@@ -115,9 +115,13 @@ TEST(TableViscaPorts, ASerialPortThatCannotOpenIsItsFaultAndIsTriedAgainAtTheNex
     CallQueue queue;
     TableViscaPorts ports(profile, *os, queue.Queue());
     SeenOnThisThread events;
-    CameraEntry entry{
-        14, "serial", CameraKind::Visca, SerialLineSpec{"/nonexistent/dravent-visca", 9600, false},
-        1,  {}};
+    CameraEntry entry{14,
+                      "serial",
+                      CameraKind::Visca,
+                      SerialLineSpec{"/nonexistent/dravent-visca", 9600, false},
+                      1,
+                      {},
+                      {}};
     entry.visca.transport = ViscaTransport::Serial;
     const auto port = ports.Open(entry, events);
     EXPECT_NE(port->Fault(), "");

@@ -160,21 +160,120 @@ TEST(IpCameras, ACheckRunsOnTypedSettingsAndTellsItsOwnResult) {
     EXPECT_EQ(changed, 0);
 }
 
-TEST(IpCameras, AnUnreachableCameraIsTriedAgainWhenTheOperatorUsesIt) {
+// A camera out of reach or refused shows why, is left alone while nobody watches it, and is
+// tried again when the operator uses it.
+TEST(IpCameras, AFailedCameraIsTriedAgainWhenTheOperatorUsesIt) {
+    struct Case {
+        const char* name;
+        onvif::TransportAnswer answer;
+        onvif::SessionState state;
+        QString detail;
+    };
+    const Case cases[] = {
+        {"unreachable", Failure(onvif::TransportError::Unreachable, "no route"),
+         onvif::SessionState::NoConnection, "no route"},
+        {"refused", Http({}, 500), onvif::SessionState::Refused, "ContinuousMove: HTTP 500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CamerasRig rig;
+        rig.cameras.Start();
+        rig.Settle();
+        FakeTransport& gate = *rig.transports[0];
+        gate.Script("ContinuousMove", c.answer);
+        rig.cameras.DriveOf(3)->StartMotion({Motion::PanLeft, 50, std::nullopt});
+        rig.Settle();
+        EXPECT_EQ(rig.cameras.StatusOf(3).state, c.state);
+        EXPECT_EQ(rig.cameras.StatusOf(3).detail, c.detail);
+        // Not selected, no window: nothing tries it by itself.
+        EXPECT_FALSE(rig.timers.AnyRunning());
+
+        const size_t before = gate.posts.size();
+        gate.Script("ContinuousMove", Http(EmptyAnswer("tptz:ContinuousMoveResponse")));
+        rig.cameras.DriveOf(3);
+        rig.Settle();
+        EXPECT_EQ(gate.Operations(before).front(), "GetSystemDateAndTime");
+        EXPECT_EQ(rig.cameras.StatusOf(3).state, onvif::SessionState::Connected);
+    }
+}
+
+// The gate refuses every connect from now on, with an empty HTTP 500 to GetProfiles.
+void RefuseConnects(FakeTransport& gate) { gate.Script("GetProfiles", Http({}, 500)); }
+
+// The waits of the tries the gate gets by itself while it stays refused, `tries` of them.
+std::vector<long> BackoffWaits(CamerasRig& rig, int tries) {
+    std::vector<long> waits;
+    for (int i = 0; i < tries; ++i) {
+        if (!rig.timers.AnyRunning()) break;
+        ManualTimer& timer = rig.timers.OnlyRunning();
+        waits.push_back(static_cast<long>(timer.lastWait.count()));
+        timer.Fire();
+        rig.Settle();
+    }
+    return waits;
+}
+
+TEST(IpCameras, TheSelectedCameraStayingRefusedIsTriedAgainWithAGrowingPause) {
     CamerasRig rig;
     rig.cameras.Start();
     rig.Settle();
+    rig.cameras.SetSelected(3);
     FakeTransport& gate = *rig.transports[0];
-    gate.Script("ContinuousMove", Failure(onvif::TransportError::Unreachable, "no route"));
+    RefuseConnects(gate);
+    gate.Script("ContinuousMove", Http({}, 500));
     rig.cameras.DriveOf(3)->StartMotion({Motion::PanLeft, 50, std::nullopt});
     rig.Settle();
-    EXPECT_EQ(rig.cameras.StatusOf(3).state, onvif::SessionState::NoConnection);
-    const size_t before = gate.posts.size();
-    gate.Script("ContinuousMove", Http(EmptyAnswer("tptz:ContinuousMoveResponse")));
-    rig.cameras.DriveOf(3);
+    EXPECT_EQ(BackoffWaits(rig, 8),
+              (std::vector<long>{1000, 2000, 4000, 8000, 16000, 30000, 30000, 30000}));
+    EXPECT_EQ(rig.cameras.StatusOf(3).detail, "GetProfiles: HTTP 500");
+
+    // Back: connected, nothing waits; refused again, the pause starts from 1 s.
+    ScriptCamera(gate, {});
+    rig.timers.OnlyRunning().Fire();
     rig.Settle();
-    EXPECT_EQ(gate.Operations(before).front(), "GetSystemDateAndTime");
     EXPECT_EQ(rig.cameras.StatusOf(3).state, onvif::SessionState::Connected);
+    EXPECT_FALSE(rig.timers.AnyRunning());
+    RefuseConnects(gate);
+    rig.cameras.DriveOf(3)->StartMotion({Motion::PanRight, 50, std::nullopt});
+    rig.Settle();
+    ASSERT_EQ(rig.cameras.StatusOf(3).state, onvif::SessionState::Refused);
+    EXPECT_EQ(BackoffWaits(rig, 1), std::vector<long>{1000});
+
+    // Another camera selected: the gate is left alone.
+    rig.cameras.SetSelected(4);
+    EXPECT_FALSE(rig.timers.AnyRunning());
+}
+
+TEST(IpCameras, WhileTheWindowIsShownEveryUnreachableCameraIsTriedAgain) {
+    CamerasRig rig;
+    rig.cameras.Start();
+    rig.Settle();
+    FakeTransport& yard = *rig.transports[1];
+    for (const char* operation : {"GetSystemDateAndTime", "ContinuousMove"})
+        yard.Script(operation, Failure(onvif::TransportError::Unreachable, "no route"));
+    rig.cameras.DriveOf(9)->StartMotion({Motion::PanLeft, 50, std::nullopt});
+    rig.Settle();
+    ASSERT_EQ(rig.cameras.StatusOf(9).state, onvif::SessionState::NoConnection);
+    EXPECT_FALSE(rig.timers.AnyRunning());
+
+    rig.cameras.SetWindowShown(true);
+    EXPECT_EQ(BackoffWaits(rig, 3), (std::vector<long>{1000, 2000, 4000}));
+    rig.cameras.SetWindowShown(false);
+    EXPECT_FALSE(rig.timers.AnyRunning());
+}
+
+TEST(IpCameras, AWrongPasswordIsNotTriedAgainByItself) {
+    CamerasRig rig;
+    rig.cameras.Start();
+    rig.Settle();
+    rig.cameras.SetSelected(3);
+    rig.cameras.SetWindowShown(true);
+    FakeTransport& gate = *rig.transports[0];
+    gate.Script("ContinuousMove", Failure(onvif::TransportError::HttpAuthentication));
+    rig.cameras.DriveOf(3)->StartMotion({Motion::PanLeft, 50, std::nullopt});
+    rig.Settle();
+    EXPECT_EQ(rig.cameras.StatusOf(3).state, onvif::SessionState::WrongPassword);
+    EXPECT_FALSE(rig.timers.AnyRunning());
 }
 
 TEST(IpCameras, TheDispatcherDrivesTheCameraOfTheSelectedNumber) {

@@ -189,7 +189,7 @@ TEST(SessionConnect, WhatEndsAConnectAndWhy) {
          Http(FaultDocument("err:Action", "Broken"), 500),
          {},
          SessionState::Refused,
-         "GetProfiles: Broken",
+         "GetProfiles: HTTP 500: Broken",
          {}},
         {"nodes unreadable",
          "GetNodes",

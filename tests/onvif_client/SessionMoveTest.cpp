@@ -156,7 +156,8 @@ TEST_F(SessionMove, AStopGoesAtOnceAndUrgentEvenBehindAnAwaitedMove) {
     AnswerMove(move);
     rig.transport.Answer(rig.transport.posts.size() - 1, Http(EmptyAnswer("ptz:StopResponse")));
     EXPECT_EQ(rig.Sent(), (std::vector<QString>{"ContinuousMove", "Stop"}));
-    EXPECT_FALSE(rig.timers.AnyRunning());
+    // Only the look whether the camera stopped waits, half a second: no renewal.
+    EXPECT_EQ(rig.timers.OnlyRunning().lastWait, 500ms);
 }
 
 TEST_F(SessionMove, AStopWithoutAnAnswerIsSentOnceMoreThenReported) {

@@ -18,11 +18,16 @@ public:
     void Send(const WireFrame& frame) override;
     LineLink Link() const override { return link_; }
     std::string Fault() const override { return fault_; }
+    void Listen(std::function<void(const PelcoFrame& frame)> heard) override {
+        this->heard = std::move(heard);
+    }
 
     const std::string name;
     const FrameProtocol dialect;
     std::string failWith;  // set by a test: the next sends fail with this reason
     int opened = 0;        // how many times a failed or new line was tried
+    // Who the routes made hear the line: a test hands it the camera's answers.
+    std::function<void(const PelcoFrame& frame)> heard;
 
 private:
     EventLog& log_;

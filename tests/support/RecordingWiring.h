@@ -1,5 +1,6 @@
 #pragma once
 // The program's wiring over recording links, and the fakes the test rigs run it on.
+#include "support/KeptTimers.h"
 #include "support/MemoryProfile.h"
 #include "support/Recorders.h"
 #include "support/RecordingChannels.h"
@@ -16,8 +17,10 @@ struct RigFakes {
     MemoryProfile profile;
     RecordingMessageBoxes boxes;
     Windows windows;
+    // The waits the send path makes (a held move's renewal, a stop's look), fired by hand.
+    KeptTimers timers;
 
-    PlatformServices Services() { return {profile, windows, boxes, sleeper}; }
+    PlatformServices Services() { return {profile, windows, boxes, sleeper, timers.Factory()}; }
 };
 
 // Both links and the table's lines log into log; the network link reads the endpoint from the

@@ -93,6 +93,27 @@ private slots:
         QCOMPARE(panel.rig.log.Events(), Events{"line /dev/ttyUSB1.send FF 1E 00 04 1F 00 41"});
     }
 
+    // The hold settings typed in the editor reach the entry, and come back when it is shown.
+    void theHoldSettingsAreEditedWithTheCamera() {
+        Panel panel;
+        panel.Open();
+        panel.Edit(3, QStringLiteral("/dev/ttyUSB1"));
+        QCOMPARE(panel.Find<QSpinBox>("tableRenew")->value(), 0);
+        QCOMPARE(panel.Find<QSpinBox>("tableRenew")->text(), QStringLiteral("0 — никогда"));
+        panel.Find<QSpinBox>("tableRenew")->setValue(5);
+        panel.Find<QComboBox>("tableStopMethod")->setCurrentIndex(2);
+        panel.Find<QCheckBox>("tableCheckStop")->setChecked(true);
+        panel.Save();
+        const CameraEntry* entry = panel.rig.routes.Table().Find(3);
+        QVERIFY(entry != nullptr);
+        QCOMPARE(entry->hold, (HoldSettings{5, StopMethod::Both, true}));
+        panel.Find<QSpinBox>("tableRenew")->setValue(0);
+        panel.SelectRow(1);
+        panel.SelectRow(0);
+        QCOMPARE(panel.Find<QSpinBox>("tableRenew")->value(), 5);
+        QCOMPARE(panel.Find<QComboBox>("tableStopMethod")->currentText(), QStringLiteral("оба"));
+    }
+
     void refusalsAreSaidInTheWindow_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("port");

@@ -209,6 +209,21 @@ private slots:
         QCOMPARE(RowCamera(event), 0);
     }
 
+    // A held motion's renewal and a stop sent again read as their frame, with why it went again.
+    void aFrameSentAgainSaysWhy() {
+        const std::pair<LineVerdict, QString> cases[] = {
+            {LineVerdict::Renewal, QStringLiteral("повтор удерживаемой команды")},
+            {LineVerdict::StopAgain, QStringLiteral("снова: камера двигалась после остановки")},
+        };
+        for (const auto& [verdict, why] : cases) {
+            LineEvent event = EventOf(Bytes(MakeFrame(3, 0, 0x04, 0x1F, 0)), LineVerdict::Frame);
+            const QString words = RowMeaning(event);
+            event.verdict = verdict;
+            QCOMPARE(RowMeaning(event), words + QStringLiteral(" — ") + why);
+            QCOMPARE(RowCamera(event), 3);
+        }
+    }
+
     // Stray bytes beyond those the row holds are counted by the line's length.
     void strayCountIsTheLinesLength() {
         const std::vector<uint8_t> stray(40, 0x11);

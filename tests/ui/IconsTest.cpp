@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "ui/Icons.h"
+#include "ui/StylePixmaps.h"
 
 namespace {
 
@@ -86,6 +87,14 @@ private slots:
                      .convertToFormat(QImage::Format_ARGB32_Premultiplied));
         QVERIFY2(HasVisiblePixels(Render(number)), "the icon draws nothing");
         QVERIFY2(DrawsWithoutOutsideResources(number), "text, raster or linked content");
+        // A disabled button draws the style's disabled look of the same drawing, at its size.
+        const QImage normal = icon.pixmap(size, 1.0).toImage();
+        const QImage disabled = icon.pixmap(size, 1.0, QIcon::Disabled).toImage();
+        QCOMPARE(disabled.size(), size);
+        QVERIFY(disabled != normal);
+        // Asked for less room than the drawing needs, it is scaled down to fit.
+        QCOMPARE(icon.pixmap(size / 2, 1.0).size(), icon.actualSize(size / 2));
+        QVERIFY(icon.actualSize(size / 2).width() <= size.width() / 2);
     }
 
     void hotIconDiffersFromNormal_data() {
@@ -99,6 +108,17 @@ private slots:
         QFETCH(int, hot);
         QFETCH(int, normal);
         QVERIFY(Render(hot) != Render(normal));
+    }
+
+    // Fusion's frame of a group box, loaded by file name, comes from the cache seeded with Qt's
+    // own PNG reader: the same pixmap, so no image plugin is asked for it.
+    void styleFilesComeFromTheSeededCache() {
+        const auto seeded = SeedStylePixmaps();
+        QVERIFY(!seeded.empty());
+        for (const auto& [path, pixmap] : seeded) {
+            QCOMPARE(QPixmap(path).cacheKey(), pixmap.cacheKey());
+            QCOMPARE(QPixmap(path).size(), QImage(path).size());
+        }
     }
 
     void missingNumberGivesNullIcon() {

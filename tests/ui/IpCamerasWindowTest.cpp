@@ -233,6 +233,19 @@ private slots:
         QCOMPARE(list->item(0, 3)->text(), QStringLiteral("подключение…"));
         QCOMPARE(list->item(2, 3)->text(), QStringLiteral("нет связи"));
         QCOMPARE(list->item(2, 3)->toolTip(), QStringLiteral("нет связи\nConnection refused"));
+        // A refusal with the camera's own words, which stay as they came.
+        panel.control.Tell(1, SessionState::Refused, "ContinuousMove: HTTP 500: Not possible");
+        QCOMPARE(list->item(0, 3)->toolTip(),
+                 QStringLiteral("камера отказала\nContinuousMove: HTTP 500: Not possible"));
+    }
+
+    // While the window is shown every listed camera that fails is tried again by itself.
+    void theShownWindowWatchesTheCameras() {
+        Panel panel;
+        IpCamerasWindow* window = panel.Open();
+        QVERIFY(panel.control.windowShown);
+        window->hide();
+        QVERIFY(!panel.control.windowShown);
     }
 
     // The selected camera's state is shown beside the editor and follows its changes, while
@@ -649,6 +662,11 @@ private slots:
         panel.control.Tell(4, SessionState::NoConnection, "Host unreachable");
         QCOMPARE(lamp->Shown(), DeviceFieldLamp::Look::Trouble);
         QCOMPARE(field->toolTip(), QStringLiteral("IP-камера 4: нет связи\nHost unreachable"));
+        panel.control.Tell(4, SessionState::Refused, "GotoPreset: HTTP 400");
+        QCOMPARE(field->toolTip(),
+                 QStringLiteral("IP-камера 4: камера отказала\nGotoPreset: HTTP 400"));
+        // The selected number is the camera tried again by itself while it fails.
+        QCOMPARE(panel.control.selected, 4);
         // The camera saved away from number 4 leaves the field plain.
         panel.control.cameras.pop_back();
         emit panel.control.CameraChanged(4);

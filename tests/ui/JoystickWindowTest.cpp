@@ -325,6 +325,36 @@ private slots:
         QVERIFY(panel.Find<QComboBox>("axisRole", 2)->isVisibleTo(joystick));
     }
 
+    // Opening the window loads the library that reads joysticks; when it cannot be loaded or
+    // started, the heading says why there is no joystick, and a stick that is read shows its
+    // name whatever the library's state.
+    void libraryStateIsShown_data() {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("not needed yet") << int(StickBackend::NotLoaded) << "Джойстик не подключён";
+        QTest::newRow("ready") << int(StickBackend::Ready) << "Джойстик не подключён";
+        QTest::newRow("missing")
+            << int(StickBackend::NotLoadable)
+            << "Библиотека SDL2 не найдена или не загружается: джойстик недоступен";
+        QTest::newRow("not started")
+            << int(StickBackend::NotStarted)
+            << "Библиотека SDL2 не запустила джойстики: джойстик недоступен";
+    }
+    void libraryStateIsShown() {
+        QFETCH(int, backend);
+        QFETCH(QString, heading);
+        Panel panel;
+        panel.control.backend = static_cast<StickBackend>(backend);
+        QCOMPARE(panel.control.prepares, 0);
+        panel.Open();
+        QCOMPARE(panel.control.prepares, 1);
+        QCOMPARE(panel.Find<QLabel>("device")->text(), heading);
+
+        panel.control.snapshot = Stick({0, 0}, {false}, 0);
+        panel.RefreshTimer().Fire();
+        QCOMPARE(panel.Find<QLabel>("device")->text(), QStringLiteral("Стик X-3"));
+    }
+
     // Each edit reaches the drive on "Сохранить": Apply with the edited settings, then Save.
     void editsAreAppliedAndSaved_data() {
         QTest::addColumn<int>("edit");

@@ -691,6 +691,8 @@ private slots:
                 settings.enabled = enabled;
                 calls.push_back(enabled);
             }
+            void Prepare() override {}
+            StickBackend Backend() const override { return StickBackend::NotLoaded; }
             JoystickSettings settings;
             std::vector<bool> calls;
         } joystick;

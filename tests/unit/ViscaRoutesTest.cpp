@@ -26,6 +26,7 @@ CameraEntry ViscaCamera(int number, ViscaTransport transport = ViscaTransport::R
                       CameraKind::Visca,
                       UdpLineSpec{InetAddr("127.0.0.8"), ViscaDefaultPort(transport)},
                       1,
+                      {},
                       {}};
     entry.visca.transport = transport;
     if (transport == ViscaTransport::Serial)
@@ -34,7 +35,7 @@ CameraEntry ViscaCamera(int number, ViscaTransport transport = ViscaTransport::R
 }
 
 CameraEntry PelcoCamera(int number, const char* port) {
-    return {number, "pelco", CameraKind::PelcoD, SerialLineSpec{port, 9600, true}, number, {}};
+    return {number, "pelco", CameraKind::PelcoD, SerialLineSpec{port, 9600, true}, number, {}, {}};
 }
 
 std::string Hex(const visca::Message& message) {

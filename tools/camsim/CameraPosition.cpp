@@ -23,6 +23,8 @@ bool IsStandardCommand(const PelcoFrame& frame) { return !(frame.command2 & kExt
 }  // namespace
 
 double DegreesPerSecond(uint8_t speed) {
+    // 0x00 is the protocol's stop speed: a zero-speed move holds that axis still.
+    if (speed == 0) return 0;
     return speed >= kTurboSpeed ? kTurboDegreesPerSecond : speed + 1.0;
 }
 

@@ -23,7 +23,8 @@ constexpr double kZoomPerSecond = 13107;  // the whole range in 5 s
 constexpr uint8_t kTurboSpeed = 0x40;
 constexpr double kTurboDegreesPerSecond = 100;
 
-// Pan or tilt rate of a speed byte: speed + 1 degrees a second for 0x00..0x3F (1 to 64),
+// Pan or tilt rate of a speed byte: 0 for 0x00 (the protocol's stop speed), speed + 1 degrees
+// a second for 0x01..0x3F (2 to 64),
 // kTurboDegreesPerSecond for 0x40 (turbo) and above.
 double DegreesPerSecond(uint8_t speed);
 

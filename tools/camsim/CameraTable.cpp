@@ -30,7 +30,11 @@ std::string AddressWords(bool pelcoP, uint8_t address) {
 std::string Numbers(const std::bitset<256>& bits) {
     std::string text;
     for (size_t i = 0; i < bits.size(); ++i) {
-        if (bits[i]) text += (text.empty() ? "" : " ") + std::to_string(i);
+        if (!bits[i]) continue;
+        // Appended piece by piece: GCC 12 takes "literal" + a temporary for an overlapping copy
+        // (a false -Wrestrict at -O3).
+        if (!text.empty()) text += ' ';
+        text += std::to_string(i);
     }
     return text;
 }
@@ -119,11 +123,25 @@ std::string PositionQueryWords(const CameraState& cam, const PelcoFrame& f, bool
     return words + ", answer " + PositionValueWords(axis, PositionValue(axis, cam.position));
 }
 
-std::string Step(CameraState& cam, const PelcoFrame& f, bool pelcoP) {
+bool Moving(const CameraState& cam) { return ClassifyFrame(cam.motion) == FrameKind::Motion; }
+
+std::string StopWords(CameraState& cam, const PelcoFrame& f, const CameraQuirks& quirks) {
+    if (quirks.ignoreFirstStop && !cam.stopIgnored && Moving(cam)) {
+        cam.stopIgnored = true;
+        return MotionWords(f) + " (ignored: ignore-first-stop)";
+    }
+    cam.motion = f;
+    return MotionWords(f);
+}
+
+std::string Step(CameraState& cam, const PelcoFrame& f, bool pelcoP, const CameraQuirks& quirks) {
     const int n = f.data2;
     switch (ClassifyFrame(f)) {
-        case FrameKind::Stop:
-        case FrameKind::Motion: cam.motion = f; return MotionWords(f);
+        case FrameKind::Stop: return StopWords(cam, f, quirks);
+        case FrameKind::Motion:
+            cam.motion = f;
+            cam.watchdogStopped = false;
+            return MotionWords(f);
         case FrameKind::SetPreset: return SetPreset(cam, n);
         case FrameKind::ClearPreset:
             cam.presets.reset(static_cast<size_t>(n));
@@ -145,13 +163,26 @@ std::string Step(CameraState& cam, const PelcoFrame& f, bool pelcoP) {
 
 }  // namespace
 
+CameraState CameraTable::Settled(const CameraState& cam, SimClock::TimePoint now) const {
+    CameraState settled = cam;
+    auto elapsed = now - cam.movedAt;
+    // Every frame restarts the watchdog, and movedAt is the time of the last frame.
+    const bool expired = quirks_.watchdog.count() > 0 && Moving(cam) && elapsed > quirks_.watchdog;
+    if (expired) elapsed = quirks_.watchdog;
+    settled.position = Moved(cam.position, cam.motion, elapsed);
+    settled.movedAt = now;
+    if (expired) {
+        settled.motion = {};
+        settled.watchdogStopped = true;
+    }
+    return settled;
+}
+
 std::string CameraTable::Apply(const PelcoFrame& frame, bool pelcoP) {
     CameraState& cam = cameras_[{pelcoP, frame.address}];
     // The motion so far has run until now; the frame acts on where it got to.
-    const SimClock::TimePoint now = clock_.Now();
-    cam.position = Moved(cam.position, cam.motion, now - cam.movedAt);
-    cam.movedAt = now;
-    const std::string words = Step(cam, frame, pelcoP);
+    cam = Settled(cam, clock_.Now());
+    const std::string words = Step(cam, frame, pelcoP, quirks_);
     cam.previous = frame;
     ++cam.frames;
     return AddressWords(pelcoP, frame.address) + " " + words;
@@ -179,15 +210,18 @@ std::string StateWords(const CameraState& s) {
     if (s.menuShown) text += ", menu shown";
     if (s.leftLimit) text += ", left limit set";
     if (s.rightLimit) text += ", right limit set";
+    if (s.watchdogStopped) text += ", stopped by the watchdog";
     return text + ", frames " + std::to_string(s.frames);
 }
 
 std::string CameraTable::Text() const {
     if (cameras_.empty()) return "state: no frames yet";
     std::string text;
+    const SimClock::TimePoint now = clock_.Now();
     for (const auto& [key, state] : cameras_) {
         if (!text.empty()) text += '\n';
-        text += "state " + AddressWords(key.first, key.second) + ": " + StateWords(state);
+        text +=
+            "state " + AddressWords(key.first, key.second) + ": " + StateWords(Settled(state, now));
     }
     return text;
 }

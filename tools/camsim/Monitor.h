@@ -27,8 +27,9 @@ struct Outcome {
 
 class Monitor {
 public:
-    explicit Monitor(OutputStyle style, const SimClock& clock = SteadyClock())
-        : style_(style), table_(clock) {}
+    explicit Monitor(OutputStyle style, const SimClock& clock = SteadyClock(),
+                     CameraQuirks quirks = {})
+        : style_(style), table_(clock, quirks) {}
 
     void Push(const std::string& sender, std::span<const uint8_t> bytes);
     // The next outcome of the bytes pushed for this sender, or nothing until more come.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "Numbers.h"
@@ -104,6 +105,10 @@ private:
             const auto count = ParseWhole(*value, 1, 1'000'000'000);
             if (!count) return Fail("--count wants a number of frames >= 1, got '" + *value + "'");
             o.count = *count;
+        } else if (name == "--watchdog") {
+            const auto seconds = ParsePositiveSeconds(*value);
+            if (!seconds) return Fail("--watchdog wants seconds > 0, got '" + *value + "'");
+            o.watchdog = std::chrono::milliseconds(std::lround(*seconds * 1000));
         } else if (name == "--timeout") {
             const auto seconds = ParsePositiveSeconds(*value);
             if (!seconds) return Fail("--timeout wants seconds > 0, got '" + *value + "'");
@@ -120,6 +125,7 @@ private:
             {"--from", &Options::from},
             {"--state", &Options::state},
             {"--pty", &Options::pty},
+            {"--ignore-first-stop", &Options::ignoreFirstStop},
         };
         for (const auto& [flagName, member] : kFlags) {
             if (name == flagName) return member;
@@ -128,9 +134,9 @@ private:
     }
 
     std::optional<std::string> Value(const std::string& name) {
-        static constexpr std::array<std::string_view, 8> kWithValue{
-            "--udp",   "--bind",     "--serial", "--baud",
-            "--reply", "--reply-to", "--count",  "--timeout"};
+        static constexpr std::array<std::string_view, 9> kWithValue{
+            "--udp",      "--bind",  "--serial",  "--baud",    "--reply",
+            "--reply-to", "--count", "--timeout", "--watchdog"};
         if (std::find(kWithValue.begin(), kWithValue.end(), name) == kWithValue.end()) {
             Fail(name.starts_with("-") ? "unknown option '" + name + "'"
                                        : "unexpected argument '" + name + "'");
@@ -184,6 +190,7 @@ std::string HelpText() {
     return R"(usage: dravent-camsim [--udp PORT [--bind ADDR]] [--serial PATH [--baud N] | --pty]
                       [--raw] [--from] [--state] [--reply CODE=VALUE]...
                       [--reply-to IPV4:PORT] [--count N] [--timeout SEC]
+                      [--ignore-first-stop] [--watchdog SEC]
        dravent-camsim --onvif [ONVIF options]   (dravent-camsim --onvif --help lists them)
        dravent-camsim --help | --version
 
@@ -219,10 +226,19 @@ Position (every address keeps where its camera points; the guide camsim.md says 
   --reply, with FF addr 00 59|5B|5D hi lo: value = hi * 256 + lo. Pan is hundredths of a
   degree 0..35999 (right adds, wrapping at 360); tilt hundredths below the horizon
   0..9000, above it 36000 - v (up to 5 degrees); zoom 0..65535. All start at 0.
-  Pan and tilt move at speed byte + 1 degrees a second (0x00..0x3F: 1..64), 100 in
+  Pan and tilt move at speed byte + 1 degrees a second (0x01..0x3F: 2..64; 0x00, the
+  protocol's stop speed, holds the axis still), 100 in
   turbo (0x40 and above); zoom tele/wide runs the range in 5 s (13107 a second).
   A stop or the next standard command ends a motion where it got. "preset N set" stores
   the position; "preset N go" to a stored preset returns there at once and stops.
+
+Cameras that fall short (as some real domes do):
+  --ignore-first-stop  each camera ignores the first stop that comes while it moves and
+                      goes on moving; its line says that it was ignored. The
+                      position query still answers, so a controller can see it moving.
+  --watchdog SEC      a camera ends a motion by itself once no frame came to its address for
+                      SEC seconds (a dome's watchdog); its state then says "stopped by the
+                      watchdog".
 
 Ending:
   --count N           end after N frames (a frame with a bad checksum counts).

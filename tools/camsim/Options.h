@@ -1,5 +1,6 @@
 #pragma once
 // The command line of dravent-camsim.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -32,8 +33,10 @@ struct Options {
     bool state = false;
     std::vector<CannedReply> replies;
     std::optional<UdpEndpoint> replyTo;
-    long count = 0;             // 0: no limit
-    double timeoutSeconds = 0;  // 0: no limit
+    bool ignoreFirstStop = false;           // each camera ignores its first stop while moving
+    std::chrono::milliseconds watchdog{0};  // a motion ends after this long without a frame
+    long count = 0;                         // 0: no limit
+    double timeoutSeconds = 0;              // 0: no limit
 };
 
 struct ParsedArguments {

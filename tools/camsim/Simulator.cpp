@@ -33,7 +33,9 @@ void Warn(const std::string& message) {
 class Simulator {
 public:
     explicit Simulator(const Options& options)
-        : options_(options), monitor_({options.raw, options.from}, SteadyClock()) {}
+        : options_(options),
+          monitor_({options.raw, options.from}, SteadyClock(),
+                   {options.ignoreFirstStop, options.watchdog}) {}
 
     int Run() {
         if (!Open()) return kExitFailure;

@@ -28,8 +28,8 @@ QString RefusalText(CameraRefusal refusal, int number) {
             return QCoreApplication::translate(
                 "CamerasWindow", "Это собственная линия панели: используйте диалог настройки");
         case CameraRefusal::ViscaAddressOutOfRange:
-            return QCoreApplication::translate(
-                "CamerasWindow", "Адрес камеры VISCA — от 1 до 7 на линии, 1 по IP");
+            return QCoreApplication::translate("CamerasWindow",
+                                               "Адрес камеры VISCA — от 1 до 7 на линии, 1 по IP");
         case CameraRefusal::ViscaTopSpeedOutOfRange:
             return QCoreApplication::translate("CamerasWindow",
                                                "Наибольшая скорость VISCA — от 0x01 до 0x18");
@@ -38,7 +38,8 @@ QString RefusalText(CameraRefusal refusal, int number) {
                 "CamerasWindow", "Первая предустановка — 0 или 1, предустановок — от 1 до 128");
         case CameraRefusal::ViscaPortShared:
             return QCoreApplication::translate(
-                "CamerasWindow", "Этот порт уже занят другой камерой таблицы (VISCA — одна на порт)");
+                "CamerasWindow",
+                "Этот порт уже занят другой камерой таблицы (VISCA — одна на порт)");
     }
     return {};
 }
@@ -76,6 +77,9 @@ QString TableStateText(const CameraRoute& route) {
         return QCoreApplication::translate("CamerasWindow", "линия недоступна: %1")
             .arg(QString::fromStdString(route.lineFault));
     if (route.visca != nullptr) return ViscaStateText(*route.visca);
+    if (route.movedAfterStop)
+        return QCoreApplication::translate(
+            "CamerasWindow", "готова; после остановки ещё двигалась: остановлена снова");
     return QCoreApplication::translate("CamerasWindow", "готова");
 }
 

@@ -166,7 +166,7 @@ void CamerasWindow::StartNew() {
     edited_.reset();
     int number = kTableFirstNumber;
     while (number < kTableLastNumber && context_.routes.Table().Find(number) != nullptr) ++number;
-    editor_->Show({number, {}, CameraKind::PelcoD, SerialLineSpec{}, number, {}});
+    editor_->Show({number, {}, CameraKind::PelcoD, SerialLineSpec{}, number, {}, {}});
     remove_->setEnabled(false);
     list_->clearSelection();
     Say({}, false);

@@ -29,7 +29,8 @@ TableCameraEditor::TableCameraEditor(QWidget* parent) : QWidget(parent) {
     number_->setRange(kTableFirstNumber, kTableLastNumber);
     name_ = Named(new QLineEdit(this), "tableName");
     kind_ = Named(new QComboBox(this), "tableKind");
-    kind_->addItems({QStringLiteral("Pelco D"), QStringLiteral("Pelco P"), QStringLiteral("VISCA")});
+    kind_->addItems(
+        {QStringLiteral("Pelco D"), QStringLiteral("Pelco P"), QStringLiteral("VISCA")});
     linkKind_ = Named(new QComboBox(this), "tableLink");
     linkKind_->addItems({tr("Последовательный порт"), QStringLiteral("UDP")});
 
@@ -68,6 +69,15 @@ TableCameraEditor::TableCameraEditor(QWidget* parent) : QWidget(parent) {
     connect(wireAddress_, &QSpinBox::valueChanged, this,
             [this](int wire) { wireFollowsNumber_ = wire == number_->value(); });
 
+    // A dome whose watchdog ends a drive no command renewed gets the frame again while held.
+    renew_ = Named(new QSpinBox(this), "tableRenew");
+    renew_->setRange(0, kMaxRenewSeconds);
+    renew_->setSuffix(tr(" с"));
+    renew_->setSpecialValueText(tr("0 — никогда"));
+    stopMethod_ = Named(new QComboBox(this), "tableStopMethod");
+    stopMethod_->addItems({tr("стоп протокола"), tr("движение с нулевой скоростью"), tr("оба")});
+    checkStop_ = Named(new QCheckBox(tr("проверять остановку запросом положения (Pelco D)"), this),
+                       "tableCheckStop");
     visca_ = new ViscaEntryEditor(this);
 
     auto* form = new QFormLayout(this);
@@ -79,6 +89,9 @@ TableCameraEditor::TableCameraEditor(QWidget* parent) : QWidget(parent) {
     form->addRow(tr("Связь:"), linkKind_);
     form->addRow(links_);
     form->addRow(tr("Адрес на линии:"), wireAddress_);
+    form->addRow(tr("повторять команду движения:"), renew_);
+    form->addRow(tr("Остановка:"), stopMethod_);
+    form->addRow(QString(), checkStop_);
     form->addRow(visca_);
     connect(kind_, &QComboBox::currentIndexChanged, this, &TableCameraEditor::KindChosen);
     KindChosen(kind_->currentIndex());
@@ -90,6 +103,10 @@ void TableCameraEditor::KindChosen(int index) {
     form_->setRowVisible(links_, !visca);
     form_->setRowVisible(wireAddress_, !visca);
     form_->setRowVisible(visca_, visca);
+    // A VISCA camera's stop is its protocol's own, sent at once and waited for.
+    form_->setRowVisible(renew_, !visca);
+    form_->setRowVisible(stopMethod_, !visca);
+    form_->setRowVisible(checkStop_, !visca);
 }
 
 void TableCameraEditor::Show(const CameraEntry& entry) {
@@ -114,6 +131,9 @@ void TableCameraEditor::Show(const CameraEntry& entry) {
         rts_->setChecked(serial.rtsDirection);
     }
     wireAddress_->setValue(entry.wireAddress);
+    renew_->setValue(entry.hold.renewSeconds);
+    stopMethod_->setCurrentIndex(static_cast<int>(entry.hold.stopMethod));
+    checkStop_->setChecked(entry.hold.checkStop);
 }
 
 CameraEntry TableCameraEditor::Entry() const {
@@ -136,6 +156,9 @@ CameraEntry TableCameraEditor::Entry() const {
         entry.kind = CameraKind::Visca;
         visca_->Fill(entry);
     }
+    entry.hold.renewSeconds = renew_->value();
+    entry.hold.stopMethod = static_cast<StopMethod>(stopMethod_->currentIndex());
+    entry.hold.checkStop = checkStop_->isChecked();
     return entry;
 }
 

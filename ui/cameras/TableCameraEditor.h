@@ -1,7 +1,7 @@
 #pragma once
 // The editor of one camera of the table (Pelco D or P, VISCA): its number, name, kind, its link (a
 // serial port with its rate and RTS use, or a UDP endpoint) and its address on the wire, which
-// follows the number until it is edited.
+// follows the number until it is edited; how a held move lasts and how it is stopped.
 #include <QWidget>
 
 #include "model/CameraTable.h"
@@ -36,6 +36,9 @@ private:
     QLineEdit* udpAddress_;
     QSpinBox* udpPort_;
     QSpinBox* wireAddress_;
+    QSpinBox* renew_;
+    QComboBox* stopMethod_;
+    QCheckBox* checkStop_;
     bool wireFollowsNumber_ = true;
     // A VISCA camera's fields, shown in place of the Pelco link's.
     void KindChosen(int index);

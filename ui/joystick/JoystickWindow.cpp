@@ -21,6 +21,7 @@
 #include "ui/RefreshWhileShown.h"
 #include "ui/joystick/AxisBar.h"
 #include "ui/joystick/StickLamp.h"
+#include "ui/joystick/StickStateText.h"
 
 namespace {
 
@@ -267,13 +268,15 @@ void JoystickWindow::showEvent(QShowEvent* event) {
     // Edits of an earlier opening were not saved: start from what is in effect. A restore by
     // the window manager is no new opening and keeps the edits.
     if (!event->spontaneous()) Load(context_.control.Settings());
+    // SDL is loaded now if no device brought it in yet, so the window can tell whether a
+    // joystick can be read at all.
+    context_.control.Prepare();
     Refresh();
 }
 
 void JoystickWindow::Refresh() {
     const StickSnapshot snapshot = context_.control.Snapshot();
-    const QString device =
-        snapshot.present ? QString::fromStdString(snapshot.name) : tr("Джойстик не подключён");
+    const QString device = StickStateText(snapshot, context_.control.Backend());
     if (device_->text() != device) device_->setText(device);
     // The menu's entry may have turned the drive off or on meanwhile.
     enabled_->setChecked(context_.control.Settings().enabled);

@@ -10,9 +10,9 @@
 #include "protocol/FrameCodec.h"
 #include "protocol/LineEvent.h"
 #include "protocol/ReservedPresets.h"
-#include "ui/monitor/ViscaRow.h"
 #include "ui/monitor/LineColumns.h"
 #include "ui/monitor/ReplyCodes.h"
+#include "ui/monitor/ViscaRow.h"
 
 namespace {
 
@@ -223,6 +223,13 @@ QString RowMeaning(const LineEvent& event) {
         case LineVerdict::SystemDropped:
             return QCoreApplication::translate("FrameWords", "система отбросила датаграмм: %1")
                 .arg(event.systemDropped);
+        case LineVerdict::Renewal:
+            return FrameWords(event.Bytes()) + QStringLiteral(" — ") +
+                   QCoreApplication::translate("FrameWords", "повтор удерживаемой команды");
+        case LineVerdict::StopAgain:
+            return FrameWords(event.Bytes()) + QStringLiteral(" — ") +
+                   QCoreApplication::translate("FrameWords",
+                                               "снова: камера двигалась после остановки");
         case LineVerdict::PresetRefused: break;  // a VISCA row's
     }
     return {};
@@ -230,9 +237,10 @@ QString RowMeaning(const LineEvent& event) {
 
 int RowCamera(const LineEvent& event) {
     if (IsViscaRow(event)) return event.camera;
-    const bool frameRow = event.verdict == LineVerdict::Frame ||
-                          event.verdict == LineVerdict::BadChecksum ||
-                          event.verdict == LineVerdict::NotFromEndpoint;
+    const bool frameRow =
+        event.verdict == LineVerdict::Frame || event.verdict == LineVerdict::BadChecksum ||
+        event.verdict == LineVerdict::NotFromEndpoint || event.verdict == LineVerdict::Renewal ||
+        event.verdict == LineVerdict::StopAgain;
     const std::optional<FrameMeaning> fields = frameRow ? ReadFrame(event.Bytes()) : std::nullopt;
     return fields ? fields->device : 0;
 }

@@ -31,6 +31,9 @@ const Pattern kPatterns[] = {
     {cw::kTokenRefused,
      QT_TRANSLATE_NOOP("DetailText", "камера отвергла ключ и после новой сверки часов")},
     {cw::kNotStopped, QT_TRANSLATE_NOOP("DetailText", "не остановлена: %1")},
+    {cw::kStillMovingAfterStop,
+     QT_TRANSLATE_NOOP("DetailText",
+                       "после остановки ещё двигалась: остановлена снова, затем другим способом")},
     {cw::kNoPreset, QT_TRANSLATE_NOOP("DetailText", "нет предустановки %1")},
     {cw::kNoPresetNumber, QT_TRANSLATE_NOOP("DetailText", "нет предустановки с номером %1")},
     {cw::kFault, QT_TRANSLATE_NOOP("DetailText", "ошибка")},
@@ -83,6 +86,8 @@ const Pattern kPatterns[] = {
     {pw::kCredentialManagerRefused,
      QT_TRANSLATE_NOOP("DetailText", "диспетчер учётных данных Windows отказал (%1)")},
     {pw::kSystemError, QT_TRANSLATE_NOOP("DetailText", "ошибка %1")},
+    {pw::kNoKeychainModule,
+     QT_TRANSLATE_NOOP("DetailText", "модуль связки ключей не загружается (%1)")},
 };
 
 struct Compiled {

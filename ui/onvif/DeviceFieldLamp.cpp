@@ -53,6 +53,8 @@ DeviceFieldLamp::~DeviceFieldLamp() {
 
 void DeviceFieldLamp::Update() {
     const int number = currentNumber_();
+    // The selected camera is the one tried again by itself while it fails.
+    cameras_.SetSelected(number);
     const std::vector<IpCamera>& listed = cameras_.Cameras();
     const auto camera = std::find_if(listed.begin(), listed.end(),
                                      [number](const IpCamera& c) { return c.number == number; });

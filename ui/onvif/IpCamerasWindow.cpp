@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -158,9 +159,16 @@ QWidget* IpCamerasWindow::BuildState() {
 
 void IpCamerasWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // While the operator looks at the list, a camera that fails is tried again by itself.
+    cameras_.SetWindowShown(true);
     Refresh();
     // With nothing listed the search comes first.
     if (cameras_.Cameras().empty()) search_->FocusAddress();
+}
+
+void IpCamerasWindow::hideEvent(QHideEvent* event) {
+    cameras_.SetWindowShown(false);
+    QDialog::hideEvent(event);
 }
 
 void IpCamerasWindow::Refresh() {

@@ -2,6 +2,7 @@
 // its multicast Discovery) drives the simulator and checks what it answers.
 //   node peer.js cam HOST PORT USER PASSWORD
 //   node peer.js discover PORT NAME
+//   node peer.js ignorer HOST PORT USER PASSWORD   (a simulator with --onvif-ignore-first-stop)
 // ONVIF_PEER_MODULES is the node_modules folder the package was installed into.
 'use strict';
 const path = require('path');
@@ -44,6 +45,20 @@ async function drive(host, port, username, password) {
     console.log('ok: gotoPreset ' + token);
 }
 
+// A camera that ignores the first Stop: the other client sees it moving on, then resting after
+// the second.
+async function ignorer(host, port, username, password) {
+    const cam = await connect({ hostname: host, port: Number(port), username, password, timeout: 5000 });
+    const call = (name, ...args) => promisify(cam[name]).call(cam, ...args);
+    await call('continuousMove', { x: 0.5, y: 0, zoom: 0, timeout: 5000 });
+    await call('stop', { panTilt: true, zoom: true });
+    const after = await call('getStatus', {});
+    check(after.moveStatus.panTilt === 'MOVING', 'the camera moves on after the first stop');
+    await call('stop', { panTilt: true, zoom: true });
+    const stopped = await call('getStatus', {});
+    check(stopped.moveStatus.panTilt === 'IDLE', 'the camera rests after the second stop');
+}
+
 async function discover(port, name) {
     // resolve: false gives the matches as read, without making (and connecting) a Cam.
     const matches = await new Promise((resolve, reject) => {
@@ -63,7 +78,8 @@ async function discover(port, name) {
 
 const [mode, ...args] = process.argv.slice(2);
 const run = mode === 'cam' ? drive(...args) : mode === 'discover' ? discover(...args)
-    : Promise.reject(new Error('usage: peer.js cam|discover ...'));
+    : mode === 'ignorer' ? ignorer(...args)
+    : Promise.reject(new Error('usage: peer.js cam|discover|ignorer ...'));
 run.then(() => process.exit(0), (err) => {
     console.error('FAIL: ' + (err && err.stack ? err.stack : err));
     process.exit(1);

@@ -85,6 +85,14 @@ expect_logged "$WORK/cam.log" GetSystemDateAndTime GetServices GetProfiles Conti
 grep -q "$DRAVENT_CAMSIM_ONVIF_PASSWORD" "$WORK/cam.log" && die "the log shows the password"
 grep -q "refused" "$WORK/cam.log" && die "the simulator refused a request of the npm client"
 
+start_sim ignorer "$CAMSIM" --onvif --onvif-port 0 --onvif-discovery-port 0 --onvif-user "$USER_NAME" \
+    --onvif-ignore-first-stop
+node "$HERE/peer.js" ignorer 127.0.0.1 "$SIM_PORT" "$USER_NAME" "$DRAVENT_CAMSIM_ONVIF_PASSWORD" ||
+    die "the npm client against a camera that ignores the first Stop"
+stop_sim
+grep -q "^Stop .*(ignored: ignore-first-stop)" "$WORK/ignorer.log" ||
+    die "the simulator logged no ignored Stop"$'\n'"$(cat "$WORK/ignorer.log")"
+
 # The package's Discovery probes by multicast only: sim and probe meet on the loopback of a
 # namespace of their own, where 239.255.255.250 is routed to lo.
 [ "$(id -u)" -eq 0 ] || skip "discovery needs root for a network namespace (the Cam part passed)"

@@ -5,7 +5,7 @@
 # it as a joystick. Unplugging deletes the node. SDL and the panel learn of both through their
 # inotify watch on /dev/input, as of a real device.
 #
-# Sourced after lib.sh (skip, die, WORK); the test calls stick_private_mounts "$@" first.
+# Sourced after lib.sh (skip, die, WORK); the test calls stick_test_init "$@" first.
 # shellcheck shell=bash
 
 STICK_DEVICE=/dev/input/event0
@@ -25,6 +25,17 @@ stick_private_mounts() {
     unshare --mount true 2>/dev/null || skip "no mount namespace can be made here"
     grep -qw overlay /proc/filesystems || skip "the kernel has no overlay file system"
     STICK_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private bash "$0" "$@"
+}
+
+# The start of a test with the stick: its own mount namespace, the end-to-end set-up, the shim
+# (STICK_SHIM), an empty /dev/input and the network namespaces.
+stick_test_init() {
+    stick_private_mounts "$@"
+    e2e_init "$@"
+    STICK_SHIM=${E2E_EVDEV_SHIM:-$(dirname "$DRAVENT")/tests/e2e/joystick/libdravent_evdev_shim.so}
+    [ -f "$STICK_SHIM" ] || die "no evdev shim at $STICK_SHIM (the build makes it)"
+    stick_devices_init
+    net_init
 }
 
 # An empty /dev/input of this namespace. Where /dev has no input folder (containers, virtual

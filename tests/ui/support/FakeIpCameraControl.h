@@ -56,6 +56,8 @@ public:
     }
     bool PasswordsKept() const override { return passwordTrouble.isEmpty(); }
     QString PasswordTrouble() const override { return passwordTrouble; }
+    void SetSelected(int number) override { selected = number; }
+    void SetWindowShown(bool shown) override { windowShown = shown; }
 
     CameraInput* DriveOf(uint8_t address) override { return Listed(address) ? &idle_ : nullptr; }
     bool QueryPosition(uint8_t address) override {
@@ -75,6 +77,8 @@ public:
     std::map<int, onvif::SessionStatus> statuses;
     std::map<int, onvif::CameraOffer> offers;
     QString passwordTrouble;
+    int selected = 0;
+    bool windowShown = false;
     std::vector<std::string> calls;
     std::vector<IpCamera> checked;
 

@@ -22,10 +22,14 @@ public:
         calls.push_back(enabled ? "SetEnabled(true)" : "SetEnabled(false)");
         settings.enabled = enabled;
     }
+    void Prepare() override { ++prepares; }
+    StickBackend Backend() const override { return backend; }
 
     StickSnapshot snapshot;
     JoystickSettings settings = DefaultJoystickSettings();
     std::vector<std::string> calls;
     std::vector<JoystickSettings> applied;
     mutable int snapshotReads = 0;
+    int prepares = 0;
+    StickBackend backend = StickBackend::Ready;
 };

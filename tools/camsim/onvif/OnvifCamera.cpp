@@ -62,6 +62,12 @@ std::vector<StoredPreset> OnvifCamera::Presets() const {
     return list;
 }
 
+bool OnvifCamera::SkipsStop(bool ignoreFirst) {
+    if (!ignoreFirst || stopSkipped_) return false;
+    stopSkipped_ = true;
+    return true;
+}
+
 bool OnvifCamera::Auxiliary(const QString& command) {
     const auto& known = AuxiliaryCommands();
     if (std::find(known.begin(), known.end(), command) == known.end()) return false;

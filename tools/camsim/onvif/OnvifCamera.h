@@ -40,6 +40,9 @@ public:
     bool Auxiliary(const QString& command);
     bool AuxiliaryOn(const QString& output) const { return auxOn_.count(output) != 0; }
 
+    // True for the first Stop of a camera that ignores it (`ignoreFirst`), false ever after.
+    bool SkipsStop(bool ignoreFirst);
+
     void FocusMove(double speed) { focusSpeed_ = speed; }
     void FocusStop() { focusSpeed_ = 0; }
     double FocusSpeed() const { return focusSpeed_; }
@@ -50,6 +53,7 @@ private:
     std::set<QString> auxOn_;
     QString lastRecalled_;
     double focusSpeed_ = 0;
+    bool stopSkipped_ = false;
 };
 
 // The auxiliary commands the PTZ node lists, in order.

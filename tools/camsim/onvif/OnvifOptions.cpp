@@ -108,6 +108,7 @@ private:
         if (name == "--onvif-http-digest") return &OnvifOptions::httpDigest;
         if (name == "--onvif-reject-stop") return &OnvifOptions::rejectStop;
         if (name == "--onvif-no-timeout") return &OnvifOptions::noTimeout;
+        if (name == "--onvif-ignore-first-stop") return &OnvifOptions::ignoreFirstStop;
         return nullptr;
     }
 
@@ -157,7 +158,7 @@ std::string OnvifHelpText() {
     return R"(usage: dravent-camsim --onvif [--onvif-port N] [--onvif-bind ADDR] [--onvif-user NAME]
                       [--onvif-password PW] [--onvif-name NAME] [--onvif-clock-offset SEC]
                       [--onvif-http-digest] [--onvif-slow MS] [--onvif-reject-stop]
-                      [--onvif-no-timeout] [--onvif-discovery-port N]
+                      [--onvif-no-timeout] [--onvif-ignore-first-stop] [--onvif-discovery-port N]
                       [--onvif-presets none|numbered|functions] [--onvif-snapshot MODE]
 
 ONVIF PTZ camera simulator: the device, media, PTZ and imaging services over HTTP, and a
@@ -175,6 +176,7 @@ WS-Discovery responder. Prints one line per request.
   --onvif-slow MS         every answer goes out MS milliseconds late.
   --onvif-reject-stop     Stop answers a SOAP fault.
   --onvif-no-timeout      the PTZ options state no timeout range; moves run until Stop.
+  --onvif-ignore-first-stop  the first Stop is answered as done, but the move goes on.
   --onvif-discovery-port N  WS-Discovery port (default 3702; 0: no discovery).
   --onvif-presets SEED    the presets it starts with: none (default); numbered: tokens 1..30
                           named "Preset N"; functions: those, and 33 "Auto-flip", 92 "Set

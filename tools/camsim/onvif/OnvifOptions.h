@@ -36,6 +36,7 @@ struct OnvifOptions {
     int slowMs = 0;                 // each answer goes out this late
     bool rejectStop = false;        // Stop answers a fault
     bool noTimeout = false;         // no PTZTimeout range in the options; moves run until Stop
+    bool ignoreFirstStop = false;   // the first Stop is answered as done, and the move goes on
     uint16_t discoveryPort = 3702;  // 0: no discovery responder
     PresetSeed presets = PresetSeed::None;
     SnapshotMode snapshot = SnapshotMode::Normal;

@@ -40,8 +40,8 @@ int RunOnvifSimulator(const OnvifOptions& options) {
 
     OnvifCamera camera(SteadyClock());
     SeedPresets(camera, options.presets);
-    const ServiceConfig serviceConfig{options.user, options.password, options.rejectStop,
-                                      options.noTimeout, options.snapshot};
+    const ServiceConfig serviceConfig{options.user,      options.password, options.rejectStop,
+                                      options.noTimeout, options.snapshot, options.ignoreFirstStop};
     OnvifService service(serviceConfig, options.clockOffsetSeconds, camera,
                          [] { return QDateTime::currentDateTimeUtc(); });
     HttpServerConfig httpConfig{options.slowMs, std::nullopt};

@@ -175,11 +175,14 @@ ServiceAnswer Stop(const ServiceCall& call) {
     }
     const bool panTilt = StopsAxis(call, u"PanTilt");
     const bool zoom = StopsAxis(call, u"Zoom");
-    call.camera.Motion().Stop(panTilt, zoom);
+    const bool skipped = call.camera.SkipsStop(call.config.ignoreFirstStop);
+    if (!skipped) call.camera.Motion().Stop(panTilt, zoom);
     const auto flag = [](bool on) { return on ? QStringLiteral("yes") : QStringLiteral("no"); };
-    return EmptyAnswer(kTptz, QStringLiteral("StopResponse"),
-                       QStringLiteral("Stop profile=%1 pantilt=%2 zoom=%3")
-                           .arg(Profile(call), flag(panTilt), flag(zoom)));
+    return EmptyAnswer(
+        kTptz, QStringLiteral("StopResponse"),
+        QStringLiteral("Stop profile=%1 pantilt=%2 zoom=%3%4")
+            .arg(Profile(call), flag(panTilt), flag(zoom),
+                 skipped ? QStringLiteral(" (ignored: ignore-first-stop)") : QString()));
 }
 
 ServiceAnswer NoPreset(const QString& operation, const QString& token) {

@@ -16,6 +16,7 @@ struct ServiceConfig {
     bool rejectStop = false;
     bool noTimeout = false;
     SnapshotMode snapshot = SnapshotMode::Normal;
+    bool ignoreFirstStop = false;  // the first Stop is answered but moves on
 };
 
 // Where the simulated camera serves its snapshot, under its own address.

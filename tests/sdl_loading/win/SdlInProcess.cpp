@@ -1,0 +1,5 @@
+#include "SdlInProcess.h"
+
+#include <windows.h>
+
+bool SdlInProcess() { return GetModuleHandleA("SDL2.dll") != nullptr; }
