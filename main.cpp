@@ -13,6 +13,7 @@
 #include "joystick/sdl/OnDemandSdlStick.h"
 #include "joystick/sdl/StickPresence.h"
 #include "links/SerialOs.h"
+#include "links/TableViscaPorts.h"
 #include "onvif/client/HttpSoapTransport.h"
 #include "platform/Sleeper.h"
 #include "platform/qt/QtLog.h"
@@ -93,6 +94,11 @@ int main(int argc, char* argv[]) {
 
         state.routes.ServeOnvif(&ipCameras);
         ipCameras.Start();
+        // The table's VISCA cameras: their readers' events come to this thread queued.
+        TableViscaPorts viscaPorts(profile, *serialOs, [](std::function<void()> call) {
+            QMetaObject::invokeMethod(qApp, std::move(call), Qt::QueuedConnection);
+        });
+        state.routes.ServeVisca(&viscaPorts, timers);
         AddCamerasEntry(window, CamerasContextOf(state, &ipCameras), state.selected);
         CameraPresetBook presetBook(ipCameras, profile,
                                     PresetPictures(PresetPictures::ProgramRoot()));
@@ -114,6 +120,7 @@ int main(int argc, char* argv[]) {
         // No camera is left moving after the stick.
         drive.Shutdown();
         state.routes.ServeOnvif(nullptr);
+        state.routes.ServeVisca(nullptr, {});
         // The readers may be waiting for this thread: release them before the window goes.
         state.StopLinks();
         return result == QDialog::Accepted ? MainWindowExit::ThroughExit

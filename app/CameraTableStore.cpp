@@ -1,5 +1,6 @@
 #include "app/CameraTableStore.h"
 
+#include <array>
 #include <charconv>
 #include <set>
 #include <string>
@@ -32,10 +33,56 @@ std::set<int> NumbersOf(std::string_view list) {
 std::optional<CameraKind> KindOf(const std::string& text) {
     if (text == "pelcoD") return CameraKind::PelcoD;
     if (text == "pelcoP") return CameraKind::PelcoP;
+    if (text == "visca") return CameraKind::Visca;
     return std::nullopt;
 }
 
-const char* KindText(CameraKind kind) { return kind == CameraKind::PelcoP ? "pelcoP" : "pelcoD"; }
+const char* KindText(CameraKind kind) {
+    switch (kind) {
+        case CameraKind::PelcoP: return "pelcoP";
+        case CameraKind::Visca: return "visca";
+        default: return "pelcoD";
+    }
+}
+
+constexpr std::array<const char*, 4> kViscaTransports{"ip", "udp", "tcp", "serial"};
+
+// A VISCA entry's own values, "Camera<n>Visca...".
+ViscaEntrySettings ViscaOf(Profile& profile, int n) {
+    ViscaEntrySettings v;
+    const std::string transport = profile.GetText(kCamerasSection, Key(n, "ViscaTransport"), "");
+    for (size_t i = 0; i < kViscaTransports.size(); ++i) {
+        if (transport == kViscaTransports[i]) v.transport = static_cast<ViscaTransport>(i);
+    }
+    const auto flag = [&](std::string_view part, bool fallback) {
+        return profile.GetInt(kCamerasSection, Key(n, part), fallback ? 1 : 0) != 0;
+    };
+    const auto number = [&](std::string_view part, int fallback) {
+        return profile.GetInt(kCamerasSection, Key(n, part), fallback);
+    };
+    v.sequenceAlwaysZero = flag("ViscaSequenceZero", v.sequenceAlwaysZero);
+    v.topPan = number("ViscaTopPan", v.topPan);
+    v.topTilt = number("ViscaTopTilt", v.topTilt);
+    v.invertPan = flag("ViscaInvertPan", v.invertPan);
+    v.invertTilt = flag("ViscaInvertTilt", v.invertTilt);
+    v.firstPreset = number("ViscaFirstPreset", v.firstPreset);
+    v.presetCount = number("ViscaPresetCount", v.presetCount);
+    v.repliesOn52381 = flag("ViscaReplies52381", v.repliesOn52381);
+    return v;
+}
+
+void WriteVisca(Profile& profile, int n, const ViscaEntrySettings& v) {
+    profile.WriteText(kCamerasSection, Key(n, "ViscaTransport"),
+                      kViscaTransports[static_cast<size_t>(v.transport)]);
+    profile.WriteInt(kCamerasSection, Key(n, "ViscaSequenceZero"), v.sequenceAlwaysZero ? 1 : 0);
+    profile.WriteInt(kCamerasSection, Key(n, "ViscaTopPan"), v.topPan);
+    profile.WriteInt(kCamerasSection, Key(n, "ViscaTopTilt"), v.topTilt);
+    profile.WriteInt(kCamerasSection, Key(n, "ViscaInvertPan"), v.invertPan ? 1 : 0);
+    profile.WriteInt(kCamerasSection, Key(n, "ViscaInvertTilt"), v.invertTilt ? 1 : 0);
+    profile.WriteInt(kCamerasSection, Key(n, "ViscaFirstPreset"), v.firstPreset);
+    profile.WriteInt(kCamerasSection, Key(n, "ViscaPresetCount"), v.presetCount);
+    profile.WriteInt(kCamerasSection, Key(n, "ViscaReplies52381"), v.repliesOn52381 ? 1 : 0);
+}
 
 std::optional<CameraLinkSpec> LinkOf(Profile& profile, int n) {
     const std::string link = profile.GetText(kCamerasSection, Key(n, "Link"), "");
@@ -102,8 +149,20 @@ CameraTable LoadCameraTable(Profile& profile) {
         if (!kind || !link) continue;
         int wire = profile.GetInt(kCamerasSection, Key(n, "WireAddress"), n);
         if (wire < kWireAddressFirst || wire > kWireAddressLast) wire = n;
-        table.entries.push_back({n, profile.GetText(kCamerasSection, Key(n, "Name"), ""), *kind,
-                                 std::move(*link), wire, HoldOf(profile, n)});
+        table.entries.push_back({n,
+                                 profile.GetText(kCamerasSection, Key(n, "Name"), ""),
+                                 *kind,
+                                 std::move(*link),
+                                 wire,
+                                 HoldOf(profile, n),
+                                 {}});
+        if (*kind == CameraKind::Visca) {
+            CameraEntry& entry = table.entries.back();
+            entry.visca = ViscaOf(profile, n);
+            // A VISCA line turns no RS-485 converter.
+            if (auto* serial = std::get_if<SerialLineSpec>(&entry.link))
+                serial->rtsDirection = false;
+        }
     }
     return table;
 }
@@ -118,6 +177,7 @@ void SaveCameraTable(const CameraTable& table, Profile& profile) {
         profile.WriteInt(kCamerasSection, Key(entry.number, "WireAddress"), entry.wireAddress);
         WriteLink(profile, entry.number, entry.link);
         WriteHold(profile, entry.number, entry.hold);
+        if (entry.kind == CameraKind::Visca) WriteVisca(profile, entry.number, entry.visca);
     }
     profile.WriteText(kCamerasSection, "Cameras", list);
 }

@@ -98,6 +98,10 @@
         <source>Вправо</source>
         <translation>Right</translation>
     </message>
+    <message>
+        <source>домой</source>
+        <translation>home</translation>
+    </message>
 </context>
 <context>
     <name>CameraEditor</name>
@@ -285,10 +289,6 @@ numbers:</translation>
         <translation>State</translation>
     </message>
     <message>
-        <source>Pelco D и Pelco P</source>
-        <translation>Pelco D and Pelco P</translation>
-    </message>
-    <message>
         <source>Новая</source>
         <translation>New</translation>
     </message>
@@ -355,6 +355,26 @@ numbers:</translation>
     <message>
         <source>готова</source>
         <translation>ready</translation>
+    </message>
+    <message>
+        <source>Адрес камеры VISCA — от 1 до 7 на линии, 1 по IP</source>
+        <translation>The VISCA camera&apos;s address is 1 to 7 on a serial line, 1 over IP</translation>
+    </message>
+    <message>
+        <source>Наибольшая скорость VISCA — от 0x01 до 0x18</source>
+        <translation>The top VISCA speed is 0x01 to 0x18</translation>
+    </message>
+    <message>
+        <source>Первая предустановка — 0 или 1, предустановок — от 1 до 128</source>
+        <translation>The first preset is 0 or 1, the presets 1 to 128</translation>
+    </message>
+    <message>
+        <source>Этот порт уже занят другой камерой таблицы (VISCA — одна на порт)</source>
+        <translation>This port is taken by another camera of the table (VISCA: one per port)</translation>
+    </message>
+    <message>
+        <source>Pelco и VISCA</source>
+        <translation>Pelco and VISCA</translation>
     </message>
     <message>
         <source>готова; после остановки ещё двигалась: остановлена снова</source>
@@ -743,6 +763,10 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
     <message>
         <source>Камера %1: %2</source>
         <translation>Camera %1: %2</translation>
+    </message>
+    <message>
+        <source>Камера %1 (VISCA): %2</source>
+        <translation>Camera %1 (VISCA): %2</translation>
     </message>
 </context>
 <context>
@@ -1887,6 +1911,97 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
     <message>
         <source>Остановка:</source>
         <translation>Stop:</translation>
+    </message>
+</context>
+<context>
+    <name>ViscaEntryEditor</name>
+    <message>
+        <source>VISCA по IP (с заголовком)</source>
+        <translation>VISCA over IP (with header)</translation>
+    </message>
+    <message>
+        <source>VISCA по UDP без заголовка</source>
+        <translation>Raw VISCA over UDP</translation>
+    </message>
+    <message>
+        <source>VISCA по TCP без заголовка</source>
+        <translation>Raw VISCA over TCP</translation>
+    </message>
+    <message>
+        <source>Последовательный порт</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>Ответы на порт 52381 (для камер, что шлют только туда)</source>
+        <translation>Replies to port 52381 (for cameras that send only there)</translation>
+    </message>
+    <message>
+        <source>Адрес:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>COM3 или /dev/ttyUSB1</source>
+        <translation>COM3 or /dev/ttyUSB1</translation>
+    </message>
+    <message>
+        <source>Скорость, бит/с:</source>
+        <translation>Rate, bit/s:</translation>
+    </message>
+    <message>
+        <source>счётчик</source>
+        <translation>counting</translation>
+    </message>
+    <message>
+        <source>всегда 0</source>
+        <translation>always 0</translation>
+    </message>
+    <message>
+        <source>Обратная панорама</source>
+        <translation>Invert pan</translation>
+    </message>
+    <message>
+        <source>Обратный наклон</source>
+        <translation>Invert tilt</translation>
+    </message>
+    <message>
+        <source>0 (предустановка N — память N)</source>
+        <translation>0 (preset N is memory N)</translation>
+    </message>
+    <message>
+        <source>1 (предустановка N — память N−1)</source>
+        <translation>1 (preset N is memory N−1)</translation>
+    </message>
+    <message>
+        <source>Связь:</source>
+        <translation>Link:</translation>
+    </message>
+    <message>
+        <source>Адрес камеры:</source>
+        <translation>Camera address:</translation>
+    </message>
+    <message>
+        <source>Номера посылок:</source>
+        <translation>Sequence numbers:</translation>
+    </message>
+    <message>
+        <source>Наибольшая скорость панорамы:</source>
+        <translation>Top pan speed:</translation>
+    </message>
+    <message>
+        <source>Наибольшая скорость наклона:</source>
+        <translation>Top tilt speed:</translation>
+    </message>
+    <message>
+        <source>Первая предустановка камеры:</source>
+        <translation>Camera&apos;s first preset:</translation>
+    </message>
+    <message>
+        <source>Предустановок у камеры:</source>
+        <translation>Presets of the camera:</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,7 @@ enum class BindingAction {
     MoveDown,
     MoveLeft,
     MoveRight,
+    Home,  // the camera's own home (VISCA); nothing for the other kinds
 };
 
 struct Binding {

@@ -13,10 +13,10 @@ namespace {
 // The names written for each enum value, in the enum's order.
 constexpr std::array<std::string_view, 4> kRoleNames{"none", "pan", "tilt", "zoom"};
 constexpr std::array<std::string_view, 2> kCurveNames{"linear", "quadratic"};
-constexpr std::array<std::string_view, 17> kActionNames{
+constexpr std::array<std::string_view, 18> kActionNames{
     "none",       "goToPreset", "setPreset", "selectCamera", "nextCamera", "previousCamera",
     "zoomTele",   "zoomWide",   "focusFar",  "focusNear",    "auxOn",      "auxOff",
-    "cameraMenu", "moveUp",     "moveDown",  "moveLeft",     "moveRight"};
+    "cameraMenu", "moveUp",     "moveDown",  "moveLeft",     "moveRight",  "home"};
 constexpr std::array<std::string_view, kHatDirections> kHatNames{"Up", "Right", "Down", "Left"};
 // Dead zones are kept in thousandths of the travel.
 constexpr double kPerMille = 1000.0;

@@ -176,6 +176,7 @@ void StickDrive::Press(const Binding& binding) {
         case BindingAction::AuxOn: camera_.RunAction(Action::AuxOn, binding.argument); break;
         case BindingAction::AuxOff: camera_.RunAction(Action::AuxOff, binding.argument); break;
         case BindingAction::CameraMenu: camera_.RunAction(Action::CameraMenu, 0); break;
+        case BindingAction::Home: camera_.RunAction(Action::Home, 0); break;
         case BindingAction::SelectCamera:
             if (binding.argument >= kFirstDevice && binding.argument <= kMaxDeviceAddress)
                 panel_.SelectDevice(binding.argument);

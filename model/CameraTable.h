@@ -12,7 +12,7 @@
 
 #include "model/HoldSettings.h"
 
-enum class CameraKind : uint8_t { PelcoD, PelcoP, Onvif };
+enum class CameraKind : uint8_t { PelcoD, PelcoP, Onvif, Visca };
 
 // A serial line of its own: a device path ("/dev/ttyUSB1") or a COM name ("COM3", which the
 // section "Ports" may name a device for), its rate, and whether RTS turns the RS-485 converter.
@@ -37,6 +37,38 @@ inline constexpr int kTableLastNumber = 64;
 inline constexpr int kWireAddressFirst = 1;
 inline constexpr int kWireAddressLast = 255;
 
+// How a VISCA camera is reached: VISCA over IP (the 8-byte header), raw VISCA on UDP or on TCP
+// (the link is then the UdpLineSpec's address and port), or a serial line (the SerialLineSpec's
+// port and rate; its RTS setting is not used).
+enum class ViscaTransport : uint8_t { IpHeader, RawUdp, RawTcp, Serial };
+
+inline constexpr uint16_t kViscaIpPort = 52381;
+inline constexpr uint16_t kViscaRawUdpPort = 1259;
+inline constexpr uint16_t kViscaRawTcpPort = 5678;
+inline constexpr int kViscaSerialAddressLast = 7;
+inline constexpr int kViscaTopSpeedLast = 0x18;
+inline constexpr int kViscaPresetCountLast = 128;
+
+// What a VISCA entry says beyond its link (the wire address is the camera's address: 1..7 on
+// a serial line, 1 over IP). Unused by the other kinds.
+struct ViscaEntrySettings {
+    ViscaTransport transport = ViscaTransport::IpHeader;
+    bool sequenceAlwaysZero = false;  // for cameras that refuse a counting sequence number
+    int topPan = 0x18;
+    int topTilt = 0x14;
+    bool invertPan = false;
+    bool invertTilt = false;
+    int firstPreset = 1;  // the panel's preset N is the camera's memory N - firstPreset
+    int presetCount = 16;
+    bool repliesOn52381 = false;  // the local port is the system's choice unless this is set
+    bool operator==(const ViscaEntrySettings&) const = default;
+};
+
+// The port a VISCA transport listens on by default.
+uint16_t ViscaDefaultPort(ViscaTransport transport);
+// The rates a VISCA serial line may run at.
+bool IsViscaRate(int32_t baudRate);
+
 struct CameraEntry {
     int number = 0;  // the device number 1..64
     std::string name;
@@ -46,6 +78,7 @@ struct CameraEntry {
     int wireAddress = 0;
     // The held move's renewal and the stop's method and check.
     HoldSettings hold{};
+    ViscaEntrySettings visca;  // kind Visca only
     bool operator==(const CameraEntry&) const = default;
 };
 
@@ -61,10 +94,15 @@ enum class CameraRefusal : uint8_t {
     NumberOutOfRange,
     NumberTaken,
     WireAddressOutOfRange,
-    NoPort,        // a serial line without a port
-    NoEndpoint,    // a UDP link without an address or port
-    BadRate,       // a serial rate the lines cannot run
-    PanelsOwnLine  // the configured "ComPort" (the configuration dialog's line)
+    NoPort,         // a serial line without a port
+    NoEndpoint,     // a UDP link without an address or port
+    BadRate,        // a serial rate the lines cannot run
+    PanelsOwnLine,  // the configured "ComPort" (the configuration dialog's line)
+    // A VISCA camera's own checks, apart from the others.
+    ViscaAddressOutOfRange,  // 1..7 on a serial line, 1 over IP
+    ViscaTopSpeedOutOfRange,
+    ViscaPresetsOutOfRange,  // the first preset 0 or 1, the count 1..128
+    ViscaPortShared,         // a serial port another entry of the table names as well
 };
 
 // How the rules see the serial lines: the device a port text resolves to, and the panel's own.

@@ -1,10 +1,13 @@
 #include "protocol/CameraRouter.h"
 
+#include <utility>
+
 #include "protocol/ConfiguredLine.h"
 #include "protocol/FrameLine.h"
 #include "protocol/IpCameraDrives.h"
 #include "protocol/PelcoCodec.h"
 #include "protocol/PelcoDrive.h"
+#include "protocol/visca/TableViscaDrive.h"
 
 // The IP cameras as one drive: each call goes to the camera of that number.
 class CameraRouter::OnvifDrives final : public CameraDrive {
@@ -28,6 +31,15 @@ public:
     }
 };
 
+// A VISCA camera while no VISCA links are served: it drives nothing.
+class CameraRouter::Nothing final : public CameraDrive {
+public:
+    void StartMotion(uint8_t /*camera*/, const MotionRequest& /*request*/) override {}
+    void Stop(uint8_t /*camera*/) override {}
+    void RunAction(uint8_t /*camera*/, Action /*action*/, int /*argument*/) override {}
+    bool QueryPosition(uint8_t /*camera*/) override { return false; }
+};
+
 namespace {
 
 // Presets, AUX and focus go to the session; the menu has no ONVIF form.
@@ -47,7 +59,8 @@ CameraRouter::CameraRouter(ConfiguredLine& line, ConfiguredPelcoDrive& configure
       tap_(tap),
       sleeper_(sleeper),
       timers_(std::move(timers)),
-      onvif_(std::make_unique<OnvifDrives>()) {}
+      onvif_(std::make_unique<OnvifDrives>()),
+      nothing_(std::make_unique<Nothing>()) {}
 
 CameraRouter::~CameraRouter() {
     for (auto& [number, drive] : tableDrives_) drive->Line().Listen({});
@@ -62,6 +75,19 @@ CameraRoute CameraRouter::RouteOf(uint8_t number) {
         route.drive = onvif_.get();
         route.can = kOnvifCapabilities;
         route.tableEntryIgnored = entry != nullptr;
+        return route;
+    }
+    if (entry != nullptr && entry->kind == CameraKind::Visca) {
+        route.source = CameraRoute::Source::Table;
+        route.kind = CameraKind::Visca;
+        route.drive = nothing_.get();
+        if (visca::TableViscaDrive* drive = ViscaOf(number)) {
+            route.drive = drive;
+            route.link = drive->Link();
+            route.can = visca::kViscaCapabilities;
+            route.lineFault = drive->Fault();
+            route.visca = drive;
+        }
         return route;
     }
     if (entry != nullptr) {
@@ -107,11 +133,46 @@ std::vector<uint8_t> CameraRouter::NumbersChangedBy(const CameraTable& table) co
     return numbers;
 }
 
+void CameraRouter::ServeVisca(visca::Ports* ports, TimerFactory timers) {
+    viscaDrives_.clear();
+    viscaPorts_ = ports;
+    viscaTimers_ = std::move(timers);
+    MakeViscaDrives(table_);
+    Changed();
+}
+
+void CameraRouter::Selected(uint8_t number) {
+    if (visca::TableViscaDrive* drive = ViscaOf(number)) drive->Select();
+}
+
+visca::TableViscaDrive* CameraRouter::ViscaOf(uint8_t number) const {
+    if (onvif_->Of(number) != nullptr) return nullptr;
+    const auto found = viscaDrives_.find(number);
+    return found == viscaDrives_.end() ? nullptr : found->second.get();
+}
+
+void CameraRouter::MakeViscaDrives(const CameraTable& before) {
+    // Drives whose entry went or changed close their links before any new link opens.
+    std::erase_if(viscaDrives_, [&](const auto& running) {
+        const CameraEntry* old = before.Find(running.first);
+        const CameraEntry* now = table_.Find(running.first);
+        return old == nullptr || now == nullptr || !(*old == *now);
+    });
+    if (viscaPorts_ == nullptr) return viscaDrives_.clear();
+    for (const CameraEntry& entry : table_.entries) {
+        if (entry.kind != CameraKind::Visca || viscaDrives_.contains(entry.number)) continue;
+        viscaDrives_[entry.number] = std::make_unique<visca::TableViscaDrive>(
+            entry, *viscaPorts_, viscaTimers_, tap_, [this] { Changed(); });
+    }
+}
+
 void CameraRouter::SetTable(CameraTable table) {
-    table_ = std::move(table);
+    const CameraTable before = std::exchange(table_, std::move(table));
     tableDrives_.clear();
+    MakeViscaDrives(before);
     std::vector<CameraLinkSpec> links;
     for (const CameraEntry& entry : table_.entries) {
+        if (entry.kind == CameraKind::Visca) continue;  // its link is its own
         const PelcoCodec& codec = CodecOfKind(entry.kind);
         FrameLine& line = lines_.LineOf(entry.link, codec.Protocol());
         tableDrives_[entry.number] = std::make_unique<TablePelcoDrive>(

@@ -17,6 +17,10 @@ class IpCameraDrives;
 class LineTap;
 class Sleeper;
 class TablePelcoDrive;
+namespace visca {
+class Ports;
+class TableViscaDrive;
+}  // namespace visca
 
 class FrameLine;
 struct PelcoFrame;
@@ -36,6 +40,11 @@ public:
 
     // The IP cameras, made after the wiring (null: none). Their numbers win over the table's.
     void ServeOnvif(IpCameraDrives* cameras);
+    // The links of the table's VISCA cameras and the waits of their sessions (null: none; the
+    // VISCA entries then drive nothing). Their drives are made again.
+    void ServeVisca(visca::Ports* ports, TimerFactory timers);
+    // The operator selected this camera: a VISCA camera is asked once whether it answers.
+    void Selected(uint8_t number);
     const CameraTable& Table() const { return table_; }
     // The numbers whose entry the new table adds, changes or takes off.
     std::vector<uint8_t> NumbersChangedBy(const CameraTable& table) const;
@@ -48,6 +57,10 @@ public:
 private:
     void Heard(const FrameLine& line, const PelcoFrame& frame);
     class OnvifDrives;
+    class Nothing;
+    // The VISCA drive of the entry: kept while its entry is the same, else made anew.
+    void MakeViscaDrives(const CameraTable& before);
+    visca::TableViscaDrive* ViscaOf(uint8_t number) const;
 
     ConfiguredLine& line_;
     ConfiguredPelcoDrive& configured_;
@@ -58,6 +71,10 @@ private:
     std::unique_ptr<OnvifDrives> onvif_;
     CameraTable table_;
     std::map<int, std::unique_ptr<TablePelcoDrive>> tableDrives_;
+    visca::Ports* viscaPorts_ = nullptr;
+    TimerFactory viscaTimers_;
+    std::unique_ptr<Nothing> nothing_;
+    std::map<int, std::unique_ptr<visca::TableViscaDrive>> viscaDrives_;
     std::map<int, std::function<void()>> observers_;
     int nextKey_ = 1;
 };

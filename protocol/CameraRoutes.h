@@ -10,6 +10,10 @@
 #include "protocol/CameraDrive.h"
 #include "protocol/LineEvent.h"
 
+namespace visca {
+class TableViscaDrive;
+}
+
 struct CameraRoute {
     // Where the number was found: not listed (the configured way), the camera table, or the
     // IP cameras (which win over a table entry of the same number).
@@ -28,6 +32,9 @@ struct CameraRoute {
     bool tableEntryIgnored = false;
     // The look after its last stop found it still moving, and it was stopped again.
     bool movedAfterStop = false;
+    // A VISCA camera of the table: its session's state and a refused preset, for the lamp and
+    // the cameras' window; null for the other kinds.
+    const visca::TableViscaDrive* visca = nullptr;
 };
 
 class CameraRoutes {

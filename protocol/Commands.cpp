@@ -140,6 +140,11 @@ ActionFrames BuildAction(Action action, uint8_t address, int argument) {
         case Action::SetLeftLimit: return One(Extended(address, kSetPreset, kLeftLimit));
         case Action::SetRightLimit: return One(Extended(address, kSetPreset, kRightLimit));
         case Action::Reset: return One(go(kLeftLimit));
+        case Action::Home: {
+            ActionFrames none = One(StopFrame(address));
+            none.count = 0;
+            return none;
+        }
     }
     return One(StopFrame(address));
 }

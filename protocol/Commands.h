@@ -65,13 +65,14 @@ enum class Action {
     SetLeftLimit,
     SetRightLimit,
     Reset,
+    Home,  // the camera's own home position, where its protocol has one (VISCA); Pelco: nothing
 };
 
 // One or two frames, and the pause the sending thread makes between them.
 struct ActionFrames {
     PelcoFrame first;
     PelcoFrame second;
-    int count = 1;
+    int count = 1;  // 0: nothing to send
     std::chrono::milliseconds pause{0};
 };
 

@@ -30,6 +30,9 @@ enum class LineVerdict : uint8_t {
     SystemDropped,    // datagrams the system itself dropped (count in LineEvent::systemDropped)
     Renewal,          // a held motion's frame sent again, no new command (a dome's watchdog)
     StopAgain,        // a stop sent again: the camera still moved after the stop
+    // A VISCA preset beyond the camera's count, never sent: bytes are the refusal, the first
+    // preset, the count and the preset (two bytes).
+    PresetRefused,
 };
 
 // One end of a row: the serial port, an endpoint the panel sends to, or a datagram's sender.
@@ -64,8 +67,9 @@ struct LineLink {
 
 struct LineEvent {
     using Time = std::chrono::sys_time<std::chrono::milliseconds>;
-    // A frame is 7 or 8 bytes; stray bytes and odd datagrams keep their first 16 and their length.
-    static constexpr size_t kMaxBytes = 16;
+    // A frame is 7 or 8 bytes, a VISCA packet up to 24 with its header; stray bytes and odd
+    // datagrams keep their first kMaxBytes and their length.
+    static constexpr size_t kMaxBytes = 24;
 
     Time time{};
     LineDirection direction = LineDirection::Sent;
@@ -76,6 +80,7 @@ struct LineEvent {
     uint8_t size = 0;            // bytes held, at most kMaxBytes
     uint32_t length = 0;         // bytes on the line, which may be more than those held
     uint32_t systemDropped = 0;  // SystemDropped: datagrams dropped since the last such row
+    uint8_t camera = 0;  // a VISCA row's device number (its bytes carry only the camera address)
     std::array<uint8_t, kMaxBytes> bytes{};
 
     std::span<const uint8_t> Bytes() const { return {bytes.data(), size}; }

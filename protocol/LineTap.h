@@ -63,6 +63,20 @@ public:
         event.SetBytes(bytes);
         Enqueue(event);
     }
+    // A row of a VISCA camera, which its bytes cannot name.
+    void PushFor(uint8_t camera, LineDirection direction, FrameProtocol protocol,
+                 const LineLink& link, std::span<const uint8_t> bytes,
+                 LineVerdict verdict = LineVerdict::Frame) {
+        if (!Enabled()) return;
+        LineEvent event;
+        event.direction = direction;
+        event.protocol = protocol;
+        event.link = link;
+        event.verdict = verdict;
+        event.camera = camera;
+        event.SetBytes(bytes);
+        Enqueue(event);
+    }
     // Received bytes skipped while looking for a frame: the first of them and how many there were.
     void PushStrays(FrameProtocol protocol, const LineLink& link, std::span<const uint8_t> first,
                     uint32_t count) {

@@ -39,6 +39,7 @@ void PelcoDrive::RunAction(uint8_t camera, Action action, int argument) {
 
 void PelcoDrive::RunActionAs(FrameProtocol dialect, uint8_t camera, Action action, int argument) {
     const ActionFrames frames = BuildAction(action, camera, argument);
+    if (frames.count == 0) return;
     Send(dialect, camera, frames.first);
     if (frames.count < 2) return;
     // The pause blocks the UI thread, so no timer of the panel (the monitor's repeated

@@ -12,7 +12,9 @@
 struct AppSettings;
 
 // The profile value "Protocol": the index in the configuration dialog's list.
-enum class FrameProtocol : int32_t { PelcoD = 0, PelcoP = 1 };
+// Visca and ViscaIp (with the 8-byte header) only name the line monitor's rows of a VISCA camera;
+// "Protocol" is only ever D or P.
+enum class FrameProtocol : int32_t { PelcoD = 0, PelcoP = 1, Visca = 2, ViscaIp = 3 };
 
 // Pelco P for the value 1; Pelco D for 0 and for any value the list does not have.
 FrameProtocol ProtocolOf(const AppSettings& settings);

@@ -65,6 +65,8 @@ struct Wiring : Records {
         routes.SetTable(LoadCameraTable(platform.profile));
         // A change of camera stops the old one first, whichever input moves it.
         selected.Observe([this](uint8_t before, uint8_t) { dispatcher.StopMoving({before}); });
+        // A VISCA camera is asked once, when it becomes the selected one: nothing polls.
+        selected.Observe([this](uint8_t, uint8_t now) { routes.Selected(now); });
     }
     Wiring(const Wiring&) = delete;
     Wiring& operator=(const Wiring&) = delete;

@@ -29,3 +29,6 @@ void BenchIpCameraToWire(int presses);
 // A press on "Left" for a camera of the table (its own UDP socket) until its datagram arrives,
 // against the same press for the configured endpoint; a selection change through the field.
 void BenchTableCameraToWire(int presses);
+// A press and a release on "Left" for a VISCA camera of the table that answers nothing, until
+// its drive and its stop reach the camera's socket, against the press for a Pelco UDP camera.
+void BenchViscaCameraToWire(int presses);

@@ -29,9 +29,13 @@ void BenchTableCameraToWire(int presses) {
     tableCamera.StampArrivals();
     ProcessState& state = rig.panel.state;
     ApplyCameraTable(state.dispatcher, state.routes,
-                     CameraTable{{{kTableNumber, "bench", CameraKind::PelcoD,
+                     CameraTable{{{kTableNumber,
+                                   "bench",
+                                   CameraKind::PelcoD,
                                    UdpLineSpec{LoopbackAddress(kTableEndpoint), tableCamera.Port()},
-                                   kTableNumber}}});
+                                   kTableNumber,
+                                   {},
+                                   {}}}});
     std::vector<double> table;
     std::vector<double> configured;
     for (int i = 0; i < kWarmUp + presses; ++i) {

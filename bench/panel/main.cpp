@@ -19,9 +19,8 @@ void DropOpacityNotices(QtMsgType type, const QMessageLogContext& context, const
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     forward = qInstallMessageHandler(DropOpacityNotices);
-    // [--quick] [button|switch|keystroke|relay|net|monitor|stick|sweep|ipcam|table]: shorter
-    // runs, one
-    // benchmark only.
+    // [--quick] [button|switch|keystroke|relay|net|monitor|stick|sweep|ipcam|table|visca]:
+    // shorter runs, one benchmark only.
     bool quick = false;
     const char* only = nullptr;
     for (int i = 1; i < argc; ++i) {
@@ -41,5 +40,6 @@ int main(int argc, char* argv[]) {
     if (wanted("sweep")) BenchStickSweep();
     if (wanted("ipcam")) BenchIpCameraToWire(quick ? 200 : 1000);
     if (wanted("table")) BenchTableCameraToWire(quick ? 200 : 2000);
+    if (wanted("visca")) BenchViscaCameraToWire(quick ? 200 : 2000);
     return EXIT_SUCCESS;
 }

@@ -87,6 +87,7 @@ void CameraDrive::RunAction(Action action, int argument) {
             if (argument == 1) session_.SetAutoFocus(false);
             break;
         case Action::CameraMenu: session_.Menu(); break;
+        case Action::Home: session_.Home(); break;
         default: break;  // auto scan, auto pan, limits, reset: VISCA has no word for them
     }
 }

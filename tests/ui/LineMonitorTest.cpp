@@ -357,8 +357,9 @@ private slots:
     void thePositionQueryFollowsTheCamerasRoute() {
         Panel panel;
         const auto serial = [](const char* port) { return SerialLineSpec{port, 9600, true}; };
-        panel.rig.routes.SetTable({{{3, "P", CameraKind::PelcoP, serial("/dev/ttyUSB1"), 3},
-                                    {4, "D", CameraKind::PelcoD, serial("/dev/ttyUSB2"), 4}}});
+        panel.rig.routes.SetTable(
+            {{{3, "P", CameraKind::PelcoP, serial("/dev/ttyUSB1"), 3, {}, {}},
+              {4, "D", CameraKind::PelcoD, serial("/dev/ttyUSB2"), 4, {}, {}}}});
         QVERIFY(panel.OpenMain());
         Control<QLineEdit>(&panel.window, kDeviceNumber)->setText(QStringLiteral("3"));
         panel.OpenMonitor();

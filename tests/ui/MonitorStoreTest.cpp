@@ -195,7 +195,7 @@ private slots:
 
     void copiesAndSavesWhatIsShown() {
         MonitorRows rows(10, QTimeZone::utc());
-        const std::vector<uint8_t> stray(18, 0x11);
+        const std::vector<uint8_t> stray(26, 0x11);
         rows.Add(Stop(LineDirection::Sent, 5, 0));
         rows.Add(Row(LineDirection::ReceivedRelayed,
                      WireFrame(MotionFrame(Motion::PanLeft, 7, 49)).Bytes(), 1));
@@ -209,7 +209,7 @@ private slots:
             "\tКамера 7: влево, скорость 31\n";
         const QString skipped =
             "12:34:57.791\tполучено\tCOM3\tD\t11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 "
-            "…\tпропущено до начала кадра, байт: 18\n";
+            "11 11 11 11 11 11 11 11 …\tпропущено до начала кадра, байт: 26\n";
         const std::array<size_t, 2> selected{0, 2};
         QCOMPARE(rows.RowsText(selected), sent + skipped);
 

@@ -18,11 +18,13 @@ namespace {
 using Events = std::vector<std::string>;
 
 CameraEntry SerialCamera(int number, CameraKind kind, const char* port, int wire = 0) {
-    return {number, "cam", kind, SerialLineSpec{port, 9600, true}, wire == 0 ? number : wire};
+    return {number, "cam", kind, SerialLineSpec{port, 9600, true}, wire == 0 ? number : wire,
+            {},     {}};
 }
 
 CameraEntry UdpCamera(int number, uint16_t port) {
-    return {number, "cam", CameraKind::PelcoD, UdpLineSpec{InetAddr("127.0.0.9"), port}, number};
+    return {number, "cam", CameraKind::PelcoD, UdpLineSpec{InetAddr("127.0.0.9"), port}, number,
+            {},     {}};
 }
 
 // 3: Pelco D on /dev/ttyUSB1; 4: Pelco P on /dev/ttyUSB2 at wire address 40; 6: Pelco D over

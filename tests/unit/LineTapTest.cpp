@@ -62,7 +62,8 @@ TEST(LineTap, KeepsTheRowAsPushedAndStampsIt) {
     const auto frame = HexBytes("FF 05 00 04 1F 00 28");
     tap.Push(LineDirection::ReceivedRelayed, FrameProtocol::PelcoD, kCom3, frame,
              LineVerdict::Frame, kEndpoint);
-    const auto stray = HexBytes("01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 12");
+    const auto stray = HexBytes(
+        "01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 12 13 14 15 16 17 18 19 1A");
     tap.Push(LineDirection::Received, FrameProtocol::PelcoP, kCom3, stray, LineVerdict::StrayBytes);
     tap.PushSystemDropped(FrameProtocol::PelcoD, kEndpoint, 17);
 
@@ -76,12 +77,12 @@ TEST(LineTap, KeepsTheRowAsPushedAndStampsIt) {
     EXPECT_EQ(HexText(relayed.bytes.data(), relayed.size), "FF 05 00 04 1F 00 28");
     EXPECT_EQ(relayed.length, 7u);
 
-    const LineEvent& skipped = batch.events[1];  // the first 16 bytes kept, the length whole
+    const LineEvent& skipped = batch.events[1];  // the first 24 bytes kept, the length whole
     EXPECT_EQ(skipped.verdict, LineVerdict::StrayBytes);
     EXPECT_EQ(skipped.protocol, FrameProtocol::PelcoP);
     EXPECT_EQ(HexText(skipped.bytes.data(), skipped.size),
-              "01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10");
-    EXPECT_EQ(skipped.length, 18u);
+              "01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 12 13 14 15 16 17 18");
+    EXPECT_EQ(skipped.length, 26u);
 
     const LineEvent& lost = batch.events[2];
     EXPECT_EQ(lost.verdict, LineVerdict::SystemDropped);

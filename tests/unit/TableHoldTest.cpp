@@ -24,8 +24,13 @@ constexpr char kZeroLeft[] = "line /dev/ttyUSB1.send FF 03 00 04 00 00 07";
 struct HoldRig : DispatchRig {
     explicit HoldRig(HoldSettings hold) : DispatchRig(0, 1) {
         ApplyCameraTable(dispatcher, routes,
-                         {{{3, "dome", CameraKind::PelcoD,
-                            SerialLineSpec{"/dev/ttyUSB1", 9600, true}, 3, hold}}});
+                         {{{3,
+                            "dome",
+                            CameraKind::PelcoD,
+                            SerialLineSpec{"/dev/ttyUSB1", 9600, true},
+                            3,
+                            hold,
+                            {}}}});
         session.deviceAddress = 3;
         log.Clear();
     }
@@ -112,13 +117,15 @@ TEST(TableHoldStore, TheHoldSettingsComeBackAsSavedAndAbsentOnesAreTheDefaults) 
                         CameraKind::PelcoD,
                         SerialLineSpec{"/dev/ttyUSB1", 9600, true},
                         3,
-                        {15, StopMethod::Both, true}},
+                        {15, StopMethod::Both, true},
+                        {}},
                        {4,
                         "old",
                         CameraKind::PelcoP,
                         SerialLineSpec{"/dev/ttyUSB1", 9600, true},
                         4,
-                        {0, StopMethod::ZeroSpeedMove, false}}}};
+                        {0, StopMethod::ZeroSpeedMove, false},
+                        {}}}};
     SaveCameraTable(table, profile);
     EXPECT_EQ(profile.GetText(kCamerasSection, "Camera3StopMethod", ""), "both");
     EXPECT_EQ(profile.GetInt(kCamerasSection, "Camera3RenewSeconds", -1), 15);

@@ -4,8 +4,8 @@
 
 #include "model/InetText.h"
 #include "protocol/FrameLine.h"
-
-namespace {}  // namespace
+#include "protocol/visca/TableViscaDrive.h"
+#include "ui/monitor/ViscaWordsText.h"
 
 QString RefusalText(CameraRefusal refusal, int number) {
     switch (refusal) {
@@ -27,6 +27,19 @@ QString RefusalText(CameraRefusal refusal, int number) {
         case CameraRefusal::PanelsOwnLine:
             return QCoreApplication::translate(
                 "CamerasWindow", "Это собственная линия панели: используйте диалог настройки");
+        case CameraRefusal::ViscaAddressOutOfRange:
+            return QCoreApplication::translate("CamerasWindow",
+                                               "Адрес камеры VISCA — от 1 до 7 на линии, 1 по IP");
+        case CameraRefusal::ViscaTopSpeedOutOfRange:
+            return QCoreApplication::translate("CamerasWindow",
+                                               "Наибольшая скорость VISCA — от 0x01 до 0x18");
+        case CameraRefusal::ViscaPresetsOutOfRange:
+            return QCoreApplication::translate(
+                "CamerasWindow", "Первая предустановка — 0 или 1, предустановок — от 1 до 128");
+        case CameraRefusal::ViscaPortShared:
+            return QCoreApplication::translate(
+                "CamerasWindow",
+                "Этот порт уже занят другой камерой таблицы (VISCA — одна на порт)");
     }
     return {};
 }
@@ -36,6 +49,7 @@ QString KindText(CameraKind kind) {
         case CameraKind::PelcoD: return QStringLiteral("Pelco D");
         case CameraKind::PelcoP: return QStringLiteral("Pelco P");
         case CameraKind::Onvif: return QStringLiteral("ONVIF");
+        case CameraKind::Visca: return QStringLiteral("VISCA");
     }
     return {};
 }
@@ -62,8 +76,26 @@ QString TableStateText(const CameraRoute& route) {
     if (!route.lineFault.empty())
         return QCoreApplication::translate("CamerasWindow", "линия недоступна: %1")
             .arg(QString::fromStdString(route.lineFault));
+    if (route.visca != nullptr) return ViscaStateText(*route.visca);
     if (route.movedAfterStop)
         return QCoreApplication::translate(
             "CamerasWindow", "готова; после остановки ещё двигалась: остановлена снова");
     return QCoreApplication::translate("CamerasWindow", "готова");
+}
+
+bool TableStateIsBad(const CameraRoute& route) {
+    if (!route.lineFault.empty() || route.tableEntryIgnored) return true;
+    if (route.visca == nullptr) return false;
+    const visca::CameraState state = route.visca->CurrentStatus().state;
+    return state == visca::CameraState::NoAnswer || state == visca::CameraState::Refused ||
+           route.visca->LastRefusal().has_value();
+}
+
+QString ViscaStateText(const visca::TableViscaDrive& camera) {
+    QString text = ViscaStatusText(camera.CurrentStatus());
+    if (const auto& refused = camera.LastRefusal()) {
+        text += QStringLiteral("; ") +
+                ViscaPresetRefusalText(refused->preset, refused->reason, refused->numbering);
+    }
+    return text;
 }

@@ -65,7 +65,7 @@ CamerasWindow::CamerasWindow(const CamerasContext& context, QWidget* owner)
 
     kinds_ = new QTabWidget(this);
     kinds_->setObjectName(QStringLiteral("kinds"));
-    kinds_->addTab(BuildTablePage(), tr("Pelco D и Pelco P"));
+    kinds_->addTab(BuildTablePage(), tr("Pelco и VISCA"));
     if (context_.ipCameras != nullptr) {
         onvif_ = new IpCamerasWindow({*context_.ipCameras}, kinds_);
         onvif_->setWindowFlags(Qt::Widget);
@@ -129,7 +129,7 @@ void CamerasWindow::Refresh() {
         SetRow(list_, row,
                {QString::number(entry.number), QString::fromStdString(entry.name),
                 KindText(entry.kind), LinkSpecText(entry.link), TableStateText(route)},
-               entry.number, !route.lineFault.empty() || route.tableEntryIgnored);
+               entry.number, TableStateIsBad(route));
         if (edited_ == entry.number) list_->selectRow(row);
     }
     if (context_.ipCameras == nullptr) return;
@@ -166,7 +166,7 @@ void CamerasWindow::StartNew() {
     edited_.reset();
     int number = kTableFirstNumber;
     while (number < kTableLastNumber && context_.routes.Table().Find(number) != nullptr) ++number;
-    editor_->Show({number, {}, CameraKind::PelcoD, SerialLineSpec{}, number});
+    editor_->Show({number, {}, CameraKind::PelcoD, SerialLineSpec{}, number, {}, {}});
     remove_->setEnabled(false);
     list_->clearSelection();
     Say({}, false);

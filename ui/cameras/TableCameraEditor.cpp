@@ -8,11 +8,13 @@
 #include <QStackedWidget>
 
 #include "model/InetText.h"
+#include "ui/cameras/ViscaEntryEditor.h"
 
 namespace {
 
 constexpr int kRates[] = {2400, 4800, 9600, 57600};
 enum LinkPage { kSerialPage, kUdpPage };
+constexpr int kViscaKind = 2;  // the kinds' list: Pelco D, Pelco P, VISCA
 
 template <class Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -27,7 +29,8 @@ TableCameraEditor::TableCameraEditor(QWidget* parent) : QWidget(parent) {
     number_->setRange(kTableFirstNumber, kTableLastNumber);
     name_ = Named(new QLineEdit(this), "tableName");
     kind_ = Named(new QComboBox(this), "tableKind");
-    kind_->addItems({QStringLiteral("Pelco D"), QStringLiteral("Pelco P")});
+    kind_->addItems(
+        {QStringLiteral("Pelco D"), QStringLiteral("Pelco P"), QStringLiteral("VISCA")});
     linkKind_ = Named(new QComboBox(this), "tableLink");
     linkKind_->addItems({tr("Последовательный порт"), QStringLiteral("UDP")});
 
@@ -75,8 +78,10 @@ TableCameraEditor::TableCameraEditor(QWidget* parent) : QWidget(parent) {
     stopMethod_->addItems({tr("стоп протокола"), tr("движение с нулевой скоростью"), tr("оба")});
     checkStop_ = Named(new QCheckBox(tr("проверять остановку запросом положения (Pelco D)"), this),
                        "tableCheckStop");
+    visca_ = new ViscaEntryEditor(this);
 
     auto* form = new QFormLayout(this);
+    form_ = form;
     form->setContentsMargins(0, 0, 0, 0);
     form->addRow(tr("Номер:"), number_);
     form->addRow(tr("Имя:"), name_);
@@ -87,13 +92,31 @@ TableCameraEditor::TableCameraEditor(QWidget* parent) : QWidget(parent) {
     form->addRow(tr("повторять команду движения:"), renew_);
     form->addRow(tr("Остановка:"), stopMethod_);
     form->addRow(QString(), checkStop_);
+    form->addRow(visca_);
+    connect(kind_, &QComboBox::currentIndexChanged, this, &TableCameraEditor::KindChosen);
+    KindChosen(kind_->currentIndex());
+}
+
+void TableCameraEditor::KindChosen(int index) {
+    const bool visca = index == kViscaKind;
+    form_->setRowVisible(linkKind_, !visca);
+    form_->setRowVisible(links_, !visca);
+    form_->setRowVisible(wireAddress_, !visca);
+    form_->setRowVisible(visca_, visca);
+    // A VISCA camera's stop is its protocol's own, sent at once and waited for.
+    form_->setRowVisible(renew_, !visca);
+    form_->setRowVisible(stopMethod_, !visca);
+    form_->setRowVisible(checkStop_, !visca);
 }
 
 void TableCameraEditor::Show(const CameraEntry& entry) {
     wireFollowsNumber_ = entry.wireAddress == entry.number;
     number_->setValue(entry.number);
     name_->setText(QString::fromStdString(entry.name));
-    kind_->setCurrentIndex(entry.kind == CameraKind::PelcoP ? 1 : 0);
+    kind_->setCurrentIndex(entry.kind == CameraKind::Visca    ? kViscaKind
+                           : entry.kind == CameraKind::PelcoP ? 1
+                                                              : 0);
+    visca_->Show(entry);
     if (const auto* udp = std::get_if<UdpLineSpec>(&entry.link)) {
         linkKind_->setCurrentIndex(kUdpPage);
         udpAddress_->setText(udp->address == 0 ? QString()
@@ -129,6 +152,10 @@ CameraEntry TableCameraEditor::Entry() const {
                                     rate_->currentData().toInt(), rts_->isChecked()};
     }
     entry.wireAddress = wireAddress_->value();
+    if (kind_->currentIndex() == kViscaKind) {
+        entry.kind = CameraKind::Visca;
+        visca_->Fill(entry);
+    }
     entry.hold.renewSeconds = renew_->value();
     entry.hold.stopMethod = static_cast<StopMethod>(stopMethod_->currentIndex());
     entry.hold.checkStop = checkStop_->isChecked();

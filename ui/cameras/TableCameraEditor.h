@@ -1,5 +1,5 @@
 #pragma once
-// The editor of one camera of the table (Pelco D or P): its number, name, kind, its link (a
+// The editor of one camera of the table (Pelco D or P, VISCA): its number, name, kind, its link (a
 // serial port with its rate and RTS use, or a UDP endpoint) and its address on the wire, which
 // follows the number until it is edited; how a held move lasts and how it is stopped.
 #include <QWidget>
@@ -11,6 +11,8 @@ class QComboBox;
 class QLineEdit;
 class QSpinBox;
 class QStackedWidget;
+class QFormLayout;
+class ViscaEntryEditor;
 
 class TableCameraEditor final : public QWidget {
     Q_OBJECT
@@ -38,4 +40,8 @@ private:
     QComboBox* stopMethod_;
     QCheckBox* checkStop_;
     bool wireFollowsNumber_ = true;
+    // A VISCA camera's fields, shown in place of the Pelco link's.
+    void KindChosen(int index);
+    QFormLayout* form_;
+    ViscaEntryEditor* visca_;
 };

@@ -40,6 +40,7 @@ constexpr std::array kNames{
     BindingActionName{BindingAction::MoveLeft, QT_TRANSLATE_NOOP("BindingActionNames", "Влево"), 0},
     BindingActionName{BindingAction::MoveRight, QT_TRANSLATE_NOOP("BindingActionNames", "Вправо"),
                       0},
+    BindingActionName{BindingAction::Home, QT_TRANSLATE_NOOP("BindingActionNames", "домой"), 0},
 };
 
 const BindingActionName& NameOf(BindingAction action) {

@@ -12,6 +12,7 @@
 #include "protocol/ReservedPresets.h"
 #include "ui/monitor/LineColumns.h"
 #include "ui/monitor/ReplyCodes.h"
+#include "ui/monitor/ViscaRow.h"
 
 namespace {
 
@@ -197,6 +198,7 @@ QString FrameWords(std::span<const uint8_t> bytes) {
 }
 
 QString RowMeaning(const LineEvent& event) {
+    if (IsViscaRow(event)) return ViscaRowMeaning(event);
     switch (event.verdict) {
         case LineVerdict::Frame: return FrameWords(event.Bytes());
         case LineVerdict::BadChecksum: {
@@ -228,11 +230,13 @@ QString RowMeaning(const LineEvent& event) {
             return FrameWords(event.Bytes()) + QStringLiteral(" — ") +
                    QCoreApplication::translate("FrameWords",
                                                "снова: камера двигалась после остановки");
+        case LineVerdict::PresetRefused: break;  // a VISCA row's
     }
     return {};
 }
 
 int RowCamera(const LineEvent& event) {
+    if (IsViscaRow(event)) return event.camera;
     const bool frameRow =
         event.verdict == LineVerdict::Frame || event.verdict == LineVerdict::BadChecksum ||
         event.verdict == LineVerdict::NotFromEndpoint || event.verdict == LineVerdict::Renewal ||

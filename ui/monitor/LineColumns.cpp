@@ -46,7 +46,12 @@ QString LinkText(const LineEvent& event) {
 }
 
 QString ProtocolText(FrameProtocol protocol) {
-    return protocol == FrameProtocol::PelcoP ? QStringLiteral("P") : QStringLiteral("D");
+    switch (protocol) {
+        case FrameProtocol::PelcoP: return QStringLiteral("P");
+        case FrameProtocol::Visca:
+        case FrameProtocol::ViscaIp: return QStringLiteral("VISCA");
+        default: return QStringLiteral("D");
+    }
 }
 
 QString BytesHex(std::span<const uint8_t> bytes) {

@@ -7,7 +7,10 @@
 #include "onvif/PtzReplies.h"
 #include "protocol/FrameCodec.h"
 #include "protocol/LineEvent.h"
+#include "protocol/visca/ViscaIpHeader.h"
+#include "protocol/visca/ViscaReply.h"
 #include "ui/monitor/FrameWords.h"
+#include "ui/monitor/ViscaRow.h"
 
 namespace {
 
@@ -55,6 +58,7 @@ void PositionReading::Asked(int device) {
 
 bool PositionReading::Take(const LineEvent& event) {
     if (device_ == 0 || event.direction == LineDirection::Sent) return false;
+    if (IsViscaRow(event)) return TakeVisca(event);
     if (event.verdict != LineVerdict::Frame || event.protocol != FrameProtocol::PelcoD)
         return false;
     const std::optional<FrameMeaning> answer = CodecOf(event.protocol).Read(event.Bytes());
@@ -66,6 +70,36 @@ bool PositionReading::Take(const LineEvent& event) {
         default: return false;
     }
     ipText_.clear();
+    answered_ = true;
+    noAnswer_ = false;
+    return true;
+}
+
+// A VISCA inquiry's answer, in the camera's own units.
+bool PositionReading::TakeVisca(const LineEvent& event) {
+    if (event.camera != device_ || event.verdict != LineVerdict::Frame) return false;
+    std::span<const uint8_t> message = event.Bytes();
+    if (event.protocol == FrameProtocol::ViscaIp) {
+        if (!visca::ReadIpHeader(message) || message.size() <= visca::kIpHeaderSize) return false;
+        message = message.subspan(visca::kIpHeaderSize);
+    }
+    const visca::Reply reply = visca::ReadReply(visca::Message::Of(message));
+    if (const auto panTilt = visca::PanTiltPositionOf(reply)) {
+        viscaPanTilt_ = {panTilt->pan, panTilt->tilt};
+    } else if (const auto zoom = visca::ZoomPositionOf(reply)) {
+        viscaZoom_ = *zoom;
+    } else {
+        return false;
+    }
+    pan_.reset();
+    tilt_.reset();
+    zoom_.reset();
+    const QString dash = QStringLiteral("—");
+    ipText_ = QCoreApplication::translate("PositionReading",
+                                          "Положение: панорама %1   наклон %2   зум %3")
+                  .arg(viscaPanTilt_ ? QString::number(viscaPanTilt_->first) : dash,
+                       viscaPanTilt_ ? QString::number(viscaPanTilt_->second) : dash,
+                       viscaZoom_ ? QString::number(*viscaZoom_) : dash);
     answered_ = true;
     noAnswer_ = false;
     return true;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 struct LineEvent;
 namespace onvif {
@@ -36,5 +37,9 @@ private:
     std::optional<int> pan_;
     std::optional<int> tilt_;
     std::optional<int> zoom_;
+    bool TakeVisca(const LineEvent& event);
+    // A VISCA camera's answers, in its own units.
+    std::optional<std::pair<int, int>> viscaPanTilt_;
+    std::optional<int> viscaZoom_;
     QString ipText_;  // the last IP camera status in words; empty after a Pelco answer
 };

@@ -6,6 +6,8 @@
 #include "ipcam/IpCameraControl.h"
 #include "protocol/CameraRoutes.h"
 #include "protocol/FrameLine.h"
+#include "protocol/visca/TableViscaDrive.h"
+#include "ui/cameras/CameraTableTexts.h"
 #include "ui/onvif/SessionStateTexts.h"
 
 using onvif::SessionState;
@@ -67,6 +69,7 @@ void DeviceFieldLamp::Update() {
 void DeviceFieldLamp::ShowTableCamera(int number) {
     if (routes_ == nullptr || number < 1 || number > 255) return Show(Look::Plain, plainTip_);
     const CameraRoute route = routes_->RouteOf(static_cast<uint8_t>(number));
+    if (route.visca != nullptr && route.lineFault.empty()) return ShowViscaCamera(number, route);
     if (route.source != CameraRoute::Source::Table || route.lineFault.empty())
         return Show(Look::Plain, plainTip_);
     const QString why =
@@ -74,6 +77,15 @@ void DeviceFieldLamp::ShowTableCamera(int number) {
             ? tr("это собственная линия панели: используйте диалог настройки")
             : tr("линия недоступна: %1").arg(QString::fromStdString(route.lineFault));
     Show(Look::Trouble, tr("Камера %1: %2").arg(number).arg(why));
+}
+
+// Connected green, no answer or refused red, unknown plain; the camera's words in the tip.
+void DeviceFieldLamp::ShowViscaCamera(int number, const CameraRoute& route) {
+    const visca::CameraState state = route.visca->CurrentStatus().state;
+    const Look look = TableStateIsBad(route)                   ? Look::Trouble
+                      : state == visca::CameraState::Connected ? Look::Connected
+                                                               : Look::Plain;
+    Show(look, tr("Камера %1 (VISCA): %2").arg(number).arg(ViscaStateText(*route.visca)));
 }
 
 void DeviceFieldLamp::Show(Look look, const QString& tip) {

@@ -10,6 +10,7 @@
 #include <functional>
 
 class CameraRoutes;
+struct CameraRoute;
 class IpCameraControl;
 class QLineEdit;
 
@@ -34,6 +35,7 @@ private:
     void Show(Look look, const QString& tip);
     // A table camera whose line failed: red, with the reason; else plain.
     void ShowTableCamera(int number);
+    void ShowViscaCamera(int number, const CameraRoute& route);
 
     QPointer<QLineEdit> field_;
     NumberReader currentNumber_;
