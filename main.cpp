@@ -103,8 +103,8 @@ int main(int argc, char* argv[]) {
         SdlStickDevice stick;
         QtOneShotTimer stickPoll;
         MainWindowCameraPanel cameraPanel(window);
-        StickDrive drive(stick, state.dispatcher, state.session, cameraPanel, stickPoll, profile,
-                         LoadJoystickSettings(profile));
+        StickDrive drive(stick, state.dispatcher, state.session, state.selected, cameraPanel,
+                         stickPoll, profile, LoadJoystickSettings(profile));
         const auto arrivals = WatchDeviceArrivals([&drive] { drive.DevicesChanged(); }, log);
         AddJoystickEntry(window, {drive, timers});
         AddLanguageEntry(window, profile);
