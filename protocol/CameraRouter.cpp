@@ -40,13 +40,15 @@ const PelcoCodec& CodecOfKind(CameraKind kind) {
 }  // namespace
 
 CameraRouter::CameraRouter(ConfiguredLine& line, ConfiguredPelcoDrive& configured,
-                           FrameLines& lines, LineTap& tap, Sleeper& sleeper)
+                           FrameLines& lines, LineTap& tap, Sleeper& sleeper, IpCameraDrives* onvif)
     : line_(line),
       configured_(configured),
       lines_(lines),
       tap_(tap),
       sleeper_(sleeper),
-      onvif_(std::make_unique<OnvifDrives>()) {}
+      onvif_(std::make_unique<OnvifDrives>()) {
+    onvif_->cameras = onvif;
+}
 
 CameraRouter::~CameraRouter() = default;
 
@@ -85,11 +87,6 @@ int CameraRouter::Observe(std::function<void()> changed) {
 }
 
 void CameraRouter::Forget(int key) { observers_.erase(key); }
-
-void CameraRouter::ServeOnvif(IpCameraDrives* cameras) {
-    onvif_->cameras = cameras;
-    Changed();
-}
 
 std::vector<uint8_t> CameraRouter::NumbersChangedBy(const CameraTable& table) const {
     std::vector<uint8_t> numbers;

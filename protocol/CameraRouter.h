@@ -1,7 +1,7 @@
 #pragma once
 // The routes of every device number: an IP camera's number goes to its ONVIF drive, a number of
 // the camera table to the Pelco drive of its entry on its own line, any other number the
-// configured way. Built by the wiring; the IP cameras join once they exist.
+// configured way. Built by the wiring, over the IP cameras it has made first.
 #include <map>
 #include <memory>
 #include <vector>
@@ -19,8 +19,9 @@ class TablePelcoDrive;
 
 class CameraRouter final : public CameraRoutes {
 public:
+    // onvif: the IP cameras (null: none); their numbers win over the table's.
     CameraRouter(ConfiguredLine& line, ConfiguredPelcoDrive& configured, FrameLines& lines,
-                 LineTap& tap, Sleeper& sleeper);
+                 LineTap& tap, Sleeper& sleeper, IpCameraDrives* onvif);
     ~CameraRouter() override;
     CameraRouter(const CameraRouter&) = delete;
     CameraRouter& operator=(const CameraRouter&) = delete;
@@ -29,8 +30,6 @@ public:
     int Observe(std::function<void()> changed) override;
     void Forget(int key) override;
 
-    // The IP cameras, made after the wiring (null: none). Their numbers win over the table's.
-    void ServeOnvif(IpCameraDrives* cameras);
     const CameraTable& Table() const { return table_; }
     // The numbers whose entry the new table adds, changes or takes off.
     std::vector<uint8_t> NumbersChangedBy(const CameraTable& table) const;

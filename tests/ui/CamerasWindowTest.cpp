@@ -145,14 +145,14 @@ private slots:
 
     void aNumberTheIpCamerasListIsIgnoredInTheTable() {
         Panel panel;
-        panel.rig.routes.ServeOnvif(&panel.control);
+        panel.rig.ServeOnvif(&panel.control);
         panel.Open();
         panel.Edit(7, QStringLiteral("/dev/ttyUSB1"));
         panel.Save();
         QVERIFY(panel.Message().contains(QStringLiteral("занят IP-камерой")));
         QVERIFY(panel.Rows().front().endsWith(
             QStringLiteral("не используется: этот номер занят IP-камерой (ONVIF)")));
-        panel.rig.routes.ServeOnvif(nullptr);
+        panel.rig.ServeOnvif(nullptr);
     }
 
     void theLampIsRedWhileATableCamerasLineFails() {
