@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <mutex>
 
+#include "links/DatagramInput.h"
+#include "links/Reader.h"
 #include "links/SerialDevicePath.h"
 #include "links/SerialLink.h"
 #include "links/UdpSocket.h"
@@ -72,6 +75,8 @@ public:
           link_(settings_, profile, buffer_, windows, fault_, sleeper, os, log,
                 SerialLineOptions{device_, spec.rtsDirection, WM_TABLE_LINE_DATA, key}) {
         link_.TapInto(tap);
+        // Refused as it is loaded: its cameras say why before any use, and it is never opened.
+        if (isOwnLine_()) fault_.reason = kPanelsOwnLineFault;
     }
 
     void Send(const WireFrame& frame) override {
@@ -118,9 +123,14 @@ private:
     bool open_ = false;
 };
 
+// A socket of its own, never bound to the listener's port: the camera answers the port the
+// system gave it, and a reader of its own takes those answers (from the camera's address only)
+// to the main window like a serial table line's.
 class UdpTableLine final : public TableLines::Line {
 public:
-    explicit UdpTableLine(const UdpLineSpec& spec) : spec_(spec) {}
+    UdpTableLine(const UdpLineSpec& spec, FrameProtocol dialect, uintptr_t key,
+                 WindowSystem& windows)
+        : spec_(spec), dialect_(dialect), key_(key), windows_(windows) {}
 
     void Send(const WireFrame& frame) override {
         if (!socket_ && !Open()) return;
@@ -134,6 +144,15 @@ public:
         const auto* udp = std::get_if<UdpLineSpec>(&link);
         return udp != nullptr && *udp == spec_;
     }
+    void TakeReceived(ReplyValues& replies, LineTap& tap) override {
+        HandleTableLineData(buffer_, dialect_, Link(), replies, tap);
+    }
+    // The reader lets go of the socket once stopped, so it closes at once; Shutdown joins it.
+    void Close() override {
+        if (reader_) reader_->Stop();
+        socket_.reset();
+    }
+    void Shutdown() override { reader_.reset(); }
 
 private:
     bool Open() {
@@ -148,11 +167,36 @@ private:
             return false;
         }
         socket_ = std::move(*opened);
+        StartReader();
         return true;
+    }
+    // Without a reader the camera's answers are not read, but its frames still go out.
+    void StartReader() {
+        EndpointList camera;
+        camera.fill(spec_.address);
+        auto reader = std::make_unique<Reader>(std::make_unique<DatagramInput>(*socket_, camera),
+                                               HandOver{buffer_, windows_, handOverTurn_},
+                                               WM_TABLE_LINE_DATA, key_);
+        if (!reader->Made().Ok()) {
+            fault_ = reader->Made().Reason();
+            return;
+        }
+        if (const SysResult started = reader->Start(); !started.Ok()) {
+            fault_ = started.Reason();
+            return;
+        }
+        reader_ = std::move(reader);
     }
 
     const UdpLineSpec spec_;
+    const FrameProtocol dialect_;
+    const uintptr_t key_;
+    WindowSystem& windows_;
+    ReceiveBuffer buffer_;
+    std::mutex handOverTurn_;
     std::unique_ptr<UdpSocket> socket_;
+    // After the socket: it stops using the socket before the socket goes.
+    std::unique_ptr<Reader> reader_;
     std::string fault_;
 };
 
@@ -186,7 +230,7 @@ FrameLine& TableLines::LineOf(const CameraLinkSpec& link, FrameProtocol dialect)
                                                  windows_, sleeper_, os_, log_, tap_,
                                                  std::move(isOwnLine));
     } else {
-        line = std::make_unique<UdpTableLine>(std::get<UdpLineSpec>(link));
+        line = std::make_unique<UdpTableLine>(std::get<UdpLineSpec>(link), dialect, key, windows_);
     }
     return *(lines_[key] = std::move(line));
 }
