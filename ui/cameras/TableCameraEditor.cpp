@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <algorithm>
 
 #include "model/InetText.h"
 
@@ -74,6 +76,13 @@ TableCameraEditor::TableCameraEditor(QWidget* parent) : QWidget(parent) {
     form->addRow(tr("Связь:"), linkKind_);
     form->addRow(links_);
     form->addRow(tr("Адрес на линии:"), wireAddress_);
+
+    // The link's rows sit in forms of their own: one label width for all, so the fields line up
+    // in either language.
+    const QList<QLabel*> labels = findChildren<QLabel*>();
+    int widest = 0;
+    for (const QLabel* label : labels) widest = std::max(widest, label->sizeHint().width());
+    for (QLabel* label : labels) label->setMinimumWidth(widest);
 }
 
 void TableCameraEditor::Show(const CameraEntry& entry) {
