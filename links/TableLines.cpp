@@ -75,8 +75,6 @@ public:
           link_(settings_, profile, buffer_, windows, fault_, sleeper, os, log,
                 SerialLineOptions{device_, spec.rtsDirection, WM_TABLE_LINE_DATA, key}) {
         link_.TapInto(tap);
-        // Refused as it is loaded: its cameras say why before any use, and it is never opened.
-        if (isOwnLine_()) fault_.reason = kPanelsOwnLineFault;
     }
 
     void Send(const WireFrame& frame) override {
@@ -98,7 +96,11 @@ public:
         }
     }
     LineLink Link() const override { return LineLink::Device(device_); }
-    std::string Fault() const override { return fault_.reason; }
+    // A closed port that is the panel's own line is refused whenever it is asked, so its cameras
+    // say why from the start (the profile's "ComPort" is read after the table).
+    std::string Fault() const override {
+        return !open_ && isOwnLine_() ? std::string(kPanelsOwnLineFault) : fault_.reason;
+    }
     bool Serves(const CameraLinkSpec& link, Profile& profile) const override {
         const auto* serial = std::get_if<SerialLineSpec>(&link);
         return serial != nullptr && TableLineDevice(serial->port, profile) == device_;

@@ -5,8 +5,10 @@
 
 #include "BufferWindow.h"
 #include "LoopbackPeer.h"
+#include "app/CameraTableStore.h"
 #include "links/SerialOs.h"
 #include "platform/Messages.h"
+#include "protocol/FrameLine.h"
 #include "support/MemoryProfile.h"
 #include "support/Recorders.h"
 #include "ui/texts/LinkFaultBoxes.h"
@@ -49,6 +51,29 @@ TEST(ProcessState, StoppingTheLinksNeverHangsOnAHeldHandOver) {
     letGo.join();
     EXPECT_TRUE(windows.IsShutDown());
     EXPECT_EQ(window.Seen().size(), 1u);
+}
+
+// A table entry naming the panel's own "ComPort" through a [Ports] alias, the settings read
+// after the table as the program reads them: its camera says why at once and its line is never
+// opened, not even when the camera is driven.
+TEST(ProcessState, ATableLineThatIsThePanelsOwnIsRefusedFromTheStart) {
+    MemoryProfile profile;
+    profile.WriteText("Ports", "COM9", "/dev/dravent-panels-own-line");
+    SaveCameraTable({{{3, "D", CameraKind::PelcoD, SerialLineSpec{"COM9"}, 3}}}, profile);
+    FakeWindowSystem windows;
+    RecordingMessageBoxes boxes;
+    LinkFaultBoxes faults(boxes);
+    RecordingSleeper sleeper;
+    RecordingLog log;
+    auto serialOs = MakeSystemSerialOs();
+    ProcessState state(profile, windows, boxes, faults, sleeper, *serialOs, log);
+    state.settings.ComPort = 9;
+
+    EXPECT_EQ(state.routes.RouteOf(3).lineFault, kPanelsOwnLineFault);
+    state.dispatcher.StartMotionOf(3, {Motion::PanLeft, 49, std::nullopt});
+    // An attempt to open the missing device would have left the system's reason instead.
+    EXPECT_EQ(state.routes.RouteOf(3).lineFault, kPanelsOwnLineFault);
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 }  // namespace
