@@ -4,21 +4,12 @@
 #include <string>
 
 #include "app/DraventApp.h"
-#include "ipcam/DiscoveryFinder.h"
-#include "ipcam/IpCameras.h"
-#include "ipcam/PasswordStoreChoice.h"
-#include "joystick/JoystickStore.h"
-#include "joystick/StickDrive.h"
-#include "joystick/arrivals/DeviceArrivals.h"
 #include "joystick/sdl/OnDemandSdlStick.h"
 #include "joystick/sdl/StickPresence.h"
 #include "links/SerialOs.h"
-#include "links/TableViscaPorts.h"
-#include "onvif/client/HttpSoapTransport.h"
 #include "platform/Sleeper.h"
 #include "platform/qt/QtLog.h"
 #include "platform/qt/QtMessageBoxes.h"
-#include "platform/qt/QtOneShotTimer.h"
 #include "platform/qt/QtProfile.h"
 #include "platform/qt/QtWindowSystem.h"
 #include "platform/qt/SessionPlatform.h"
@@ -26,19 +17,11 @@
 #include "ui/ConfigDialog.h"
 #include "ui/DraventDlg.h"
 #include "ui/InterfaceTranslation.h"
-#include "ui/LanguageEntry.h"
-#include "ui/MainWindowCameraPanel.h"
 #include "ui/StylePixmaps.h"
 #include "ui/WindowContexts.h"
-#include "ui/cameras/CamerasEntry.h"
-#include "ui/joystick/JoystickEntry.h"
-#include "ui/monitor/LineMonitorEntry.h"
-#include "ui/onvif/IpCamerasEntry.h"
-#include "ui/presets/CameraPresetBook.h"
-#include "ui/presets/DeviceFieldSelection.h"
-#include "ui/presets/PresetsEntry.h"
 #include "ui/texts/LinkFaultBoxes.h"
-#include "wiring/ProcessState.h"
+#include "wiring/qt/ProgramWiring.h"
+#include "wiring/qt/WindowWiring.h"
 
 int main(int argc, char* argv[]) {
     // The help speaks the panel's language, read from the profile without writing it; Qt's own
@@ -71,58 +54,25 @@ int main(int argc, char* argv[]) {
     RealSleeper sleeper;
     QtLog log;
     const auto serialOs = MakeSystemSerialOs();
-    ProcessState state(profile, windows, boxes, faults, sleeper, *serialOs, log, QtTimerFactory());
+    ProgramWiring wiring(profile, windows, boxes, faults, sleeper, *serialOs, log);
 
-    CDraventApp app(state.settings, state.map, profile);
+    CDraventApp app(wiring.settings, wiring.map, profile);
     app.InitInstance([&] {
-        // The IP cameras: a device number that names one is driven over ONVIF. Made before
-        // the main window, so the windows that listen to them (the monitor) go first.
-        const TimerFactory timers = QtTimerFactory();
-        const auto machineProfile = QtProfile::OfThisMachine();
-        const auto passwords =
-            PasswordStoreFor(profile, *machineProfile, QCoreApplication::applicationName());
-        DiscoveryFinder finder(timers);
-        IpCameras ipCameras([timers] { return std::make_unique<onvif::HttpSoapTransport>(timers); },
-                            timers, *passwords, profile, finder);
-
-        CDraventDlg window(MainWindowContextOf(state), [&](QWidget* owner) {
-            config dialog(ConfigContextOf(state), owner);
+        CDraventDlg window(MainWindowContextOf(wiring), [&](QWidget* owner) {
+            config dialog(ConfigContextOf(wiring), owner);
             dialog.exec();
         });
-        AddLineMonitorEntry(window,
-                            LineMonitorContextOf(state, window.Replies(), timers, &ipCameras));
 
-        state.routes.ServeOnvif(&ipCameras);
-        ipCameras.Start();
-        // The table's VISCA cameras: their readers' events come to this thread queued.
-        TableViscaPorts viscaPorts(profile, *serialOs, [](std::function<void()> call) {
-            QMetaObject::invokeMethod(qApp, std::move(call), Qt::QueuedConnection);
-        });
-        state.routes.ServeVisca(&viscaPorts, timers);
-        AddCamerasEntry(window, CamerasContextOf(state, &ipCameras), state.selected);
-        CameraPresetBook presetBook(ipCameras, profile,
-                                    PresetPictures(PresetPictures::ProgramRoot()));
-        AddPresetsEntry(window, presetBook, DeviceFieldSelection::Of(window), state.dispatcher);
-
-        // The joystick drive: SDL's joystick subsystem alone, loaded once a device is there
-        // (or the window opens), polled only while a joystick is open, told by the system when
-        // devices come or go.
+        // The joystick: SDL's joystick subsystem alone, loaded once a device is there (or the
+        // window opens), polled only while a joystick is open, told by the system when devices
+        // come or go.
         OnDemandSdlStick stick(log, AnyStickPresent);
-        QtOneShotTimer stickPoll;
-        MainWindowCameraPanel cameraPanel(window);
-        StickDrive drive(stick, state.dispatcher, state.session, cameraPanel, stickPoll, profile,
-                         LoadJoystickSettings(profile));
-        const auto arrivals = WatchDeviceArrivals([&drive] { drive.DevicesChanged(); }, log);
-        AddJoystickEntry(window, {drive, timers});
-        AddLanguageEntry(window, profile);
 
+        WindowWiring parts(wiring, window, stick, log);
         const int result = window.exec();
-        // No camera is left moving after the stick.
-        drive.Shutdown();
-        state.routes.ServeOnvif(nullptr);
-        state.routes.ServeVisca(nullptr, {});
+        parts.Shutdown();
         // The readers may be waiting for this thread: release them before the window goes.
-        state.StopLinks();
+        wiring.StopLinks();
         return result == QDialog::Accepted ? MainWindowExit::ThroughExit
                                            : MainWindowExit::Cancelled;
     });

@@ -8,6 +8,7 @@
 #include "joystick/StickDevice.h"
 #include "model/ControlSession.h"
 #include "model/DeviceIpMap.h"
+#include "model/SelectedCamera.h"
 #include "platform/OneShotTimer.h"
 #include "protocol/CameraInput.h"
 
@@ -63,20 +64,25 @@ Motion HeldMotionOf(const StickSnapshot& state, const JoystickSettings& settings
 }  // namespace
 
 StickDrive::StickDrive(StickDevice& device, CameraInput& camera, ControlSession& session,
-                       CameraPanel& panel, OneShotTimer& poll, Profile& profile,
-                       JoystickSettings settings)
+                       SelectedCamera& selection, CameraPanel& panel, OneShotTimer& poll,
+                       Profile& profile, JoystickSettings settings)
     : device_(device),
       camera_(camera),
       session_(session),
+      selection_(selection),
       panel_(panel),
       poll_(poll),
       profile_(profile),
-      settings_(std::move(settings)),
-      drivenAddress_(session.deviceAddress) {
+      settings_(std::move(settings)) {
+    selectionKey_ =
+        selection_.Observe([this](uint8_t before, uint8_t) { FollowSelection(before); });
     TryOpen();
 }
 
-StickDrive::~StickDrive() { poll_.Stop(); }
+StickDrive::~StickDrive() {
+    selection_.Forget(selectionKey_);
+    poll_.Stop();
+}
 
 void StickDrive::DevicesChanged() { TryOpen(); }
 
@@ -132,9 +138,7 @@ void StickDrive::Poll() {
         TryOpen();
         return;
     }
-    FollowDeviceNumber();
     FollowPresses(now);
-    FollowDeviceNumber();
     const StickCommand command = CommandOfStick(now.axes, settings_, panel_.SliderSpeed());
     const Motion held = HeldMotionOf(now, settings_);
     if (waitForRest_) {
@@ -147,9 +151,7 @@ void StickDrive::Poll() {
     poll_.Start(kStickPollPeriod, [this] { Poll(); });
 }
 
-void StickDrive::FollowDeviceNumber() {
-    if (session_.deviceAddress == drivenAddress_) return;
-    const uint8_t old = std::exchange(drivenAddress_, session_.deviceAddress);
+void StickDrive::FollowSelection(uint8_t old) {
     if (sent_.AtRest() && held_ == Motion::None) return;
     // The selection stops a moving camera itself; the stick stops one it still finds moving.
     if (session_.motionState != CodeOf(Motion::None)) camera_.StopDevice(old);

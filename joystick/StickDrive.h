@@ -20,6 +20,7 @@ class CameraInput;
 class CameraPanel;
 class OneShotTimer;
 class Profile;
+class SelectedCamera;
 class StickDevice;
 struct ControlSession;
 
@@ -27,8 +28,10 @@ inline constexpr std::chrono::milliseconds kStickPollPeriod{10};
 
 class StickDrive final : public JoystickControl {
 public:
+    // selection: the operator's camera, which the drive follows as it changes.
     StickDrive(StickDevice& device, CameraInput& camera, ControlSession& session,
-               CameraPanel& panel, OneShotTimer& poll, Profile& profile, JoystickSettings settings);
+               SelectedCamera& selection, CameraPanel& panel, OneShotTimer& poll, Profile& profile,
+               JoystickSettings settings);
     ~StickDrive() override;
     StickDrive(const StickDrive&) = delete;
     StickDrive& operator=(const StickDrive&) = delete;
@@ -52,8 +55,8 @@ private:
     // Stops the drive's own motion and the poll, and closes the device.
     void Close();
     void Poll();
-    // A device number set elsewhere (the field, a button) under a running motion.
-    void FollowDeviceNumber();
+    // The selection changed (the field, a button) maybe under a running motion.
+    void FollowSelection(uint8_t before);
     // The one-shot bindings act on a press.
     void FollowPresses(const StickSnapshot& now);
     void Press(const Binding& binding);
@@ -65,6 +68,8 @@ private:
     StickDevice& device_;
     CameraInput& camera_;
     ControlSession& session_;
+    SelectedCamera& selection_;
+    int selectionKey_ = 0;
     CameraPanel& panel_;
     OneShotTimer& poll_;
     Profile& profile_;
@@ -79,6 +84,4 @@ private:
     // After a device number change under a running motion: the stick and the held bindings
     // drive nothing until they are back at rest.
     bool waitForRest_ = false;
-    // The camera the drive's motions go to.
-    uint8_t drivenAddress_ = 0;
 };

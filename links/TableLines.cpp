@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <mutex>
 
+#include "links/DatagramInput.h"
+#include "links/Reader.h"
 #include "links/SerialDevicePath.h"
 #include "links/SerialLink.h"
 #include "links/UdpSocket.h"
@@ -99,7 +102,11 @@ public:
         }
     }
     LineLink Link() const override { return LineLink::Device(device_); }
-    std::string Fault() const override { return fault_.reason; }
+    // A closed port that is the panel's own line is refused whenever it is asked, so its cameras
+    // say why from the start (the profile's "ComPort" is read after the table).
+    std::string Fault() const override {
+        return !open_ && isOwnLine_() ? std::string(kPanelsOwnLineFault) : fault_.reason;
+    }
     bool Serves(const CameraLinkSpec& link, Profile& profile) const override {
         const auto* serial = std::get_if<SerialLineSpec>(&link);
         return serial != nullptr && TableLineDevice(serial->port, profile) == device_;
@@ -124,9 +131,14 @@ private:
     bool open_ = false;
 };
 
+// A socket of its own, never bound to the listener's port: the camera answers the port the
+// system gave it, and a reader of its own takes those answers (from the camera's address only)
+// to the main window like a serial table line's.
 class UdpTableLine final : public TableLines::Line {
 public:
-    explicit UdpTableLine(const UdpLineSpec& spec) : spec_(spec) {}
+    UdpTableLine(const UdpLineSpec& spec, FrameProtocol dialect, uintptr_t key,
+                 WindowSystem& windows)
+        : spec_(spec), dialect_(dialect), key_(key), windows_(windows) {}
 
     void Send(const WireFrame& frame) override {
         if (!socket_ && !Open()) return;
@@ -140,6 +152,15 @@ public:
         const auto* udp = std::get_if<UdpLineSpec>(&link);
         return udp != nullptr && *udp == spec_;
     }
+    void TakeReceived(ReplyValues& replies, LineTap& tap) override {
+        HandleTableLineData(buffer_, dialect_, Link(), replies, tap);
+    }
+    // The reader lets go of the socket once stopped, so it closes at once; Shutdown joins it.
+    void Close() override {
+        if (reader_) reader_->Stop();
+        socket_.reset();
+    }
+    void Shutdown() override { reader_.reset(); }
 
 private:
     bool Open() {
@@ -154,11 +175,36 @@ private:
             return false;
         }
         socket_ = std::move(*opened);
+        StartReader();
         return true;
+    }
+    // Without a reader the camera's answers are not read, but its frames still go out.
+    void StartReader() {
+        EndpointList camera;
+        camera.fill(spec_.address);
+        auto reader = std::make_unique<Reader>(std::make_unique<DatagramInput>(*socket_, camera),
+                                               HandOver{buffer_, windows_, handOverTurn_},
+                                               WM_TABLE_LINE_DATA, key_);
+        if (!reader->Made().Ok()) {
+            fault_ = reader->Made().Reason();
+            return;
+        }
+        if (const SysResult started = reader->Start(); !started.Ok()) {
+            fault_ = started.Reason();
+            return;
+        }
+        reader_ = std::move(reader);
     }
 
     const UdpLineSpec spec_;
+    const FrameProtocol dialect_;
+    const uintptr_t key_;
+    WindowSystem& windows_;
+    ReceiveBuffer buffer_;
+    std::mutex handOverTurn_;
     std::unique_ptr<UdpSocket> socket_;
+    // After the socket: it stops using the socket before the socket goes.
+    std::unique_ptr<Reader> reader_;
     std::string fault_;
 };
 
@@ -192,7 +238,7 @@ FrameLine& TableLines::LineOf(const CameraLinkSpec& link, FrameProtocol dialect)
                                                  windows_, sleeper_, os_, log_, tap_,
                                                  std::move(isOwnLine));
     } else {
-        line = std::make_unique<UdpTableLine>(std::get<UdpLineSpec>(link));
+        line = std::make_unique<UdpTableLine>(std::get<UdpLineSpec>(link), dialect, key, windows_);
     }
     return *(lines_[key] = std::move(line));
 }

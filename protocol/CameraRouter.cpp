@@ -52,7 +52,8 @@ const PelcoCodec& CodecOfKind(CameraKind kind) {
 }  // namespace
 
 CameraRouter::CameraRouter(ConfiguredLine& line, ConfiguredPelcoDrive& configured,
-                           FrameLines& lines, LineTap& tap, Sleeper& sleeper, TimerFactory timers)
+                           FrameLines& lines, LineTap& tap, Sleeper& sleeper, IpCameraDrives* onvif,
+                           TimerFactory timers)
     : line_(line),
       configured_(configured),
       lines_(lines),
@@ -60,7 +61,9 @@ CameraRouter::CameraRouter(ConfiguredLine& line, ConfiguredPelcoDrive& configure
       sleeper_(sleeper),
       timers_(std::move(timers)),
       onvif_(std::make_unique<OnvifDrives>()),
-      nothing_(std::make_unique<Nothing>()) {}
+      nothing_(std::make_unique<Nothing>()) {
+    onvif_->cameras = onvif;
+}
 
 CameraRouter::~CameraRouter() {
     for (auto& [number, drive] : tableDrives_) drive->Line().Listen({});
@@ -115,11 +118,6 @@ int CameraRouter::Observe(std::function<void()> changed) {
 }
 
 void CameraRouter::Forget(int key) { observers_.erase(key); }
-
-void CameraRouter::ServeOnvif(IpCameraDrives* cameras) {
-    onvif_->cameras = cameras;
-    Changed();
-}
 
 std::vector<uint8_t> CameraRouter::NumbersChangedBy(const CameraTable& table) const {
     std::vector<uint8_t> numbers;

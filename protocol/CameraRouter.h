@@ -1,7 +1,7 @@
 #pragma once
 // The routes of every device number: an IP camera's number goes to its ONVIF drive, a number of
 // the camera table to the Pelco drive of its entry on its own line, any other number the
-// configured way. Built by the wiring; the IP cameras join once they exist.
+// configured way. Built by the wiring, over the IP cameras it has made first.
 #include <map>
 #include <memory>
 #include <vector>
@@ -27,9 +27,10 @@ struct PelcoFrame;
 
 class CameraRouter final : public CameraRoutes {
 public:
-    // timers: the table cameras' waits (renewals, the look after a stop); none: no renewal.
+    // onvif: the IP cameras (null: none), whose numbers win over the table's; timers: the table
+    // cameras' waits (renewals, the look after a stop); none: no renewal.
     CameraRouter(ConfiguredLine& line, ConfiguredPelcoDrive& configured, FrameLines& lines,
-                 LineTap& tap, Sleeper& sleeper, TimerFactory timers = {});
+                 LineTap& tap, Sleeper& sleeper, IpCameraDrives* onvif, TimerFactory timers = {});
     ~CameraRouter() override;
     CameraRouter(const CameraRouter&) = delete;
     CameraRouter& operator=(const CameraRouter&) = delete;
@@ -38,8 +39,6 @@ public:
     int Observe(std::function<void()> changed) override;
     void Forget(int key) override;
 
-    // The IP cameras, made after the wiring (null: none). Their numbers win over the table's.
-    void ServeOnvif(IpCameraDrives* cameras);
     // The links of the table's VISCA cameras and the waits of their sessions (null: none; the
     // VISCA entries then drive nothing). Their drives are made again.
     void ServeVisca(visca::Ports* ports, TimerFactory timers);

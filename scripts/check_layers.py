@@ -46,13 +46,17 @@ ALLOWED = {
            "onvif/client", "ipcam"},
     # The composition root knows every layer.
     "wiring": {"model", "platform", "protocol", "links", "links/linux", "app", "joystick"},
+    # The program's own objects on Qt: the IP cameras, the presets' book, the window's parts.
+    "wiring/qt": {"model", "platform", "protocol", "links", "app", "joystick",
+                  "joystick/arrivals", "res", "onvif", "onvif/client", "ipcam", "platform/qt",
+                  "ui", "wiring"},
     "main.cpp": {"model", "platform", "protocol", "links", "app", "joystick", "joystick/sdl",
                  "joystick/arrivals", "res", "onvif", "onvif/client", "ipcam",
-                 "platform/qt", "ui", "wiring"},
+                 "platform/qt", "ui", "wiring", "wiring/qt"},
     "tools/camsim": {"model", "protocol", "links", "links/linux", "onvif"},
     "tools/layout": {"res"},
 }
-QT_LAYERS = {"onvif", "onvif/client", "ipcam", "ipcam/keychain/win", "tools/camsim", "platform/qt", "ui", "res", "main.cpp", "joystick/arrivals", "tools/layout",
+QT_LAYERS = {"wiring/qt", "onvif", "onvif/client", "ipcam", "ipcam/keychain/win", "tools/camsim", "platform/qt", "ui", "res", "main.cpp", "joystick/arrivals", "tools/layout",
              "joystick/arrivals/linux", "joystick/arrivals/win"}
 POSIX_LAYERS = {"links/linux", "tools/camsim", "joystick/arrivals/linux", "joystick/sdl/linux"}
 POSIX_HEADERS = re.compile(

@@ -4,9 +4,9 @@
 
 ProcessState::ProcessState(Profile& profile, WindowSystem& windows, MessageBoxes& boxes,
                            LinkFaultSink& faults, Sleeper& sleeper, SerialOs& serialOs, Log& log,
-                           TimerFactory timers)
+                           IpCameraDrives* onvif, TimerFactory timers)
     : Wiring(
-          {profile, windows, boxes, sleeper, std::move(timers)},
+          {profile, windows, boxes, sleeper, std::move(timers)}, onvif,
           [&faults, &serialOs, &log](Records& records, const PlatformServices& platform) {
               return SerialLink(records.settings, platform.profile, records.serialRx,
                                 platform.windows, faults, platform.sleeper, serialOs, log);
@@ -16,8 +16,9 @@ ProcessState::ProcessState(Profile& profile, WindowSystem& windows, MessageBoxes
                              faults, platform.sleeper, log);
           },
           [&serialOs, &log](Records& records, const PlatformServices& platform) {
+              // No table line opens the configured "ComPort", whatever it is now.
               return TableLines(platform.profile, platform.windows, platform.sleeper, serialOs, log,
-                                records.lineTap);
+                                records.lineTap, [&records] { return records.settings.ComPort; });
           }) {
     serial.TapInto(lineTap);
     net.TapInto(lineTap);

@@ -6,15 +6,17 @@
 #include "links/TableLines.h"
 #include "wiring/Wiring.h"
 
+class IpCameraDrives;
 class LinkFaultSink;
 class SerialOs;
 class Log;
 
 struct ProcessState : Wiring<SerialLink, NetLink, TableLines> {
-    // faults: where the links report what failed (the boxes the operator sees).
+    // faults: where the links report what failed (the boxes the operator sees); onvif: the IP
+    // cameras the routes serve (null: none).
     ProcessState(Profile& profile, WindowSystem& windows, MessageBoxes& boxes,
                  LinkFaultSink& faults, Sleeper& sleeper, SerialOs& serialOs, Log& log,
-                 TimerFactory timers = {});
+                 IpCameraDrives* onvif = nullptr, TimerFactory timers = {});
     ~ProcessState();
 
     // Releases every reader blocked on the UI thread, then stops and joins both links. Called

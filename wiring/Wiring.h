@@ -48,17 +48,18 @@ struct Records {
 
 // Serial and Net are the two configured link types, Lines the camera table's lines. Each maker
 // is called once with the records and the platform's services and returns its object by value
-// (built in place, so it need not move). The table is read from the profile at once.
+// (built in place, so it need not move). The IP cameras (null: none) are made before the wiring
+// and given to the routes here, once. The table is read from the profile at once.
 template <class Serial, class Net, class Lines>
 struct Wiring : Records {
     template <class MakeSerial, class MakeNet, class MakeLines>
-    Wiring(const PlatformServices& platform, MakeSerial makeSerial, MakeNet makeNet,
-           MakeLines makeLines)
+    Wiring(const PlatformServices& platform, IpCameraDrives* onvif, MakeSerial makeSerial,
+           MakeNet makeNet, MakeLines makeLines)
         : platform(platform),
           serial(makeSerial(static_cast<Records&>(*this), platform)),
           net(makeNet(static_cast<Records&>(*this), platform)),
           lines(makeLines(static_cast<Records&>(*this), platform)),
-          sendPath(settings, map, session, serial, net, lines, platform.sleeper, lineTap,
+          sendPath(settings, map, session, serial, net, lines, platform.sleeper, lineTap, onvif,
                    platform.timers),
           routes(sendPath.routes),
           dispatcher(sendPath.dispatcher) {

@@ -38,7 +38,7 @@ intptr_t CountingDlg::HandleMessage(uint32_t message, uintptr_t wParam, intptr_t
 LivePanel::LivePanel(const BenchProfile& wanted)
     : profile(dir.filePath(QStringLiteral("dravent.conf"))),
       serialOs(MakeSystemSerialOs()),
-      state(profile, windows, boxes, faults, sleeper, *serialOs, log),
+      state(profile, windows, boxes, faults, sleeper, *serialOs, log, &onvif),
       app(state.settings, state.map, profile) {
     WriteBenchProfile(profile, wanted);
     app.PrepareSettings();

@@ -18,6 +18,7 @@
 #include "platform/qt/QtLog.h"
 #include "platform/qt/QtProfile.h"
 #include "platform/qt/QtWindowSystem.h"
+#include "support/ServedIpCameras.h"
 #include "ui/DraventDlg.h"
 #include "ui/PtzButton.h"
 #include "ui/texts/LinkFaultBoxes.h"
@@ -57,6 +58,8 @@ struct LivePanel {
     RealSleeper sleeper;
     QtLog log;
     std::unique_ptr<SerialOs> serialOs;
+    // The IP cameras a benchmark serves (none at first).
+    ServedIpCameras onvif;
     ProcessState state;
     CDraventApp app;
     std::unique_ptr<CountingDlg> window;

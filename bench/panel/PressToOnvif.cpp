@@ -114,6 +114,7 @@ struct IpCameraRig {
           finder(timers),
           cameras([this] { return std::make_unique<onvif::HttpSoapTransport>(timers); }, timers,
                   passwords, panel.profile, finder),
+          served(panel.onvif),
           routes(panel.state.routes) {
         const QString address = QStringLiteral("127.0.0.1:%1").arg(port);
         SaveIpCameras(panel.profile, {{number,
@@ -133,16 +134,18 @@ struct IpCameraRig {
                          [this](int, const onvif::SessionEvent& event) {
                              if (!event.outgoing) ++answers;
                          });
-        routes.ServeOnvif(&cameras);
+        served.Serve(&cameras);
+        routes.Changed();
         cameras.Start();
     }
-    ~IpCameraRig() { routes.ServeOnvif(nullptr); }
+    ~IpCameraRig() { served.Serve(nullptr); }
 
     const int number;
     const TimerFactory timers = QtTimerFactory();
     ProfilePasswords passwords;
     DiscoveryFinder finder;
     IpCameras cameras;
+    ServedIpCameras& served;
     CameraRouter& routes;
     long answers = 0;  // the session's answers, the connection's included
 };

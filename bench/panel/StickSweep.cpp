@@ -16,6 +16,7 @@
 #include "model/AppSettings.h"
 #include "model/ControlSession.h"
 #include "model/DeviceIpMap.h"
+#include "model/SelectedCamera.h"
 #include "panel/BenchStick.h"
 #include "panel/Benches.h"
 #include "platform/Profile.h"
@@ -81,7 +82,9 @@ void BenchStickSweep() {
     FixedSlider slider;
     ManualTimer poll;
     NoProfile profile;
-    StickDrive drive(device, dispatcher, session, slider, poll, profile, BenchStickSettings());
+    SelectedCamera selection(session);
+    StickDrive drive(device, dispatcher, session, selection, slider, poll, profile,
+                     BenchStickSettings());
 
     size_t framesBeforeRelease = 0;
     Micros busyAtRelease{0};  // what was left of the frame on the wire when the stick was let go

@@ -75,8 +75,8 @@ void BenchStickToWire(int moves, int idleSeconds) {
     {
         SdlStickDevice device;
         QtOneShotTimer poll;
-        StickDrive drive(device, panel.state.dispatcher, panel.state.session, cameraPanel, poll,
-                         panel.profile, BenchStickSettings());
+        StickDrive drive(device, panel.state.dispatcher, panel.state.session, panel.state.selected,
+                         cameraPanel, poll, panel.profile, BenchStickSettings());
         const double without = WakeUpsPerSecond(idleSeconds);
         VirtualStick stick(&StickFailed);
         drive.DevicesChanged();
@@ -90,8 +90,8 @@ void BenchStickToWire(int moves, int idleSeconds) {
     VirtualStick stick(&StickFailed);
     SdlStickDevice device;
     ManualTimer poll;
-    StickDrive drive(device, panel.state.dispatcher, panel.state.session, cameraPanel, poll,
-                     panel.profile, BenchStickSettings());
+    StickDrive drive(device, panel.state.dispatcher, panel.state.session, panel.state.selected,
+                     cameraPanel, poll, panel.profile, BenchStickSettings());
     std::vector<double> ours;
     std::vector<double> pad;
     for (int i = 0; i < kWarmUp + moves; ++i) {

@@ -2,7 +2,8 @@
 # The real dravent.exe, installed as the zip holds it, under Wine on a private X server, in the
 # end-to-end suite's network namespaces: the held button and AUX (test_controls), the endpoint
 # routing and COM1 over a pty with both links (test_routing), the profile in the registry
-# (windows/test_registry), an IP camera (windows/test_onvif), the held button and the extended
+# (windows/test_registry), an IP camera (windows/test_onvif), a table camera on COM2
+# (windows/test_table_com), the held button and the extended
 # panel once more in English (test_controls@en: NAME@LANG runs with E2E_LANG=LANG), then the
 # installer installing and uninstalling; or only the tests named as arguments (test_controls,
 # test_controls@en, windows/test_onvif, installer, ...). Needs Qt for Windows
@@ -44,7 +45,8 @@ cp "$wine_fonts"/tahoma*.ttf "$template/drive_c/windows/Fonts/" || exit 1
 # Named tests alone when given (a developer's rerun), else all of them and the installer.
 names=("$@")
 [ ${#names[@]} -gt 0 ] ||
-  names=(test_controls test_routing windows/test_registry windows/test_onvif test_controls@en installer)
+  names=(test_controls test_routing windows/test_registry windows/test_onvif windows/test_table_com
+    test_controls@en installer)
 failed=()
 for name in "${names[@]}"; do
   [ "$name" = installer ] && continue

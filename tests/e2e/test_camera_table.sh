@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # The camera table on the real panel: a Pelco D camera on one pty line at 2400 bit/s, a Pelco P
 # camera on another at 9600, a Pelco D camera on a UDP endpoint of its own, the ONVIF simulator
-# as an IP camera, beside the configured endpoint, all in one profile. The pad and the keys drive each in turn; each camera
+# as an IP camera, beside the configured endpoint, all in one profile. The pad, the keys and the
+# simulated stick (tests/e2e/joystick) drive each in turn, a change of camera under the
+# deflected stick stopping the old one first; each camera
 # gets only its own frames (checked at the camera), the configured endpoint gets only the
 # numbers the table does not list, the table's UDP camera leaves the listener alone, the line
 # monitor names each camera's own line (and shows the Pelco D camera's answer on its line, never
 # relayed); Ctrl+I opens the cameras' window.
 source "$(dirname "$0")/lib.sh"
 
+source "$(dirname "$0")/joystick/stick.sh"
 # The IP camera's password is kept in the user profile, as the machine profile allows there: in
-# a mount namespace of the test's own, /etc/xdg is a copy it writes.
-if [ -z "${TABLE_PRIVATE_MOUNTS:-}" ]; then
-    [ "$(id -u)" -eq 0 ] || skip "needs root for a mount namespace"
-    unshare --mount true 2>/dev/null || skip "no mount namespace can be made here"
-    TABLE_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private bash "$0" "$@"
-fi
+# the mount namespace of the test's own (the stick's), /etc/xdg is a copy it writes.
+stick_private_mounts "$@"
 e2e_init "$@"
+STICK_SHIM=${E2E_EVDEV_SHIM:-$(dirname "$DRAVENT")/tests/e2e/joystick/libdravent_evdev_shim.so}
+[ -f "$STICK_SHIM" ] || die "no evdev shim at $STICK_SHIM (the build makes it)"
+stick_devices_init
 net_init
 # shellcheck source=tests/e2e/onvif_lib.sh
 source "$(dirname "$0")/onvif_lib.sh"
@@ -96,8 +98,10 @@ print("[OnvifPasswords]")
 print(f"{key.replace('%', '%25')}={password}")
 PY
 export DRAVENT_MONITOR_SAVE_PATH=$WORK/monitor.tsv
-panel_start
+with_stick panel_start
 panel_wait_main
+stick_plug
+wait_for 10 stick_held_by "$PANEL_PID" || fail "the panel did not open the stick"
 keys_to "$MAIN_WIN" ctrl+m
 MONITOR=$(window_wait "Монитор линии" 10) || die "the monitor did not open"
 xdotool windowmove --sync "$MONITOR" 0 420
@@ -147,6 +151,43 @@ expect_frames cam1 1 "the configured endpoint gets only the number the table doe
 [ "$(ip netns exec "$PANEL_NS" ss -uanp | grep -c ":$PORT ")" = "$listener_before" ] &&
     note "ok: the listener is untouched" || fail "the listening socket changed"
 
+note "the stick on 3, 4, 6 and the IP camera; a change of camera under it stops the old one"
+# Full right, then back to rest; a pause lets a poll see the rest before the next change.
+stick_right_and_back() {
+    stick_move X=32767
+    cam_wait_frames "$1" "$2" || fail "no frame for the deflected stick on $1"
+    stick_move X=0
+    cam_wait_frames "$1" $(($2 + 1)) || fail "no stop on $1 when the stick came back"
+}
+set_device 3
+stick_move X=32767
+cam_wait_frames camD 3 || fail "no frame for the stick on the Pelco D line"
+set_device 4
+cam_wait_frames camD 4 || fail "camera 3 was not stopped when the selection changed"
+stick_move X=0
+sleep 0.2
+stick_right_and_back camP 5
+set_device 6
+sleep 0.2
+stick_right_and_back camU 3
+expect_frames camD 3 "the stick pans camera 3; the new selection stops it" \
+    "FF 03 00 02 3F 00 44" "FF 03 00 00 00 00 03"
+expect_frames camP 5 "the stick pans camera 4 in Pelco P" "A0 03 00 02 3F 00 AF 31" \
+    "A0 03 00 00 00 00 AF 0C"
+expect_frames camU 3 "the stick pans the UDP camera" "FF 06 00 02 3F 00 47" "FF 06 00 00 00 00 06"
+set_device "$ONVIF_NUMBER"
+sleep 0.2
+onvif_mark onvif
+stick_move X=32767
+onvif_wait onvif ' ContinuousMove ' || fail "no ContinuousMove to the IP camera from the stick"
+stick_move X=0
+onvif_wait onvif ' Stop ' && note "ok: the stick moved and stopped the IP camera" ||
+    fail "no Stop to the IP camera from the stick"
+set_device 1
+send_marker
+cam_wait_frames cam1 2 || fail "the configured endpoint lost device 1"
+expect_frames cam1 1 "the configured endpoint got nothing of the stick" "$MENU_FRAME" "$MENU_FRAME"
+
 note "the monitor names each camera's line"
 sleep 0.5
 keys_to "$MONITOR" ctrl+s
@@ -174,10 +215,11 @@ PY
 
 note "Ctrl+I opens the cameras' window"
 keys_to "$MAIN_WIN" ctrl+i
-CAMERAS=$(window_wait 'Камеры' 10) || die "the cameras' window did not open"
+CAMERAS_CAPTION=$(text_of Камеры CamerasWindow)
+CAMERAS=$(window_wait "$CAMERAS_CAPTION" 10) || die "the cameras' window did not open"
 xdotool windowmove --sync "$CAMERAS" 0 440
 keys_to "$CAMERAS" Escape
-wait_for 5 window_gone 'Камеры' || fail "Escape did not close the cameras' window"
+wait_for 5 window_gone "$CAMERAS_CAPTION" || fail "Escape did not close the cameras' window"
 
 keys_to "$MAIN_WIN" Escape
 panel_wait_exit 10 && [ "$PANEL_STATUS" = 0 ] || fail "the panel did not end cleanly ($PANEL_STATUS)"

@@ -97,7 +97,7 @@ close_panel
 
 note "preset 16 named in \"Предустановки\""
 keys_to "$MAIN_WIN" ctrl+p
-PRESETS=$(window_wait Предустановки 10) || die "the presets window did not open"
+PRESETS=$(window_wait "$(text_of Предустановки PresetsWindow)" 10) || die "the presets window did not open"
 xdotool windowmove --sync "$PRESETS" 0 440
 # The list has the focus; Tab to the number, Tab to the name, Enter keeps it.
 keys_to "$PRESETS" Tab ctrl+a 1 6 Tab ctrl+a

@@ -15,6 +15,7 @@
 #include "joystick/sdl/SdlStickDevice.h"
 #include "model/AppSettings.h"
 #include "model/DeviceIpMap.h"
+#include "model/SelectedCamera.h"
 #include "protocol/Channels.h"
 #include "protocol/LineTap.h"
 #include "protocol/SendPath.h"
@@ -57,7 +58,8 @@ TEST(LatestWins, ATenSecondSweepAt2400BitsLeavesNothingQueued) {
     JoystickSettings joystick = DefaultJoystickSettings();
     joystick.curve = ResponseCurve::Linear;
     joystick.deviceName = kVirtualStickName;
-    StickDrive drive(device, dispatcher, session, slider, poll, profile, joystick);
+    SelectedCamera selection(session);
+    StickDrive drive(device, dispatcher, session, selection, slider, poll, profile, joystick);
 
     const Micros sweep{10'000'000};
     const Micros end = sweep + Micros{1'000'000};

@@ -123,7 +123,7 @@ TEST(StickDrive, DeviceNumberChangeMidMotion) {
     rig.MoveAndPoll(kPan, 0);
     rig.MoveAndPoll(kPan, kFull);
     EXPECT_EQ(rig.Frames(),
-              (Frames{"FF 05 00 02 3F 00 46", "net.setup", kStop5, "FF 07 00 02 3F 00 48"}));
+              (Frames{"FF 05 00 02 3F 00 46", kStop5, "net.setup", "FF 07 00 02 3F 00 48"}));
 }
 
 TEST(StickDrive, DeviceNumberChangeAtRestSendsNothing) {
@@ -263,7 +263,7 @@ TEST(StickDrive, CameraButtonUnderAHeldHat) {
     rig.stick->Hat(kHatUp);
     rig.poll.Fire();
     EXPECT_EQ(rig.Frames(),
-              (Frames{"FF 05 00 08 00 1F 2C", "net.setup", kStop5, "FF 07 00 08 00 1F 2E"}));
+              (Frames{"FF 05 00 08 00 1F 2C", kStop5, "net.setup", "FF 07 00 08 00 1F 2E"}));
 }
 
 // The switch off stops a running motion and reads nothing; it is stored at once; on again,

@@ -10,8 +10,8 @@ StickRig::StickRig(JoystickSettings joystick, bool stickFirst) : RecordingWiring
     session.deviceAddress = 5;
     joystick.deviceName = kVirtualStickName;  // never a joystick of the machine
     if (stickFirst) stick.emplace(&FailTest);
-    drive = std::make_unique<StickDrive>(device, dispatcher, session, panel, poll, profile,
-                                         std::move(joystick));
+    drive = std::make_unique<StickDrive>(device, dispatcher, session, selected, panel, poll,
+                                         profile, std::move(joystick));
 }
 
 void StickRig::Plug() {

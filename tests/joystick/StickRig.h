@@ -17,17 +17,19 @@
 // The main window's part: its slider and device number field.
 class FakePanel final : public CameraPanel {
 public:
-    FakePanel(ControlSession& session, Dispatcher& dispatcher)
-        : session_(session), dispatcher_(dispatcher) {}
+    FakePanel(SelectedCamera& selected, Dispatcher& dispatcher)
+        : selected_(selected), dispatcher_(dispatcher) {}
     int SliderSpeed() const override { return sliderSpeed; }
+    // As the field does: the selection first (its observers stop the old camera), then the
+    // endpoint.
     void SelectDevice(int number) override {
-        session_.deviceAddress = static_cast<uint8_t>(number);
+        selected_.Select(number);
         dispatcher_.FollowDeviceAddress();
     }
     int sliderSpeed = 49;
 
 private:
-    ControlSession& session_;
+    SelectedCamera& selected_;
     Dispatcher& dispatcher_;
 };
 
@@ -45,7 +47,7 @@ struct StickRig : RigFakes<FakeWindowSystem>, RecordingWiring {
     SdlJoysticks sdl;
     SdlStickDevice device;
     ManualTimer poll;
-    FakePanel panel{session, dispatcher};
+    FakePanel panel{selected, dispatcher};
     std::optional<VirtualStick> stick;
     std::unique_ptr<StickDrive> drive;
 };

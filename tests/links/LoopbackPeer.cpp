@@ -51,9 +51,13 @@ void LoopbackPeer::SendTo(const Bytes& datagram, uint32_t address, uint16_t port
 std::optional<Bytes> LoopbackPeer::Receive() {
     if (!WaitReadable(socket_, kReceiveTimeoutMs)) return std::nullopt;
     Bytes datagram(65536);
-    const auto length = ::recv(socket_, reinterpret_cast<char*>(datagram.data()),
-                               static_cast<int>(datagram.size()), 0);
+    sockaddr_in source{};
+    socklen_t sourceLength = sizeof source;
+    const auto length = ::recvfrom(socket_, reinterpret_cast<char*>(datagram.data()),
+                                   static_cast<int>(datagram.size()), 0,
+                                   reinterpret_cast<sockaddr*>(&source), &sourceLength);
     if (length < 0) return std::nullopt;
+    lastSourcePort = ntohs(source.sin_port);
     datagram.resize(static_cast<size_t>(length));
     return datagram;
 }

@@ -25,6 +25,8 @@ public:
     void SendTo(const Bytes& datagram, uint32_t address, uint16_t port);
     // The next datagram in full, or nothing within 5 s.
     std::optional<Bytes> Receive();
+    // The UDP port the last datagram received came from (host byte order), to answer it.
+    uint16_t lastSourcePort = 0;
 
 private:
     PeerSocket socket_ = kNoPeerSocket;

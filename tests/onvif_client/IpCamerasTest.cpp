@@ -281,7 +281,7 @@ TEST(IpCameras, TheDispatcherDrivesTheCameraOfTheSelectedNumber) {
     rig.cameras.Start();
     rig.Settle();
     DispatchRig dispatch(0, 1);
-    dispatch.routes.ServeOnvif(&rig.cameras);
+    dispatch.ServeOnvif(&rig.cameras);
     dispatch.session.deviceAddress = 3;
     FakeTransport& gate = *rig.transports[0];
     const size_t before = gate.posts.size();

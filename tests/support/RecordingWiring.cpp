@@ -2,7 +2,8 @@
 
 RecordingWiring::RecordingWiring(const PlatformServices& platform, EventLog& log)
     : Wiring(
-          platform, [&log](Records&, const PlatformServices&) { return RecordingSerial(log); },
+          platform, static_cast<ServedIpCameras*>(this),
+          [&log](Records&, const PlatformServices&) { return RecordingSerial(log); },
           [&log](Records& records, const PlatformServices&) {
               return RecordingNet(log, records.session);
           },

@@ -5,6 +5,7 @@
 #include "support/Recorders.h"
 #include "support/RecordingChannels.h"
 #include "support/RecordingLines.h"
+#include "support/ServedIpCameras.h"
 #include "wiring/Wiring.h"
 
 // One event log that the links and the sleeper write into, an in-memory profile, recorded
@@ -24,7 +25,12 @@ struct RigFakes {
 };
 
 // Both links and the table's lines log into log; the network link reads the endpoint from the
-// wiring's session.
-struct RecordingWiring : Wiring<RecordingSerial, RecordingNet, RecordingLines> {
+// wiring's session. The routes serve the IP cameras the test names (ServeOnvif).
+struct RecordingWiring : ServedIpCameras, Wiring<RecordingSerial, RecordingNet, RecordingLines> {
     RecordingWiring(const PlatformServices& platform, EventLog& log);
+    // The routes' IP cameras from now on (null: none); the routes' observers are told.
+    void ServeOnvif(IpCameraDrives* cameras) {
+        Serve(cameras);
+        routes.Changed();
+    }
 };

@@ -61,6 +61,12 @@ struct Panel {
     QString Message() { return Find<QLabel>("cameraMessage")->text(); }
     QStringList Rows() { return TableRows(Find<QTableWidget>("allCameras")); }
     void SelectRow(int row) { Find<QTableWidget>("allCameras")->selectRow(row); }
+    // The ONVIF page's row whose first column reads number.
+    void SelectOnvifRow(const QString& number) {
+        auto* list = Find<QTableWidget>("cameras");
+        for (int row = 0; row < list->rowCount(); ++row)
+            if (list->item(row, 0)->text() == number) list->selectRow(row);
+    }
 
     PanelRig rig;
     CDraventDlg window{MainWindowContextOf(rig), [](QWidget*) {}};
@@ -166,14 +172,42 @@ private slots:
 
     void aNumberTheIpCamerasListIsIgnoredInTheTable() {
         Panel panel;
-        panel.rig.routes.ServeOnvif(&panel.control);
+        panel.rig.ServeOnvif(&panel.control);
         panel.Open();
         panel.Edit(7, QStringLiteral("/dev/ttyUSB1"));
         panel.Save();
         QVERIFY(panel.Message().contains(QStringLiteral("занят IP-камерой")));
         QVERIFY(panel.Rows().front().endsWith(
             QStringLiteral("не используется: этот номер занят IP-камерой (ONVIF)")));
-        panel.rig.routes.ServeOnvif(nullptr);
+        panel.rig.ServeOnvif(nullptr);
+    }
+
+    // On the ONVIF page: a moving Pelco camera whose number becomes an IP camera, and a moving
+    // IP camera taken off, are stopped before the new list goes in.
+    void onvifPageEditsStopAMovingCameraFirst() {
+        Panel panel;
+        panel.rig.ServeOnvif(&panel.control);
+        panel.Open();
+        panel.Edit(3, QStringLiteral("/dev/ttyUSB1"));
+        panel.Save();
+        panel.rig.dispatcher.StartMotionOf(3, {Motion::PanLeft, 49, std::nullopt});
+        panel.rig.log.Clear();
+        panel.cameras()->ShowOnvif();
+        QTest::mouseClick(panel.Find<QPushButton>("add"), Qt::LeftButton);
+        panel.Find<QSpinBox>("number")->setValue(3);
+        panel.Find<QLineEdit>("address")->setText(QStringLiteral("127.0.0.1:8081"));
+        panel.control.calls.clear();
+        QTest::mouseClick(panel.Find<QPushButton>("save"), Qt::LeftButton);
+        QCOMPARE(panel.rig.log.Events(), Events{"line /dev/ttyUSB1.send FF 03 00 00 00 00 03"});
+        QCOMPARE(panel.control.calls, std::vector<std::string>{"SetCameras"});
+        QCOMPARE(panel.rig.routes.RouteOf(3).source, CameraRoute::Source::Onvif);
+
+        panel.rig.dispatcher.StartMotionOf(7, {Motion::TiltUp, 49, std::nullopt});
+        panel.SelectOnvifRow(QStringLiteral("7"));
+        QTest::mouseClick(panel.Find<QPushButton>("remove"), Qt::LeftButton);
+        QCOMPARE(panel.control.stops, 1);
+        QVERIFY(!panel.rig.dispatcher.Moving(7));
+        panel.rig.ServeOnvif(nullptr);
     }
 
     void theLampIsRedWhileATableCamerasLineFails() {

@@ -60,7 +60,7 @@ struct Panel {
             camera.address = QStringLiteral("127.0.0.1:8080");
             cameras.cameras = {camera};
             context.ipCameras = &cameras;
-            rig.routes.ServeOnvif(&cameras);
+            rig.ServeOnvif(&cameras);
         }
         monitor = AddLineMonitorEntry(window, context);
     }

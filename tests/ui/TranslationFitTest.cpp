@@ -10,11 +10,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleOption>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <vector>
 
+#include "protocol/TableChange.h"
 #include "support/FakeIpCameraControl.h"
 #include "support/FakeJoystickControl.h"
 #include "support/ManualTimer.h"
@@ -28,10 +32,14 @@
 #include "ui/MainWindowControls.h"
 #include "ui/PtzButton.h"
 #include "ui/WindowContexts.h"
+#include "ui/cameras/CamerasEntry.h"
 #include "ui/joystick/JoystickEntry.h"
 #include "ui/monitor/FrameWords.h"
 #include "ui/monitor/LineMonitorEntry.h"
 #include "ui/onvif/IpCamerasEntry.h"
+#include "ui/presets/CameraPresetBook.h"
+#include "ui/presets/DeviceFieldSelection.h"
+#include "ui/presets/PresetsEntry.h"
 
 Q_DECLARE_METATYPE(InterfaceLanguage)
 
@@ -133,7 +141,8 @@ void KeepPicture(QWidget* window, const QString& name) {
 }
 
 // The main window with every entry of the program's menu; the IP cameras with one that was
-// checked and one whose certificate changed, so their texts show too.
+// checked and one whose certificate changed, so their texts show too; the camera table with a
+// Pelco D camera on a serial line and a Pelco P one on UDP.
 struct Panel {
     Panel() {
         const auto timers = [this] {
@@ -155,7 +164,14 @@ struct Panel {
         cameras.statuses[2] = {onvif::SessionState::CertificateChanged, {}, {}};
         ipCameras = AddIpCamerasEntry(main, {cameras});
         joystick = AddJoystickEntry(main, {stick, timers});
+        rig.ServeOnvif(&cameras);
+        CameraEntry dome{3, "Dome", CameraKind::PelcoD, SerialLineSpec{"/dev/ttyUSB1"}, 3};
+        CameraEntry gate{4, "Gate", CameraKind::PelcoP, UdpLineSpec{0x0100007F, 4100}, 4};
+        ApplyCameraTable(rig.dispatcher, rig.routes, {{dome, gate}});
+        camerasWindow = AddCamerasEntry(main, CamerasContextOf(rig, &cameras), rig.selected);
+        presets = AddPresetsEntry(main, book, DeviceFieldSelection::Of(main), rig.dispatcher);
     }
+    ~Panel() { rig.ServeOnvif(nullptr); }
 
     // Every entry that opens a window ("…"), as the operator would.
     void OpenEveryEntry() {
@@ -171,6 +187,10 @@ struct Panel {
     LineMonitorLookup monitor;
     IpCamerasWindowLookup ipCameras;
     JoystickWindowLookup joystick;
+    QTemporaryDir pictureRoot;
+    CameraPresetBook book{cameras, rig.profile, PresetPictures(pictureRoot.path())};
+    CamerasWindowLookup camerasWindow;
+    PresetsWindowLookup presets;
 };
 
 }  // namespace
@@ -210,6 +230,9 @@ private slots:
         QVERIFY(panel.main.Panel() != nullptr);
         panel.OpenEveryEntry();
         QVERIFY(panel.monitor() && panel.ipCameras() && panel.joystick());
+        QVERIFY(panel.camerasWindow() && panel.presets());
+        auto* kinds = panel.camerasWindow()->findChild<QTabWidget*>(QStringLiteral("kinds"));
+        QVERIFY(kinds != nullptr && kinds->count() == 2);
         panel.ipCameras()->findChild<QTableView*>(QStringLiteral("cameras"))->selectRow(1);
         config configuration(ConfigContextOf(panel.rig), nullptr);
         configuration.show();
@@ -221,13 +244,23 @@ private slots:
             {QStringLiteral("line-monitor"), panel.monitor()},
             {QStringLiteral("ip-cameras"), panel.ipCameras()},
             {QStringLiteral("joystick"), panel.joystick()},
+            {QStringLiteral("presets"), panel.presets()},
         };
         QStringList clipped;
-        for (const auto& [name, window] : windows) {
+        const auto check = [&](const QString& name, QWidget* window) {
             QVERIFY(QTest::qWaitForWindowExposed(window));
             KeepPicture(window, code + QLatin1Char('-') + name);
             for (const QString& text : ClippedTexts(window))
                 clipped << name + QStringLiteral(": ") + text;
+        };
+        for (const auto& [name, window] : windows) check(name, window);
+        // Both pages of "Камеры", each in front in turn.
+        for (const int page : {0, 1}) {
+            kinds->setCurrentIndex(page);
+            panel.camerasWindow()
+                ->findChild<QTableWidget*>(QStringLiteral("allCameras"))
+                ->selectRow(0);
+            check(QStringLiteral("cameras-%1").arg(page), panel.camerasWindow());
         }
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     }
@@ -257,6 +290,8 @@ private slots:
         QCOMPARE(panel.monitor()->windowTitle(), QStringLiteral("Line monitor"));
         QCOMPARE(panel.joystick()->windowTitle(), QStringLiteral("Joystick"));
         QCOMPARE(panel.ipCameras()->windowTitle(), QStringLiteral("IP cameras (ONVIF)"));
+        QCOMPARE(panel.camerasWindow()->windowTitle(), QStringLiteral("Cameras"));
+        QCOMPARE(panel.presets()->windowTitle(), QStringLiteral("Presets"));
         QCOMPARE(QCoreApplication::translate("MessageBoxes", "Ошибка"), QStringLiteral("Error"));
         QCOMPARE(PanValueText(32758), QStringLiteral("327.58°"));
         QCOMPARE(ZoomValueText(65535), QStringLiteral("100.0 %"));

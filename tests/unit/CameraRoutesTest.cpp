@@ -173,14 +173,14 @@ TEST(CameraRoutes, ANumberMovedWhileItMovesIsStoppedTheOldWayFirst) {
 TEST(CameraRoutes, ANumberInBothSectionsIsDrivenAsOnvif) {
     TableRig rig;
     OnvifSeven onvif(rig.log, 3);
-    rig.routes.ServeOnvif(&onvif);
+    rig.ServeOnvif(&onvif);
     const CameraRoute route = rig.routes.RouteOf(3);
     EXPECT_EQ(route.source, CameraRoute::Source::Onvif);
     EXPECT_TRUE(route.tableEntryIgnored);
     EXPECT_FALSE(route.can.menu);
     EXPECT_EQ(rig.Drive(3), (Events{"ip.move", "ip.stop"}));
     EXPECT_FALSE(rig.routes.RouteOf(4).tableEntryIgnored);
-    rig.routes.ServeOnvif(nullptr);
+    rig.ServeOnvif(nullptr);
 }
 
 TEST(CameraRoutes, AFailedLineIsTheCamerasStateAndIsTriedAgainAtItsNextUse) {

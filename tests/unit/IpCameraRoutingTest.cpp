@@ -39,7 +39,7 @@ private:
 
 struct RoutedRig : DispatchRig {
     explicit RoutedRig(int32_t flagCom, int32_t flagLan) : DispatchRig(flagCom, flagLan) {
-        routes.ServeOnvif(&drives);
+        ServeOnvif(&drives);
         session.deviceAddress = 7;
         dispatcher.SelectEndpointOfDevice();
     }

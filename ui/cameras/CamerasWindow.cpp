@@ -10,8 +10,10 @@
 #include <algorithm>
 
 #include "app/CameraTableStore.h"
+#include "ipcam/IpCameraChange.h"
 #include "ipcam/IpCameraControl.h"
 #include "protocol/CameraRouter.h"
+#include "protocol/Dispatcher.h"
 #include "protocol/TableChange.h"
 #include "ui/cameras/CameraTableTexts.h"
 #include "ui/cameras/TableCameraEditor.h"
@@ -67,7 +69,13 @@ CamerasWindow::CamerasWindow(const CamerasContext& context, QWidget* owner)
     kinds_->setObjectName(QStringLiteral("kinds"));
     kinds_->addTab(BuildTablePage(), tr("Pelco и VISCA"));
     if (context_.ipCameras != nullptr) {
-        onvif_ = new IpCamerasWindow({*context_.ipCameras}, kinds_);
+        // A number whose route the new list changes is stopped first if it moves: a Pelco
+        // camera becoming an IP camera, an IP camera taken off or changed.
+        const auto stopChanged = [this](const std::vector<IpCamera>& cameras) {
+            context_.dispatcher.StopMoving(
+                IpCameraNumbersChangedBy(context_.ipCameras->Cameras(), cameras));
+        };
+        onvif_ = new IpCamerasWindow({*context_.ipCameras, stopChanged}, kinds_);
         onvif_->setWindowFlags(Qt::Widget);
         // Escape in the page closes this window; the page itself stays in place.
         connect(onvif_, &QDialog::rejected, this, [this] {

@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <algorithm>
 
 #include "model/InetText.h"
 #include "ui/cameras/ViscaEntryEditor.h"
@@ -95,6 +97,13 @@ TableCameraEditor::TableCameraEditor(QWidget* parent) : QWidget(parent) {
     form->addRow(visca_);
     connect(kind_, &QComboBox::currentIndexChanged, this, &TableCameraEditor::KindChosen);
     KindChosen(kind_->currentIndex());
+
+    // The link's rows sit in forms of their own: one label width for all, so the fields line up
+    // in either language.
+    const QList<QLabel*> labels = findChildren<QLabel*>();
+    int widest = 0;
+    for (const QLabel* label : labels) widest = std::max(widest, label->sizeHint().width());
+    for (QLabel* label : labels) label->setMinimumWidth(widest);
 }
 
 void TableCameraEditor::KindChosen(int index) {

@@ -52,7 +52,7 @@ IpCamera WithPin(IpCamera camera, const IpCamera* listed) {
 }  // namespace
 
 IpCamerasWindow::IpCamerasWindow(const IpCamerasWindowContext& context, QWidget* owner)
-    : QDialog(owner, Qt::Window), cameras_(context.cameras) {
+    : QDialog(owner, Qt::Window), cameras_(context.cameras), beforeChange_(context.beforeChange) {
     setWindowTitle(tr("IP-камеры (ONVIF)"));
     setModal(false);
 
@@ -295,7 +295,7 @@ void IpCamerasWindow::OnSave() {
               [](const IpCamera& a, const IpCamera& b) { return a.number < b.number; });
     const QString password = editor_->TypedPassword();
     edited_ = camera.number;
-    cameras_.SetCameras(cameras);
+    Commit(cameras);
     if (!password.isEmpty()) cameras_.SetPassword(camera.number, password);
     editor_->ClearPassword();
     FillList();
@@ -308,10 +308,15 @@ void IpCamerasWindow::OnRemove() {
     std::vector<IpCamera> cameras = cameras_.Cameras();
     std::erase_if(cameras, [number](const IpCamera& c) { return c.number == number; });
     edited_.reset();
-    cameras_.SetCameras(cameras);
+    Commit(cameras);
     FillList();
     StartNew();
     Say(tr("Камера %1 удалена.").arg(number), false);
+}
+
+void IpCamerasWindow::Commit(const std::vector<IpCamera>& cameras) {
+    if (beforeChange_) beforeChange_(cameras);
+    cameras_.SetCameras(cameras);
 }
 
 void IpCamerasWindow::OnCheck() {

@@ -4,7 +4,9 @@
 // and the search on the network. A top-level window owned by the main window, never modal.
 // It knows the cameras only as IpCameraControl.
 #include <QDialog>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "ipcam/IpCameraControl.h"
 
@@ -18,6 +20,9 @@ class QTableWidget;
 // What the window uses.
 struct IpCamerasWindowContext {
     IpCameraControl& cameras;
+    // Told each new list before it goes in (the cameras' window stops what it changes while it
+    // moves); none: nothing is told.
+    std::function<void(const std::vector<IpCamera>&)> beforeChange = {};
 };
 
 class IpCamerasWindow final : public QDialog {
@@ -53,7 +58,11 @@ private:
     // The first device number no camera has; nullopt when all are taken.
     std::optional<int> FirstFreeNumber() const;
 
+    // Tells beforeChange, then hands the list over.
+    void Commit(const std::vector<IpCamera>& cameras);
+
     IpCameraControl& cameras_;
+    const std::function<void(const std::vector<IpCamera>&)> beforeChange_;
     // The listed camera being edited (its number before the edits); nullopt: a new one.
     std::optional<int> edited_;
     // A check of typed settings is shown instead of the listed camera's state.

@@ -1,12 +1,14 @@
 // The camera table's lines on real terminal devices (ptys): a port named twice (by its path and
 // through a [Ports] alias) is one line, frames reach it, a camera's answer comes back through
 // the line's own message as a reply value and a monitor row on that line, and a port that
-// cannot be opened keeps its reason and is tried again at the next send.
+// cannot be opened keeps its reason and is tried again at the next send. A UDP camera of the
+// table is read the same way, on its own socket.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
+#include "LoopbackPeer.h"
 #include "PtyDevice.h"
 #include "links/SerialOs.h"
 #include "links/TableLines.h"
@@ -116,4 +118,44 @@ TEST(TableLinesPty, APortThatBecameThePanelsOwnLineIsNotOpenedTwice) {
     line.Send(MakeFrame(3, 0, 0, 0, 0));
     EXPECT_EQ(line.Fault(), "");
     EXPECT_EQ(device.Receive(7), (Bytes{0xFF, 0x03, 0x00, 0x00, 0x00, 0x00, 0x03}));
+}
+
+// Loaded naming the panel's own line (through its alias): refused at once, never opened.
+TEST(TableLinesPty, ALineNamingThePanelsOwnLineIsRefusedAsItIsLoaded) {
+    PtyDevice device;
+    ASSERT_TRUE(device.Ready());
+    TableLinesRig rig;
+    rig.profile.WriteText("Ports", "COM9", device.Path());
+    rig.comPort = 9;
+    FrameLine& line = rig.lines.LineOf(SerialLineSpec{"COM9", 9600, true}, FrameProtocol::PelcoD);
+    EXPECT_EQ(line.Fault(), kPanelsOwnLineFault);
+    line.Send(MakeFrame(3, 0, 0x04, 0x1F, 0));
+    EXPECT_EQ(line.Fault(), kPanelsOwnLineFault);
+    EXPECT_EQ(device.Receive(1), std::nullopt);
+}
+
+// The camera answers the port the frame came from; the answer is a reply value and a monitor
+// row on the camera's endpoint, through the line's own message. Another host's datagram to the
+// same socket is not taken.
+TEST(TableLinesPty, AUdpCamerasAnswersAreReadOnItsOwnSocket) {
+    LoopbackPeer stranger(2);
+    ASSERT_TRUE(stranger.Bound());
+    const uint16_t cameraPort = FreeUdpPort();
+    LoopbackPeer bound(1, cameraPort);
+    ASSERT_TRUE(bound.Bound());
+    TableLinesRig rig;
+    FrameLine& line = rig.lines.LineOf(UdpLineSpec{Loopback(1), cameraPort}, FrameProtocol::PelcoD);
+    line.Send(MakeFrame(3, 0, 0x04, 0x1F, 0));
+    EXPECT_EQ(bound.Receive(), (Bytes{0xFF, 0x03, 0x00, 0x04, 0x1F, 0x00, 0x26}));
+    EXPECT_EQ(line.Fault(), "");
+
+    stranger.SendTo({0xFF, 0x03, 0x00, 0x61, 0x77, 0x77, 0x4A}, Loopback(1), bound.lastSourcePort);
+    bound.SendTo({0xFF, 0x03, 0x00, 0x61, 0x12, 0x34, 0xAA}, Loopback(1), bound.lastSourcePort);
+    ASSERT_TRUE(WaitFor([&] { return rig.Replies().values[4] == 0x1234; }));
+    const std::vector<LineEvent> rows = rig.tap.Drain().events;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].direction, LineDirection::Received);
+    EXPECT_EQ(rows[0].link, LineLink::Endpoint(Loopback(1), cameraPort));
+    for (const RecordedMessage& message : rig.windows.Messages())
+        EXPECT_EQ(message.message, WM_TABLE_LINE_DATA);
 }

@@ -81,14 +81,20 @@ public:
     bool windowShown = false;
     std::vector<std::string> calls;
     std::vector<IpCamera> checked;
+    // The stops the listed cameras' drive was given.
+    int stops = 0;
 
 private:
     class Idle final : public CameraInput {
     public:
+        explicit Idle(int& stops) : stops_(stops) {}
         void StartMotion(const MotionRequest&) override {}
-        void Stop() override {}
+        void Stop() override { ++stops_; }
         void StopDevice(uint8_t) override {}
         void RunAction(Action, int) override {}
+
+    private:
+        int& stops_;
     };
 
     bool Listed(uint8_t address) const {
@@ -96,5 +102,5 @@ private:
             cameras, [address](const IpCamera& camera) { return camera.number == address; });
     }
 
-    Idle idle_;
+    Idle idle_{stops};
 };
