@@ -69,8 +69,9 @@ struct Panel {
     }
 
     PanelRig rig;
-    CDraventDlg window{MainWindowContextOf(rig), [](QWidget*) {}};
+    // Before the window: its ONVIF page tells the cameras when it hides, also as it goes.
     FakeIpCameraControl control;
+    CDraventDlg window{MainWindowContextOf(rig), [](QWidget*) {}};
     CamerasWindowLookup cameras;
 };
 

@@ -116,8 +116,9 @@ struct Panel {
     }
 
     PanelRig rig;
-    CDraventDlg window{MainWindowContextOf(rig), [](QWidget*) {}};
+    // Before the window: the window tells the cameras when it hides, also as it goes.
     FakeIpCameraControl control;
+    CDraventDlg window{MainWindowContextOf(rig), [](QWidget*) {}};
     IpCamerasWindowLookup ipCameras;
     QColor fieldFrame;
     QString fieldStyle;

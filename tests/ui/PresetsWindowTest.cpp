@@ -81,11 +81,12 @@ struct Rig {
     }
 
     PanelRig rig;
-    CDraventDlg window{MainWindowContextOf(rig), [](QWidget*) {}};
+    // Before the window, whose presets' window uses them until it goes.
     FakeIpCameraControl control;
     QTemporaryDir pictureRoot;
     CameraPresetBook book{control, rig.profile, PresetPictures(pictureRoot.path())};
     RecordingInput input;
+    CDraventDlg window{MainWindowContextOf(rig), [](QWidget*) {}};
     PresetsWindowLookup presets;
 };
 
