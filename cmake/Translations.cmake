@@ -24,7 +24,9 @@ function(dravent_add_translations target)
   configure_file(${DRAVENT_QT_TRANSLATIONS}/qtbase_ru.qm ${dir}/qtbase_ru.qm COPYONLY)
   file(CONFIGURE OUTPUT ${dir}/dravent_translations.qrc
        CONTENT "<RCC>\n  <qresource prefix=\"/i18n\">\n    <file>dravent_en.qm</file>\n    <file>qtbase_ru.qm</file>\n  </qresource>\n</RCC>\n")
-  qt6_add_resources(rcc_sources ${dir}/dravent_translations.qrc)
+  # Stored uncompressed: QTranslator then reads the .qm in place from the program's mapped
+  # image (only the pages a lookup touches) instead of unpacking 200 KB onto the heap.
+  qt6_add_resources(rcc_sources ${dir}/dravent_translations.qrc OPTIONS --no-compress)
   set_property(SOURCE ${rcc_sources} APPEND PROPERTY OBJECT_DEPENDS ${qm_files})
   target_sources(${target} PRIVATE ${rcc_sources})
 endfunction()
