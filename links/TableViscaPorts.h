@@ -18,8 +18,7 @@ public:
     TableViscaPorts(Profile& profile, SerialOs& os, QueuedCall queue)
         : profile_(profile), os_(os), queue_(std::move(queue)) {}
 
-    std::unique_ptr<visca::Port> Open(const CameraEntry& entry,
-                                      visca::PortEvents& events) override;
+    std::unique_ptr<visca::Port> Open(const CameraEntry& entry, visca::PortEvents& events) override;
 
 private:
     Profile& profile_;

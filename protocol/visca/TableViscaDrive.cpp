@@ -27,9 +27,8 @@ DriveSettings DriveSettingsOf(const CameraEntry& entry) {
     return settings;
 }
 
-TableViscaDrive::TableViscaDrive(const CameraEntry& entry, Ports& ports,
-                                 const TimerFactory& timers, LineTap& tap,
-                                 std::function<void()> changed)
+TableViscaDrive::TableViscaDrive(const CameraEntry& entry, Ports& ports, const TimerFactory& timers,
+                                 LineTap& tap, std::function<void()> changed)
     : number_(static_cast<uint8_t>(entry.number)),
       rows_(entry.visca.transport == ViscaTransport::IpHeader ? FrameProtocol::ViscaIp
                                                               : FrameProtocol::Visca),
@@ -69,9 +68,7 @@ void TableViscaDrive::Row(LineDirection direction, std::span<const uint8_t> byte
     tap_.PushFor(number_, direction, rows_, port_->Link(), bytes, verdict);
 }
 
-void TableViscaDrive::PacketSent(std::span<const uint8_t> wire) {
-    Row(LineDirection::Sent, wire);
-}
+void TableViscaDrive::PacketSent(std::span<const uint8_t> wire) { Row(LineDirection::Sent, wire); }
 
 void TableViscaDrive::PacketReceived(std::span<const uint8_t> wire) {
     Row(LineDirection::Received, wire);
@@ -84,11 +81,10 @@ void TableViscaDrive::StatusChanged(const Status& /*status*/) {
 
 void TableViscaDrive::Refused(int preset, PresetRefusal reason) {
     refused_ = RefusedPreset{preset, reason, settings_.presets};
-    const std::array<uint8_t, 5> row{static_cast<uint8_t>(reason),
-                                     static_cast<uint8_t>(settings_.presets.first),
-                                     static_cast<uint8_t>(settings_.presets.count),
-                                     static_cast<uint8_t>((preset >> 8) & 0xFF),
-                                     static_cast<uint8_t>(preset & 0xFF)};
+    const std::array<uint8_t, 5> row{
+        static_cast<uint8_t>(reason), static_cast<uint8_t>(settings_.presets.first),
+        static_cast<uint8_t>(settings_.presets.count), static_cast<uint8_t>((preset >> 8) & 0xFF),
+        static_cast<uint8_t>(preset & 0xFF)};
     Row(LineDirection::Sent, row, LineVerdict::PresetRefused);
     changed_();
 }

@@ -62,8 +62,8 @@ TEST(LineTap, KeepsTheRowAsPushedAndStampsIt) {
     const auto frame = HexBytes("FF 05 00 04 1F 00 28");
     tap.Push(LineDirection::ReceivedRelayed, FrameProtocol::PelcoD, kCom3, frame,
              LineVerdict::Frame, kEndpoint);
-    const auto stray = HexBytes(
-        "01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 12 13 14 15 16 17 18 19 1A");
+    const auto stray =
+        HexBytes("01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 12 13 14 15 16 17 18 19 1A");
     tap.Push(LineDirection::Received, FrameProtocol::PelcoP, kCom3, stray, LineVerdict::StrayBytes);
     tap.PushSystemDropped(FrameProtocol::PelcoD, kEndpoint, 17);
 
