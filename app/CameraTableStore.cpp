@@ -84,29 +84,29 @@ void WriteVisca(Profile& profile, int n, const ViscaEntrySettings& v) {
     profile.WriteInt(kCamerasSection, Key(n, "ViscaReplies52381"), v.repliesOn52381 ? 1 : 0);
 }
 
-std::optional<CameraLinkSpec> LinkOf(Profile& profile, int n) {
+std::optional<CameraLinkConfig> LinkOf(Profile& profile, int n) {
     const std::string link = profile.GetText(kCamerasSection, Key(n, "Link"), "");
     if (link == "serial") {
-        return SerialLineSpec{profile.GetText(kCamerasSection, Key(n, "Port"), ""),
-                              profile.GetInt(kCamerasSection, Key(n, "BaudRate"), 9600),
-                              profile.GetInt(kCamerasSection, Key(n, "Rts"), 1) != 0};
+        return SerialLineConfig{profile.GetText(kCamerasSection, Key(n, "Port"), ""),
+                                profile.GetInt(kCamerasSection, Key(n, "BaudRate"), 9600),
+                                profile.GetInt(kCamerasSection, Key(n, "Rts"), 1) != 0};
     }
     if (link == "udp") {
         const int port = profile.GetInt(kCamerasSection, Key(n, "UdpPort"), 0);
-        return UdpLineSpec{InetAddr(profile.GetText(kCamerasSection, Key(n, "Address"), "")),
-                           static_cast<uint16_t>(port > 0 && port <= 65535 ? port : 0)};
+        return UdpLineConfig{InetAddr(profile.GetText(kCamerasSection, Key(n, "Address"), "")),
+                             static_cast<uint16_t>(port > 0 && port <= 65535 ? port : 0)};
     }
     return std::nullopt;
 }
 
-void WriteLink(Profile& profile, int n, const CameraLinkSpec& link) {
-    if (const auto* udp = std::get_if<UdpLineSpec>(&link)) {
+void WriteLink(Profile& profile, int n, const CameraLinkConfig& link) {
+    if (const auto* udp = std::get_if<UdpLineConfig>(&link)) {
         profile.WriteText(kCamerasSection, Key(n, "Link"), "udp");
         profile.WriteText(kCamerasSection, Key(n, "Address"), InetNtoa(udp->address));
         profile.WriteInt(kCamerasSection, Key(n, "UdpPort"), udp->port);
         return;
     }
-    const auto& serial = std::get<SerialLineSpec>(link);
+    const auto& serial = std::get<SerialLineConfig>(link);
     profile.WriteText(kCamerasSection, Key(n, "Link"), "serial");
     profile.WriteText(kCamerasSection, Key(n, "Port"), serial.port);
     profile.WriteInt(kCamerasSection, Key(n, "BaudRate"), serial.baudRate);
@@ -145,7 +145,7 @@ CameraTable LoadCameraTable(Profile& profile) {
     for (const int n : NumbersOf(profile.GetText(kCamerasSection, "Cameras", ""))) {
         const std::optional<CameraKind> kind =
             KindOf(profile.GetText(kCamerasSection, Key(n, "Kind"), ""));
-        std::optional<CameraLinkSpec> link = LinkOf(profile, n);
+        std::optional<CameraLinkConfig> link = LinkOf(profile, n);
         if (!kind || !link) continue;
         int wire = profile.GetInt(kCamerasSection, Key(n, "WireAddress"), n);
         if (wire < kWireAddressFirst || wire > kWireAddressLast) wire = n;
@@ -160,7 +160,7 @@ CameraTable LoadCameraTable(Profile& profile) {
             CameraEntry& entry = table.entries.back();
             entry.visca = ViscaOf(profile, n);
             // A VISCA line turns no RS-485 converter.
-            if (auto* serial = std::get_if<SerialLineSpec>(&entry.link))
+            if (auto* serial = std::get_if<SerialLineConfig>(&entry.link))
                 serial->rtsDirection = false;
         }
     }

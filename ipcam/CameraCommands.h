@@ -1,7 +1,7 @@
 #pragma once
 // What the drive of one IP camera asks of it; the camera's session does it over the network.
 #include "onvif/PtzRequests.h"
-#include "onvif/client/SpecialPresets.h"
+#include "onvif/client/FunctionPresets.h"
 
 class CameraCommands {
 public:

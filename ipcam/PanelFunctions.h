@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "onvif/PtzReplies.h"
-#include "onvif/client/SpecialPresets.h"
+#include "onvif/client/FunctionPresets.h"
 #include "protocol/Commands.h"
 
 std::optional<onvif::CameraFunction> FunctionOfAction(Action action);

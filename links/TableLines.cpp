@@ -38,7 +38,7 @@ SerialNames SerialNamesOf(int32_t comPort, Profile& profile) {
 class TableLines::Line : public FrameLine {
 public:
     // Whether this line serves that link (a serial port by its device).
-    virtual bool Serves(const CameraLinkSpec& link, Profile& profile) const = 0;
+    virtual bool Serves(const CameraLinkConfig& link, Profile& profile) const = 0;
     virtual void TakeReceived(ReplyValues& /*replies*/, LineTap& /*tap*/) {}
     void Listen(std::function<void(const PelcoFrame& frame)> heard) override {
         heard_ = std::move(heard);
@@ -62,24 +62,24 @@ public:
     std::string reason;
 };
 
-AppSettings LineSettings(const SerialLineSpec& spec, FrameProtocol dialect) {
+AppSettings LineSettings(const SerialLineConfig& config, FrameProtocol dialect) {
     AppSettings settings;
-    settings.BaudRate = spec.baudRate;
+    settings.BaudRate = config.baudRate;
     settings.Protocol = static_cast<int32_t>(dialect);
     return settings;
 }
 
 class SerialTableLine final : public TableLines::Line {
 public:
-    SerialTableLine(const SerialLineSpec& spec, FrameProtocol dialect, std::string device,
+    SerialTableLine(const SerialLineConfig& config, FrameProtocol dialect, std::string device,
                     uintptr_t key, Profile& profile, WindowSystem& windows, Sleeper& sleeper,
                     SerialOs& os, Log& log, LineTap& tap, std::function<bool()> isOwnLine)
         : isOwnLine_(std::move(isOwnLine)),
           device_(std::move(device)),
           dialect_(dialect),
-          settings_(LineSettings(spec, dialect)),
+          settings_(LineSettings(config, dialect)),
           link_(settings_, profile, buffer_, windows, fault_, sleeper, os, log,
-                SerialLineOptions{device_, spec.rtsDirection, WM_TABLE_LINE_DATA, key}) {
+                SerialLineOptions{device_, config.rtsDirection, WM_TABLE_LINE_DATA, key}) {
         link_.TapInto(tap);
     }
 
@@ -107,8 +107,8 @@ public:
     std::string Fault() const override {
         return !open_ && isOwnLine_() ? std::string(kPanelsOwnLineFault) : fault_.reason;
     }
-    bool Serves(const CameraLinkSpec& link, Profile& profile) const override {
-        const auto* serial = std::get_if<SerialLineSpec>(&link);
+    bool Serves(const CameraLinkConfig& link, Profile& profile) const override {
+        const auto* serial = std::get_if<SerialLineConfig>(&link);
         return serial != nullptr && TableLineDevice(serial->port, profile) == device_;
     }
     void TakeReceived(ReplyValues& replies, LineTap& tap) override {
@@ -136,21 +136,22 @@ private:
 // to the main window like a serial table line's.
 class UdpTableLine final : public TableLines::Line {
 public:
-    UdpTableLine(const UdpLineSpec& spec, FrameProtocol dialect, uintptr_t key,
+    UdpTableLine(const UdpLineConfig& config, FrameProtocol dialect, uintptr_t key,
                  WindowSystem& windows)
-        : spec_(spec), dialect_(dialect), key_(key), windows_(windows) {}
+        : config_(config), dialect_(dialect), key_(key), windows_(windows) {}
 
     void Send(const WireFrame& frame) override {
         if (!socket_ && !Open()) return;
         const auto bytes = frame.Bytes();
-        const SysResult sent = socket_->Send(bytes.data(), bytes.size(), spec_.address, spec_.port);
+        const SysResult sent =
+            socket_->Send(bytes.data(), bytes.size(), config_.address, config_.port);
         fault_ = sent.Ok() ? std::string() : sent.Reason();
     }
-    LineLink Link() const override { return LineLink::Endpoint(spec_.address, spec_.port); }
+    LineLink Link() const override { return LineLink::Endpoint(config_.address, config_.port); }
     std::string Fault() const override { return fault_; }
-    bool Serves(const CameraLinkSpec& link, Profile& /*profile*/) const override {
-        const auto* udp = std::get_if<UdpLineSpec>(&link);
-        return udp != nullptr && *udp == spec_;
+    bool Serves(const CameraLinkConfig& link, Profile& /*profile*/) const override {
+        const auto* udp = std::get_if<UdpLineConfig>(&link);
+        return udp != nullptr && *udp == config_;
     }
     void TakeReceived(ReplyValues& replies, LineTap& tap) override {
         HandleTableLineData(buffer_, dialect_, Link(), replies, tap);
@@ -181,7 +182,7 @@ private:
     // Without a reader the camera's answers are not read, but its frames still go out.
     void StartReader() {
         EndpointList camera;
-        camera.fill(spec_.address);
+        camera.fill(config_.address);
         auto reader = std::make_unique<Reader>(std::make_unique<DatagramInput>(*socket_, camera),
                                                HandOver{buffer_, windows_, handOverTurn_},
                                                WM_TABLE_LINE_DATA, key_);
@@ -196,7 +197,7 @@ private:
         reader_ = std::move(reader);
     }
 
-    const UdpLineSpec spec_;
+    const UdpLineConfig config_;
     const FrameProtocol dialect_;
     const uintptr_t key_;
     WindowSystem& windows_;
@@ -222,13 +223,13 @@ TableLines::TableLines(Profile& profile, WindowSystem& windows, Sleeper& sleeper
 
 TableLines::~TableLines() { Shutdown(); }
 
-FrameLine& TableLines::LineOf(const CameraLinkSpec& link, FrameProtocol dialect) {
+FrameLine& TableLines::LineOf(const CameraLinkConfig& link, FrameProtocol dialect) {
     for (const auto& [key, line] : lines_) {
         if (line->Serves(link, profile_)) return *line;
     }
     const uintptr_t key = nextKey_++;
     std::unique_ptr<Line> line;
-    if (const auto* serial = std::get_if<SerialLineSpec>(&link)) {
+    if (const auto* serial = std::get_if<SerialLineConfig>(&link)) {
         std::string device = TableLineDevice(serial->port, profile_);
         auto isOwnLine = [this, device] {
             const int32_t comPort = comPort_();
@@ -238,15 +239,17 @@ FrameLine& TableLines::LineOf(const CameraLinkSpec& link, FrameProtocol dialect)
                                                  windows_, sleeper_, os_, log_, tap_,
                                                  std::move(isOwnLine));
     } else {
-        line = std::make_unique<UdpTableLine>(std::get<UdpLineSpec>(link), dialect, key, windows_);
+        line =
+            std::make_unique<UdpTableLine>(std::get<UdpLineConfig>(link), dialect, key, windows_);
     }
     return *(lines_[key] = std::move(line));
 }
 
-void TableLines::KeepOnly(const std::vector<CameraLinkSpec>& links) {
+void TableLines::KeepOnly(const std::vector<CameraLinkConfig>& links) {
     for (auto at = lines_.begin(); at != lines_.end();) {
-        const bool used = std::ranges::any_of(
-            links, [&](const CameraLinkSpec& link) { return at->second->Serves(link, profile_); });
+        const bool used = std::ranges::any_of(links, [&](const CameraLinkConfig& link) {
+            return at->second->Serves(link, profile_);
+        });
         if (used) {
             ++at;
             continue;

@@ -37,8 +37,8 @@ public:
     TableLines(const TableLines&) = delete;
     TableLines& operator=(const TableLines&) = delete;
 
-    FrameLine& LineOf(const CameraLinkSpec& link, FrameProtocol dialect) override;
-    void KeepOnly(const std::vector<CameraLinkSpec>& links) override;
+    FrameLine& LineOf(const CameraLinkConfig& link, FrameProtocol dialect) override;
+    void KeepOnly(const std::vector<CameraLinkConfig>& links) override;
     void TakeReceived(uintptr_t line, ReplyValues& replies) override;
     // Closes every line and joins its reader; after WindowSystem::Shutdown, like the links.
     void Shutdown();

@@ -87,12 +87,12 @@ std::unique_ptr<visca::Port> TableViscaPorts::Open(const CameraEntry& entry,
                                                    visca::PortEvents& events) {
     std::unique_ptr<ViscaLink> link;
     LineLink shown;
-    if (const auto* serial = std::get_if<SerialLineSpec>(&entry.link)) {
+    if (const auto* serial = std::get_if<SerialLineConfig>(&entry.link)) {
         const std::string device = TableLineDevice(serial->port, profile_);
         link = MakeViscaSerialLink(os_, device, serial->baudRate);
         shown = LineLink::Device(device);
     } else {
-        const auto& ip = std::get<UdpLineSpec>(entry.link);
+        const auto& ip = std::get<UdpLineConfig>(entry.link);
         if (entry.visca.transport == ViscaTransport::RawTcp) {
             ViscaTcpEndpoint endpoint;
             endpoint.address = ip.address;

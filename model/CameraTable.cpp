@@ -28,8 +28,8 @@ bool IsViscaRate(int32_t baudRate) { return baudRate == 9600 || baudRate == 3840
 
 namespace {
 
-std::string DeviceOf(const CameraLinkSpec& link, const SerialNames& names) {
-    const auto* serial = std::get_if<SerialLineSpec>(&link);
+std::string DeviceOf(const CameraLinkConfig& link, const SerialNames& names) {
+    const auto* serial = std::get_if<SerialLineConfig>(&link);
     if (serial == nullptr) return {};
     return names.resolve ? names.resolve(serial->port) : serial->port;
 }
@@ -45,13 +45,14 @@ std::optional<CameraRefusal> ViscaRefusal(const CameraEntry& entry, const Serial
     if ((v.firstPreset != 0 && v.firstPreset != 1) || v.presetCount < 1 ||
         v.presetCount > kViscaPresetCountLast)
         return CameraRefusal::ViscaPresetsOutOfRange;
-    if (serial != std::holds_alternative<SerialLineSpec>(entry.link))
+    if (serial != std::holds_alternative<SerialLineConfig>(entry.link))
         return serial ? CameraRefusal::NoPort : CameraRefusal::NoEndpoint;
-    if (const auto* udp = std::get_if<UdpLineSpec>(&entry.link))
+    if (const auto* udp = std::get_if<UdpLineConfig>(&entry.link))
         return udp->address == 0 || udp->port == 0 ? std::optional(CameraRefusal::NoEndpoint)
                                                    : std::nullopt;
-    if (std::get<SerialLineSpec>(entry.link).port.empty()) return CameraRefusal::NoPort;
-    if (!IsViscaRate(std::get<SerialLineSpec>(entry.link).baudRate)) return CameraRefusal::BadRate;
+    if (std::get<SerialLineConfig>(entry.link).port.empty()) return CameraRefusal::NoPort;
+    if (!IsViscaRate(std::get<SerialLineConfig>(entry.link).baudRate))
+        return CameraRefusal::BadRate;
     const std::string device = DeviceOf(entry.link, names);
     if (!names.ownLine.empty() && device == names.ownLine) return CameraRefusal::PanelsOwnLine;
     return std::nullopt;
@@ -71,12 +72,12 @@ bool SharesViscaPort(const CameraTable& table, const CameraEntry& entry,
     return false;
 }
 
-std::optional<CameraRefusal> LinkRefusal(const CameraLinkSpec& link, const SerialNames& names) {
-    if (const auto* udp = std::get_if<UdpLineSpec>(&link)) {
+std::optional<CameraRefusal> LinkRefusal(const CameraLinkConfig& link, const SerialNames& names) {
+    if (const auto* udp = std::get_if<UdpLineConfig>(&link)) {
         if (udp->address == 0 || udp->port == 0) return CameraRefusal::NoEndpoint;
         return std::nullopt;
     }
-    const auto& serial = std::get<SerialLineSpec>(link);
+    const auto& serial = std::get<SerialLineConfig>(link);
     if (serial.port.empty()) return CameraRefusal::NoPort;
     if (!IsLineRate(serial.baudRate)) return CameraRefusal::BadRate;
     const std::string device = names.resolve ? names.resolve(serial.port) : serial.port;

@@ -16,21 +16,21 @@ enum class CameraKind : uint8_t { PelcoD, PelcoP, Onvif, Visca };
 
 // A serial line of its own: a device path ("/dev/ttyUSB1") or a COM name ("COM3", which the
 // section "Ports" may name a device for), its rate, and whether RTS turns the RS-485 converter.
-struct SerialLineSpec {
+struct SerialLineConfig {
     std::string port;
     int32_t baudRate = 9600;
     bool rtsDirection = true;
-    bool operator==(const SerialLineSpec&) const = default;
+    bool operator==(const SerialLineConfig&) const = default;
 };
 
 // A UDP endpoint of its own: IPv4 in network byte order and the port in host order.
-struct UdpLineSpec {
+struct UdpLineConfig {
     uint32_t address = 0;
     uint16_t port = 0;
-    bool operator==(const UdpLineSpec&) const = default;
+    bool operator==(const UdpLineConfig&) const = default;
 };
 
-using CameraLinkSpec = std::variant<SerialLineSpec, UdpLineSpec>;
+using CameraLinkConfig = std::variant<SerialLineConfig, UdpLineConfig>;
 
 inline constexpr int kTableFirstNumber = 1;
 inline constexpr int kTableLastNumber = 64;
@@ -38,7 +38,7 @@ inline constexpr int kWireAddressFirst = 1;
 inline constexpr int kWireAddressLast = 255;
 
 // How a VISCA camera is reached: VISCA over IP (the 8-byte header), raw VISCA on UDP or on TCP
-// (the link is then the UdpLineSpec's address and port), or a serial line (the SerialLineSpec's
+// (the link is then the UdpLineConfig's address and port), or a serial line (the SerialLineConfig's
 // port and rate; its RTS setting is not used).
 enum class ViscaTransport : uint8_t { IpHeader, RawUdp, RawTcp, Serial };
 
@@ -73,7 +73,7 @@ struct CameraEntry {
     int number = 0;  // the device number 1..64
     std::string name;
     CameraKind kind = CameraKind::PelcoD;
-    CameraLinkSpec link;
+    CameraLinkConfig link;
     // The camera's address on the wire 1..255, sent as its dialect sends it (Pelco P: less one).
     int wireAddress = 0;
     // The held move's renewal and the stop's method and check.

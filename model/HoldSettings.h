@@ -1,6 +1,6 @@
 #pragma once
 // How a camera keeps a held move and how it is stopped, per camera of the table. The defaults
-// are the specified behaviour: one frame per hold, the protocol's stop, nothing checked.
+// keep what every other camera gets: one frame per hold, the protocol's stop, nothing checked.
 #include <cstdint>
 
 enum class StopMethod : uint8_t {

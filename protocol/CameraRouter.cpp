@@ -168,7 +168,7 @@ void CameraRouter::SetTable(CameraTable table) {
     const CameraTable before = std::exchange(table_, std::move(table));
     tableDrives_.clear();
     MakeViscaDrives(before);
-    std::vector<CameraLinkSpec> links;
+    std::vector<CameraLinkConfig> links;
     for (const CameraEntry& entry : table_.entries) {
         if (entry.kind == CameraKind::Visca) continue;  // its link is its own
         const PelcoCodec& codec = CodecOfKind(entry.kind);

@@ -38,9 +38,9 @@ public:
     virtual ~FrameLines() = default;
     // The line of that link, made at its first use; a serial port is one line whatever rate
     // or direction its entries name (the first entry's are used). dialect frames its replies.
-    virtual FrameLine& LineOf(const CameraLinkSpec& link, FrameProtocol dialect) = 0;
+    virtual FrameLine& LineOf(const CameraLinkConfig& link, FrameProtocol dialect) = 0;
     // Closes and forgets every line that none of these links names.
-    virtual void KeepOnly(const std::vector<CameraLinkSpec>& links) = 0;
+    virtual void KeepOnly(const std::vector<CameraLinkConfig>& links) = 0;
     // On the UI thread, as the main window handles WM_TABLE_LINE_DATA of that line: every whole
     // frame its reader took is a row of the line monitor and a reply for the cameras' values;
     // nothing is relayed.

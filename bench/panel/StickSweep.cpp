@@ -40,8 +40,8 @@ public:
 // The camera table is empty here: no line is ever asked for.
 class NoTableLines final : public FrameLines {
 public:
-    FrameLine& LineOf(const CameraLinkSpec&, FrameProtocol) override { std::abort(); }
-    void KeepOnly(const std::vector<CameraLinkSpec>&) override {}
+    FrameLine& LineOf(const CameraLinkConfig&, FrameProtocol) override { std::abort(); }
+    void KeepOnly(const std::vector<CameraLinkConfig>&) override {}
     void TakeReceived(uintptr_t, ReplyValues&) override {}
 };
 

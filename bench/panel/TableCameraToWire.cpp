@@ -28,14 +28,15 @@ void BenchTableCameraToWire(int presses) {
     LoopbackSocket tableCamera(kTableEndpoint);
     tableCamera.StampArrivals();
     ProcessState& state = rig.panel.state;
-    ApplyCameraTable(state.dispatcher, state.routes,
-                     CameraTable{{{kTableNumber,
-                                   "bench",
-                                   CameraKind::PelcoD,
-                                   UdpLineSpec{LoopbackAddress(kTableEndpoint), tableCamera.Port()},
-                                   kTableNumber,
-                                   {},
-                                   {}}}});
+    ApplyCameraTable(
+        state.dispatcher, state.routes,
+        CameraTable{{{kTableNumber,
+                      "bench",
+                      CameraKind::PelcoD,
+                      UdpLineConfig{LoopbackAddress(kTableEndpoint), tableCamera.Port()},
+                      kTableNumber,
+                      {},
+                      {}}}});
     std::vector<double> table;
     std::vector<double> configured;
     for (int i = 0; i < kWarmUp + presses; ++i) {

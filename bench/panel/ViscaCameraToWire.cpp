@@ -50,7 +50,7 @@ void BenchViscaCameraToWire(int presses) {
     CameraEntry viscaEntry{kViscaNumber,
                            "visca",
                            CameraKind::Visca,
-                           UdpLineSpec{LoopbackAddress(kViscaEndpoint), visca.Port()},
+                           UdpLineConfig{LoopbackAddress(kViscaEndpoint), visca.Port()},
                            1,
                            {},
                            {}};
@@ -59,7 +59,7 @@ void BenchViscaCameraToWire(int presses) {
                      CameraTable{{{kPelcoNumber,
                                    "pelco",
                                    CameraKind::PelcoD,
-                                   UdpLineSpec{LoopbackAddress(kPelcoEndpoint), pelco.Port()},
+                                   UdpLineConfig{LoopbackAddress(kPelcoEndpoint), pelco.Port()},
                                    kPelcoNumber,
                                    {},
                                    {}},

@@ -18,8 +18,8 @@
 #include "onvif/PtzReplies.h"
 #include "onvif/PtzRequests.h"
 #include "onvif/XsDuration.h"
+#include "onvif/client/FunctionPresets.h"
 #include "onvif/client/SoapTransport.h"
-#include "onvif/client/SpecialPresets.h"
 #include "platform/TimerFactory.h"
 
 namespace onvif {

@@ -6,8 +6,8 @@
 #include "OnvifSimFixture.h"
 #include "PresetSeeds.h"
 #include "onvif/PtzRequests.h"
+#include "onvif/client/FunctionPresets.h"
 #include "onvif/client/PresetNumbering.h"
-#include "onvif/client/SpecialPresets.h"
 #include "support/FunctionPresetTokens.h"
 
 namespace {

@@ -22,7 +22,8 @@ std::string Sent(const visca::Message& message) {
 struct ViscaStickRig : StickRig {
     explicit ViscaStickRig(JoystickSettings settings) : StickRig(std::move(settings)), ports(log) {
         routes.ServeVisca(&ports, [] { return std::make_unique<ManualTimer>(); });
-        CameraEntry entry{kVisca, "v", CameraKind::Visca, UdpLineSpec{0x0100007F, 1259}, 1, {}, {}};
+        CameraEntry entry{kVisca, "v", CameraKind::Visca, UdpLineConfig{0x0100007F, 1259}, 1,
+                          {},     {}};
         entry.visca.transport = ViscaTransport::RawUdp;
         ApplyCameraTable(dispatcher, routes, CameraTable{{entry}});
         panel.SelectDevice(kVisca);

@@ -68,7 +68,7 @@ TEST(ProcessState, StoppingTheLinksNeverHangsOnAHeldHandOver) {
 TEST(ProcessState, ATableLineThatIsThePanelsOwnIsRefusedFromTheStart) {
     Platform platform;
     platform.profile.WriteText("Ports", "COM9", "/dev/dravent-panels-own-line");
-    SaveCameraTable({{{3, "D", CameraKind::PelcoD, SerialLineSpec{"COM9"}, 3, {}, {}}}},
+    SaveCameraTable({{{3, "D", CameraKind::PelcoD, SerialLineConfig{"COM9"}, 3, {}, {}}}},
                     platform.profile);
     ProcessState state = platform.Made();
     state.settings.ComPort = 9;

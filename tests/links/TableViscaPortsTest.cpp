@@ -72,7 +72,7 @@ private:
 };
 
 CameraEntry TcpCamera(uint16_t port) {
-    CameraEntry entry{13, "tcp", CameraKind::Visca, UdpLineSpec{0x0100007F, port}, 1, {}, {}};
+    CameraEntry entry{13, "tcp", CameraKind::Visca, UdpLineConfig{0x0100007F, port}, 1, {}, {}};
     entry.visca.transport = ViscaTransport::RawTcp;
     return entry;
 }
@@ -118,7 +118,7 @@ TEST(TableViscaPorts, ASerialPortThatCannotOpenIsItsFaultAndIsTriedAgainAtTheNex
     CameraEntry entry{14,
                       "serial",
                       CameraKind::Visca,
-                      SerialLineSpec{"/nonexistent/dravent-visca", 9600, false},
+                      SerialLineConfig{"/nonexistent/dravent-visca", 9600, false},
                       1,
                       {},
                       {}};

@@ -3,7 +3,7 @@
 // panel's table starts with (the simulator's "functions" seed numbers them so too).
 #include <array>
 
-#include "onvif/client/SpecialPresets.h"
+#include "onvif/client/FunctionPresets.h"
 
 namespace test_support {
 

@@ -6,16 +6,16 @@
 
 namespace {
 
-std::string NameOf(const CameraLinkSpec& link) {
-    if (const auto* udp = std::get_if<UdpLineSpec>(&link))
+std::string NameOf(const CameraLinkConfig& link) {
+    if (const auto* udp = std::get_if<UdpLineConfig>(&link))
         return "udp " + EndpointText(udp->address) + ":" + std::to_string(udp->port);
-    return std::get<SerialLineSpec>(link).port;
+    return std::get<SerialLineConfig>(link).port;
 }
 
-LineLink LinkOf(const CameraLinkSpec& link) {
-    if (const auto* udp = std::get_if<UdpLineSpec>(&link))
+LineLink LinkOf(const CameraLinkConfig& link) {
+    if (const auto* udp = std::get_if<UdpLineConfig>(&link))
         return LineLink::Endpoint(udp->address, udp->port);
-    return LineLink::Device(std::get<SerialLineSpec>(link).port);
+    return LineLink::Device(std::get<SerialLineConfig>(link).port);
 }
 
 }  // namespace
@@ -28,16 +28,16 @@ void RecordingLine::Send(const WireFrame& frame) {
     log_.Add("line " + name + ".send " + FrameText(frame));
 }
 
-FrameLine& RecordingLines::LineOf(const CameraLinkSpec& link, FrameProtocol dialect) {
+FrameLine& RecordingLines::LineOf(const CameraLinkConfig& link, FrameProtocol dialect) {
     std::unique_ptr<RecordingLine>& line = lines_[NameOf(link)];
     if (!line) line = std::make_unique<RecordingLine>(log_, NameOf(link), LinkOf(link), dialect);
     return *line;
 }
 
-void RecordingLines::KeepOnly(const std::vector<CameraLinkSpec>& links) {
+void RecordingLines::KeepOnly(const std::vector<CameraLinkConfig>& links) {
     std::erase_if(lines_, [&](const auto& entry) {
         return std::ranges::none_of(
-            links, [&](const CameraLinkSpec& link) { return NameOf(link) == entry.first; });
+            links, [&](const CameraLinkConfig& link) { return NameOf(link) == entry.first; });
     });
 }
 

@@ -40,8 +40,8 @@ class RecordingLines final : public FrameLines {
 public:
     explicit RecordingLines(EventLog& log) : log_(log) {}
 
-    FrameLine& LineOf(const CameraLinkSpec& link, FrameProtocol dialect) override;
-    void KeepOnly(const std::vector<CameraLinkSpec>& links) override;
+    FrameLine& LineOf(const CameraLinkConfig& link, FrameProtocol dialect) override;
+    void KeepOnly(const std::vector<CameraLinkConfig>& links) override;
     void TakeReceived(uintptr_t /*line*/, ReplyValues& /*replies*/) override {}
 
     // The line of that name ("/dev/ttyUSB1", "udp 127.0.0.9:4100"); null when none is open.

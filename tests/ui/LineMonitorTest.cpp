@@ -356,7 +356,7 @@ private slots:
     // Pelco D one of the table has one under Pelco P.
     void thePositionQueryFollowsTheCamerasRoute() {
         Panel panel;
-        const auto serial = [](const char* port) { return SerialLineSpec{port, 9600, true}; };
+        const auto serial = [](const char* port) { return SerialLineConfig{port, 9600, true}; };
         panel.rig.routes.SetTable(
             {{{3, "P", CameraKind::PelcoP, serial("/dev/ttyUSB1"), 3, {}, {}},
               {4, "D", CameraKind::PelcoD, serial("/dev/ttyUSB2"), 4, {}, {}}}});

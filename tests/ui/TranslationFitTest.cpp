@@ -165,8 +165,9 @@ struct Panel {
         ipCameras = AddIpCamerasEntry(main, {cameras});
         joystick = AddJoystickEntry(main, {stick, timers});
         rig.ServeOnvif(&cameras);
-        CameraEntry dome{3, "Dome", CameraKind::PelcoD, SerialLineSpec{"/dev/ttyUSB1"}, 3, {}, {}};
-        CameraEntry gate{4, "Gate", CameraKind::PelcoP, UdpLineSpec{0x0100007F, 4100}, 4, {}, {}};
+        CameraEntry dome{3,  "Dome", CameraKind::PelcoD, SerialLineConfig{"/dev/ttyUSB1"}, 3,
+                         {}, {}};
+        CameraEntry gate{4, "Gate", CameraKind::PelcoP, UdpLineConfig{0x0100007F, 4100}, 4, {}, {}};
         ApplyCameraTable(rig.dispatcher, rig.routes, {{dome, gate}});
         camerasWindow = AddCamerasEntry(main, CamerasContextOf(rig, &cameras), rig.selected);
         presets = AddPresetsEntry(main, book, DeviceFieldSelection::Of(main), rig.dispatcher);

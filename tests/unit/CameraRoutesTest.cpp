@@ -18,12 +18,12 @@ namespace {
 using Events = std::vector<std::string>;
 
 CameraEntry SerialCamera(int number, CameraKind kind, const char* port, int wire = 0) {
-    return {number, "cam", kind, SerialLineSpec{port, 9600, true}, wire == 0 ? number : wire,
+    return {number, "cam", kind, SerialLineConfig{port, 9600, true}, wire == 0 ? number : wire,
             {},     {}};
 }
 
 CameraEntry UdpCamera(int number, uint16_t port) {
-    return {number, "cam", CameraKind::PelcoD, UdpLineSpec{InetAddr("127.0.0.9"), port}, number,
+    return {number, "cam", CameraKind::PelcoD, UdpLineConfig{InetAddr("127.0.0.9"), port}, number,
             {},     {}};
 }
 
@@ -251,7 +251,7 @@ TEST(CameraTableRules, RefusalsWithTheirReasons) {
     EXPECT_EQ(RefusalOf(table, UdpCamera(6, 4500), size_t{2}, names), std::nullopt);
     // A bad rate is refused.
     CameraEntry slow = SerialCamera(9, CameraKind::PelcoD, "COM3");
-    std::get<SerialLineSpec>(slow.link).baudRate = 1200;
+    std::get<SerialLineConfig>(slow.link).baudRate = 1200;
     EXPECT_EQ(RefusalOf(table, slow, std::nullopt, names), CameraRefusal::BadRate);
 }
 

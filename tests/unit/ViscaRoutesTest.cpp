@@ -24,18 +24,19 @@ CameraEntry ViscaCamera(int number, ViscaTransport transport = ViscaTransport::R
     CameraEntry entry{number,
                       "visca",
                       CameraKind::Visca,
-                      UdpLineSpec{InetAddr("127.0.0.8"), ViscaDefaultPort(transport)},
+                      UdpLineConfig{InetAddr("127.0.0.8"), ViscaDefaultPort(transport)},
                       1,
                       {},
                       {}};
     entry.visca.transport = transport;
     if (transport == ViscaTransport::Serial)
-        entry.link = SerialLineSpec{"/dev/ttyUSB3", 9600, false};
+        entry.link = SerialLineConfig{"/dev/ttyUSB3", 9600, false};
     return entry;
 }
 
 CameraEntry PelcoCamera(int number, const char* port) {
-    return {number, "pelco", CameraKind::PelcoD, SerialLineSpec{port, 9600, true}, number, {}, {}};
+    return {number, "pelco", CameraKind::PelcoD, SerialLineConfig{port, 9600, true}, number,
+            {},     {}};
 }
 
 std::string Hex(const visca::Message& message) {
@@ -159,10 +160,10 @@ TEST(ViscaRoutes, AViscaEntryIsRefusedWithItsReason) {
         {"address 0", with(serial, [](CameraEntry& e) { e.wireAddress = 0; }),
          CameraRefusal::ViscaAddressOutOfRange},
         {"38400",
-         with(serial, [](CameraEntry& e) { std::get<SerialLineSpec>(e.link).baudRate = 38400; }),
+         with(serial, [](CameraEntry& e) { std::get<SerialLineConfig>(e.link).baudRate = 38400; }),
          std::nullopt},
         {"2400",
-         with(serial, [](CameraEntry& e) { std::get<SerialLineSpec>(e.link).baudRate = 2400; }),
+         with(serial, [](CameraEntry& e) { std::get<SerialLineConfig>(e.link).baudRate = 2400; }),
          CameraRefusal::BadRate},
         {"top pan 0x19", with(serial, [](CameraEntry& e) { e.visca.topPan = 0x19; }),
          CameraRefusal::ViscaTopSpeedOutOfRange},
@@ -175,19 +176,19 @@ TEST(ViscaRoutes, AViscaEntryIsRefusedWithItsReason) {
         {"no host",
          with(ViscaCamera(9),
               [](CameraEntry& e) {
-                  e.link = UdpLineSpec{0, 1259};
+                  e.link = UdpLineConfig{0, 1259};
               }),
          CameraRefusal::NoEndpoint},
         {"serial without a port",
-         with(serial, [](CameraEntry& e) { std::get<SerialLineSpec>(e.link).port.clear(); }),
+         with(serial, [](CameraEntry& e) { std::get<SerialLineConfig>(e.link).port.clear(); }),
          CameraRefusal::NoPort},
         {"the panel's own line",
          with(serial,
-              [](CameraEntry& e) { std::get<SerialLineSpec>(e.link).port = "/dev/ttyUSB7"; }),
+              [](CameraEntry& e) { std::get<SerialLineConfig>(e.link).port = "/dev/ttyUSB7"; }),
          CameraRefusal::PanelsOwnLine},
         {"a Pelco entry's port",
          with(serial,
-              [](CameraEntry& e) { std::get<SerialLineSpec>(e.link).port = "/dev/ttyUSB1"; }),
+              [](CameraEntry& e) { std::get<SerialLineConfig>(e.link).port = "/dev/ttyUSB1"; }),
          CameraRefusal::ViscaPortShared},
     };
     const CameraTable table{{PelcoCamera(3, "/dev/ttyUSB1")}};

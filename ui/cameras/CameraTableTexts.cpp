@@ -54,13 +54,13 @@ QString KindText(CameraKind kind) {
     return {};
 }
 
-QString LinkSpecText(const CameraLinkSpec& link) {
-    if (const auto* udp = std::get_if<UdpLineSpec>(&link)) {
+QString LinkConfigText(const CameraLinkConfig& link) {
+    if (const auto* udp = std::get_if<UdpLineConfig>(&link)) {
         return QStringLiteral("%1:%2")
             .arg(QString::fromStdString(InetNtoa(udp->address)))
             .arg(udp->port);
     }
-    const auto& serial = std::get<SerialLineSpec>(link);
+    const auto& serial = std::get<SerialLineConfig>(link);
     QString text = QCoreApplication::translate("CamerasWindow", "%1, %2 бит/с")
                        .arg(QString::fromStdString(serial.port))
                        .arg(serial.baudRate);

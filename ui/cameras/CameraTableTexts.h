@@ -14,7 +14,7 @@ class TableViscaDrive;
 QString RefusalText(CameraRefusal refusal, int number);
 QString KindText(CameraKind kind);
 // "/dev/ttyUSB1, 2400 бит/с, RTS", "COM3, 9600 бит/с", "127.0.0.9:4100".
-QString LinkSpecText(const CameraLinkSpec& link);
+QString LinkConfigText(const CameraLinkConfig& link);
 // A table camera's state by its route: ready, its line's fault, or overridden by an IP camera.
 QString TableStateText(const CameraRoute& route);
 // The state shows red: its line failed, the IP camera overrides it, or a VISCA camera gives no

@@ -136,7 +136,7 @@ void CamerasWindow::Refresh() {
         list_->insertRow(row);
         SetRow(list_, row,
                {QString::number(entry.number), QString::fromStdString(entry.name),
-                KindText(entry.kind), LinkSpecText(entry.link), TableStateText(route)},
+                KindText(entry.kind), LinkConfigText(entry.link), TableStateText(route)},
                entry.number, TableStateIsBad(route));
         if (edited_ == entry.number) list_->selectRow(row);
     }
@@ -174,7 +174,7 @@ void CamerasWindow::StartNew() {
     edited_.reset();
     int number = kTableFirstNumber;
     while (number < kTableLastNumber && context_.routes.Table().Find(number) != nullptr) ++number;
-    editor_->Show({number, {}, CameraKind::PelcoD, SerialLineSpec{}, number, {}, {}});
+    editor_->Show({number, {}, CameraKind::PelcoD, SerialLineConfig{}, number, {}, {}});
     remove_->setEnabled(false);
     list_->clearSelection();
     Say({}, false);

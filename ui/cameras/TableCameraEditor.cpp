@@ -126,13 +126,13 @@ void TableCameraEditor::Show(const CameraEntry& entry) {
                            : entry.kind == CameraKind::PelcoP ? 1
                                                               : 0);
     visca_->Show(entry);
-    if (const auto* udp = std::get_if<UdpLineSpec>(&entry.link)) {
+    if (const auto* udp = std::get_if<UdpLineConfig>(&entry.link)) {
         linkKind_->setCurrentIndex(kUdpPage);
         udpAddress_->setText(udp->address == 0 ? QString()
                                                : QString::fromStdString(InetNtoa(udp->address)));
         udpPort_->setValue(udp->port);
     } else {
-        const auto& serial = std::get<SerialLineSpec>(entry.link);
+        const auto& serial = std::get<SerialLineConfig>(entry.link);
         linkKind_->setCurrentIndex(kSerialPage);
         port_->setText(QString::fromStdString(serial.port));
         const int rate = rate_->findData(serial.baudRate);
@@ -154,11 +154,11 @@ CameraEntry TableCameraEditor::Entry() const {
         const QString address = udpAddress_->text().trimmed();
         const uint32_t parsed = address.isEmpty() ? 0 : InetAddr(address.toStdString());
         // Text that is no address reads as none, and is refused as such.
-        entry.link = UdpLineSpec{parsed == 0xFFFFFFFFu ? 0 : parsed,
-                                 static_cast<uint16_t>(udpPort_->value())};
+        entry.link = UdpLineConfig{parsed == 0xFFFFFFFFu ? 0 : parsed,
+                                   static_cast<uint16_t>(udpPort_->value())};
     } else {
-        entry.link = SerialLineSpec{port_->text().trimmed().toStdString(),
-                                    rate_->currentData().toInt(), rts_->isChecked()};
+        entry.link = SerialLineConfig{port_->text().trimmed().toStdString(),
+                                      rate_->currentData().toInt(), rts_->isChecked()};
     }
     entry.wireAddress = wireAddress_->value();
     if (kind_->currentIndex() == kViscaKind) {

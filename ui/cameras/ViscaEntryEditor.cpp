@@ -104,12 +104,12 @@ void ViscaEntryEditor::Show(const CameraEntry& entry) {
     shownTransport_ = transport;
     transport_->setCurrentIndex(transport);
     TransportChosen(transport);
-    if (const auto* udp = std::get_if<UdpLineSpec>(&entry.link)) {
+    if (const auto* udp = std::get_if<UdpLineConfig>(&entry.link)) {
         host_->setText(udp->address == 0 ? QString()
                                          : QString::fromStdString(InetNtoa(udp->address)));
         ipPort_->setValue(udp->port == 0 ? ViscaDefaultPort(v.transport) : udp->port);
     } else {
-        const auto& serial = std::get<SerialLineSpec>(entry.link);
+        const auto& serial = std::get<SerialLineConfig>(entry.link);
         port_->setText(QString::fromStdString(serial.port));
         const int rate = rate_->findData(serial.baudRate);
         rate_->setCurrentIndex(rate < 0 ? 0 : rate);
@@ -131,14 +131,14 @@ void ViscaEntryEditor::Fill(CameraEntry& entry) const {
     ViscaEntrySettings& v = entry.visca;
     v.transport = static_cast<ViscaTransport>(transport_->currentIndex());
     if (v.transport == ViscaTransport::Serial) {
-        entry.link = SerialLineSpec{port_->text().trimmed().toStdString(),
-                                    rate_->currentData().toInt(), false};
+        entry.link = SerialLineConfig{port_->text().trimmed().toStdString(),
+                                      rate_->currentData().toInt(), false};
     } else {
         const QString host = host_->text().trimmed();
         const uint32_t parsed = host.isEmpty() ? 0 : InetAddr(host.toStdString());
         // Text that is no address reads as none, and is refused as such.
-        entry.link = UdpLineSpec{parsed == 0xFFFFFFFFu ? 0 : parsed,
-                                 static_cast<uint16_t>(ipPort_->value())};
+        entry.link = UdpLineConfig{parsed == 0xFFFFFFFFu ? 0 : parsed,
+                                   static_cast<uint16_t>(ipPort_->value())};
     }
     entry.wireAddress = address_->value();
     v.sequenceAlwaysZero = sequence_->currentIndex() == 1;

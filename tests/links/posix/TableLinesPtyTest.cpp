@@ -71,9 +71,9 @@ TEST(TableLinesPty, APortIsOneLineItsFramesGoOutAndItsAnswersComeBack) {
     TableLinesRig rig;
     rig.profile.WriteText("Ports", "COM9", device.Path());
     FrameLine& byPath =
-        rig.lines.LineOf(SerialLineSpec{device.Path(), 2400, true}, FrameProtocol::PelcoD);
+        rig.lines.LineOf(SerialLineConfig{device.Path(), 2400, true}, FrameProtocol::PelcoD);
     FrameLine& byAlias =
-        rig.lines.LineOf(SerialLineSpec{"COM9", 9600, false}, FrameProtocol::PelcoD);
+        rig.lines.LineOf(SerialLineConfig{"COM9", 9600, false}, FrameProtocol::PelcoD);
     EXPECT_EQ(&byPath, &byAlias);
     EXPECT_EQ(byPath.Link(), LineLink::Device(device.Path()));
 
@@ -94,7 +94,7 @@ TEST(TableLinesPty, APortIsOneLineItsFramesGoOutAndItsAnswersComeBack) {
 
 TEST(TableLinesPty, APortThatCannotOpenKeepsItsReasonAndIsTriedAgain) {
     TableLinesRig rig;
-    FrameLine& line = rig.lines.LineOf(SerialLineSpec{"/dev/dravent-no-such-port", 9600, true},
+    FrameLine& line = rig.lines.LineOf(SerialLineConfig{"/dev/dravent-no-such-port", 9600, true},
                                        FrameProtocol::PelcoD);
     line.Send(MakeFrame(3, 0, 0, 0, 0));
     EXPECT_NE(line.Fault(), "");
@@ -110,7 +110,7 @@ TEST(TableLinesPty, APortThatBecameThePanelsOwnLineIsNotOpenedTwice) {
     TableLinesRig rig;
     rig.profile.WriteText("Ports", "COM9", device.Path());
     FrameLine& line =
-        rig.lines.LineOf(SerialLineSpec{device.Path(), 9600, true}, FrameProtocol::PelcoD);
+        rig.lines.LineOf(SerialLineConfig{device.Path(), 9600, true}, FrameProtocol::PelcoD);
     rig.comPort = 9;  // set in the configuration dialog after the entry was saved
     line.Send(MakeFrame(3, 0, 0x04, 0x1F, 0));
     EXPECT_EQ(line.Fault(), kPanelsOwnLineFault);
@@ -127,7 +127,7 @@ TEST(TableLinesPty, ALineNamingThePanelsOwnLineIsRefusedAsItIsLoaded) {
     TableLinesRig rig;
     rig.profile.WriteText("Ports", "COM9", device.Path());
     rig.comPort = 9;
-    FrameLine& line = rig.lines.LineOf(SerialLineSpec{"COM9", 9600, true}, FrameProtocol::PelcoD);
+    FrameLine& line = rig.lines.LineOf(SerialLineConfig{"COM9", 9600, true}, FrameProtocol::PelcoD);
     EXPECT_EQ(line.Fault(), kPanelsOwnLineFault);
     line.Send(MakeFrame(3, 0, 0x04, 0x1F, 0));
     EXPECT_EQ(line.Fault(), kPanelsOwnLineFault);
@@ -144,7 +144,8 @@ TEST(TableLinesPty, AUdpCamerasAnswersAreReadOnItsOwnSocket) {
     LoopbackPeer bound(1, cameraPort);
     ASSERT_TRUE(bound.Bound());
     TableLinesRig rig;
-    FrameLine& line = rig.lines.LineOf(UdpLineSpec{Loopback(1), cameraPort}, FrameProtocol::PelcoD);
+    FrameLine& line =
+        rig.lines.LineOf(UdpLineConfig{Loopback(1), cameraPort}, FrameProtocol::PelcoD);
     line.Send(MakeFrame(3, 0, 0x04, 0x1F, 0));
     EXPECT_EQ(bound.Receive(), (Bytes{0xFF, 0x03, 0x00, 0x04, 0x1F, 0x00, 0x26}));
     EXPECT_EQ(line.Fault(), "");

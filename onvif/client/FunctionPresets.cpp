@@ -1,4 +1,4 @@
-#include "onvif/client/SpecialPresets.h"
+#include "onvif/client/FunctionPresets.h"
 
 #include <algorithm>
 #include <array>

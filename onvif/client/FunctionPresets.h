@@ -1,7 +1,7 @@
 #pragma once
 // Camera functions that a firmware lists as presets with a name of their own ("Start auto
 // scan"): going to that preset runs the function. Which names mean which function is the
-// table in SpecialPresets.cpp, one row per firmware name.
+// table in FunctionPresets.cpp, one row per firmware name.
 #include <QString>
 #include <optional>
 #include <vector>
