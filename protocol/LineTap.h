@@ -54,13 +54,8 @@ public:
               std::span<const uint8_t> bytes, LineVerdict verdict = LineVerdict::Frame,
               const LineLink& relayedTo = {}) {
         if (!Enabled()) return;
-        LineEvent event;
-        event.direction = direction;
-        event.protocol = protocol;
-        event.link = link;
+        LineEvent event = RowOf(direction, protocol, link, bytes, verdict);
         event.relayedTo = relayedTo;
-        event.verdict = verdict;
-        event.SetBytes(bytes);
         Enqueue(event);
     }
     // A row of a VISCA camera, which its bytes cannot name.
@@ -68,13 +63,8 @@ public:
                  const LineLink& link, std::span<const uint8_t> bytes,
                  LineVerdict verdict = LineVerdict::Frame) {
         if (!Enabled()) return;
-        LineEvent event;
-        event.direction = direction;
-        event.protocol = protocol;
-        event.link = link;
-        event.verdict = verdict;
+        LineEvent event = RowOf(direction, protocol, link, bytes, verdict);
         event.camera = camera;
-        event.SetBytes(bytes);
         Enqueue(event);
     }
     // Received bytes skipped while looking for a frame: the first of them and how many there were.
@@ -99,6 +89,16 @@ public:
     LineTapBatch Drain();
 
 private:
+    static LineEvent RowOf(LineDirection direction, FrameProtocol protocol, const LineLink& link,
+                           std::span<const uint8_t> bytes, LineVerdict verdict) {
+        LineEvent event;
+        event.direction = direction;
+        event.protocol = protocol;
+        event.link = link;
+        event.verdict = verdict;
+        event.SetBytes(bytes);
+        return event;
+    }
     struct Slot;
 
     static LineEvent ReceivedRow(FrameProtocol protocol, const LineLink& link,
