@@ -4,8 +4,10 @@
 include(GNUInstallDirs)
 
 install(TARGETS dravent RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The keychain module the program loads when a password is first needed, where it looks for it
-# (DRAVENT_PRIVATE_LIBDIR, beside bin/); dpkg-shlibdeps reads QtKeychain's dependency from it.
+# The modules the program loads when a part first needs them (the network at a camera's first
+# request, the keychain at the first password), where it looks for them (DRAVENT_PRIVATE_LIBDIR,
+# beside bin/); dpkg-shlibdeps reads Qt Network's and QtKeychain's dependencies from them.
+install(TARGETS dravent_network LIBRARY DESTINATION ${DRAVENT_PRIVATE_LIBDIR})
 if(TARGET dravent_keychain)
   install(TARGETS dravent_keychain LIBRARY DESTINATION ${DRAVENT_PRIVATE_LIBDIR})
 endif()

@@ -20,8 +20,10 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/dravent.rc PROPERTIES
 # A window program: no console opens beside the panel.
 set_target_properties(dravent PROPERTIES WIN32_EXECUTABLE ON)
 
-# Everything sits beside dravent.exe, where Windows looks for libraries first.
+# Everything sits beside dravent.exe, where Windows looks for libraries first; so does the
+# network module the program loads at an IP camera's first request.
 install(TARGETS dravent RUNTIME DESTINATION .)
+install(TARGETS dravent_network LIBRARY DESTINATION .)
 
 # Qt's libraries, and the plugins it loads from the program's folder: the window system, and
 # the TLS back-end on Windows' own Schannel for https cameras. The panel draws in Qt's own

@@ -741,6 +741,10 @@ Control panel for PTZ surveillance cameras: Pelco D over RS-485 or UDP.</source>
         <source>после остановки ещё двигалась: остановлена снова, затем другим способом</source>
         <translation>still moving after the stop: stopped again, then the other way</translation>
     </message>
+    <message>
+        <source>сетевой модуль не загружается (%1)</source>
+        <translation>the network module could not be loaded (%1)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFieldLamp</name>

@@ -6,7 +6,7 @@ operator text: a string with Cyrillic letters belongs in ui/, which decides what
 System headers are checked too: POSIX headers only below links/linux/ (the Linux back-end),
 joystick/arrivals/linux/, joystick/sdl/linux/ and in the Linux-only simulator, Windows headers
 only below links/win/, joystick/arrivals/win/, joystick/sdl/win/ and ipcam/keychain/win/, Qt
-headers only in the layers built on Qt.
+headers only in the layers built on Qt, Qt Network's only in those of the network module.
 Usage: check_layers.py <source root>
 """
 import pathlib
@@ -29,11 +29,16 @@ ALLOWED = {
     "joystick/sdl/win": {"joystick/sdl", "joystick", "model", "platform", "protocol"},
     # The ONVIF messages: SOAP requests and replies, their digests, discovery; Qt Core only.
     "onvif": set(),
-    # The ONVIF client: one camera's session over Qt Network, discovery on UDP.
+    # The ONVIF client: one camera's session over a transport; Qt Core only.
     "onvif/client": {"onvif", "platform"},
+    # What speaks on the network: the HTTP transport on Qt Network, discovery on UDP.
+    "onvif/net": {"onvif", "onvif/client", "platform"},
     # The IP cameras: their list and its profile section, their passwords, and the drive of each
     # behind the dispatcher's typed input.
     "ipcam": {"model", "platform", "protocol", "onvif", "onvif/client"},
+    # The network module: the transport and the search behind the IP cameras, loaded on need.
+    "ipcam/network": {"ipcam", "model", "platform", "protocol", "onvif", "onvif/client",
+                      "onvif/net"},
     # The Windows keychain (the Credential Manager) behind the IP cameras' password store.
     "ipcam/keychain/win": {"ipcam", "model", "platform", "protocol", "onvif", "onvif/client"},
     # Word of devices coming and going, on Qt's event loop; one folder a system.
@@ -56,7 +61,7 @@ ALLOWED = {
     "tools/camsim": {"model", "protocol", "links", "links/linux", "onvif"},
     "tools/layout": {"res"},
 }
-QT_LAYERS = {"wiring/qt", "onvif", "onvif/client", "ipcam", "ipcam/keychain/win", "tools/camsim", "platform/qt", "ui", "res", "main.cpp", "joystick/arrivals", "tools/layout",
+QT_LAYERS = {"wiring/qt", "onvif", "onvif/client", "onvif/net", "ipcam", "ipcam/network", "ipcam/keychain/win", "tools/camsim", "platform/qt", "ui", "res", "main.cpp", "joystick/arrivals", "tools/layout",
              "joystick/arrivals/linux", "joystick/arrivals/win"}
 POSIX_LAYERS = {"links/linux", "tools/camsim", "joystick/arrivals/linux", "joystick/sdl/linux"}
 POSIX_HEADERS = re.compile(
@@ -69,6 +74,13 @@ WINDOWS_LAYERS = {"links/win", "joystick/arrivals/win", "ipcam/keychain/win", "j
 WINDOWS_HEADERS = re.compile(
     r"^(windows|win[a-z0-9]*|ws2[a-z0-9]*|mswsock|iphlpapi|minwindef|ntdef|ntstatus|"
     r"[a-z]+api|ioapiset|shlobj|objbase|commctrl|dbt)\.h$", re.IGNORECASE)
+# Qt Network is mapped only once the network module is loaded: its headers only there (and in
+# the simulator, which serves on the network).
+NETWORK_LAYERS = {"onvif/net", "ipcam/network", "tools/camsim"}
+QT_NETWORK_HEADERS = re.compile(
+    r"^(QtNetwork/.*|QtNetwork|QNetwork\w*|QAbstractSocket|QUdpSocket|QTcpSocket|QTcpServer|"
+    r"QSsl\w*|QDtls\w*|QHostAddress|QHostInfo|QAuthenticator|QLocalSocket|QLocalServer|"
+    r"QDnsLookup|QDns\w*|QHttp\w*|QHstsPolicy|QOcspResponse|QPasswordDigestor)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 # Layers whose files may not hold an operator text (comments may name one).
 TEXT_FREE_LAYERS = ("model", "protocol", "links", "app", "joystick", "onvif", "ipcam")
@@ -113,6 +125,9 @@ def check(root: pathlib.Path) -> list[str]:
                     faults.append(f"{relative}: POSIX header <{name}> outside links/linux")
                 if WINDOWS_HEADERS.match(name) and layer not in WINDOWS_LAYERS:
                     faults.append(f"{relative}: Windows header <{name}> outside links/win")
+                if QT_NETWORK_HEADERS.match(name) and layer not in NETWORK_LAYERS:
+                    faults.append(f"{relative}: Qt Network header <{name}> outside the network "
+                                  "module")
                 if name.startswith("Q") and layer not in QT_LAYERS:
                     faults.append(f"{relative}: Qt header <{name}> in a layer without Qt")
                 continue

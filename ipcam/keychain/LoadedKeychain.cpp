@@ -1,20 +1,11 @@
-#include <QCoreApplication>
-#include <QLibrary>
 #include <utility>
 
 #include "ipcam/PasswordWords.h"
+#include "ipcam/ProgramModule.h"
 #include "ipcam/keychain/KeychainModule.h"
 #include "ipcam/keychain/KeychainPasswords.h"
 
 namespace {
-
-// Where the module lies from the program: installed in the program's private library folder
-// (DRAVENT_KEYCHAIN_MODULE_DIR, relative to bin/), in a build tree beside it.
-QStringList ModuleCandidates() {
-    const QString here = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    const QString name = QStringLiteral("dravent-keychain.so");
-    return {here + QStringLiteral(DRAVENT_KEYCHAIN_MODULE_DIR "/") + name, here + name};
-}
 
 // The keychain module, loaded at the first Read, Write or Remove. Until then it claims to keep
 // passwords, as the keychain itself does until it has been asked.
@@ -48,22 +39,12 @@ private:
     }
 
     void Load() {
-        QLibrary module;
         QString why;
-        for (const QString& candidate : ModuleCandidates()) {
-            module.setFileName(candidate);
-            if (module.load()) break;
-            if (why.isEmpty()) why = module.errorString();
-        }
-        if (!module.isLoaded()) {
-            trouble_ = QString::fromLatin1(ipcam::words::kNoKeychainModule).arg(why);
-            return;
-        }
-        // Kept loaded: QLibrary leaves a module in the process when it goes.
-        const auto make =
-            reinterpret_cast<KeychainModuleEntry>(module.resolve(kKeychainModuleEntry));
+        const auto make = reinterpret_cast<KeychainModuleEntry>(
+            LoadModuleEntry(ProgramModuleCandidates(QStringLiteral("dravent-keychain")),
+                            kKeychainModuleEntry, why));
         if (make == nullptr) {
-            trouble_ = QStringLiteral("the keychain module has no %1").arg(kKeychainModuleEntry);
+            trouble_ = QString::fromLatin1(ipcam::words::kNoKeychainModule).arg(why);
             return;
         }
         store_.reset(make(service_));

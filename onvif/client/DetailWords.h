@@ -48,6 +48,7 @@ inline constexpr char kProxyFailed[] = "the proxy failed";
 inline constexpr char kNetworkError[] = "network error %1";
 inline constexpr char kTooLargeAnswer[] = "larger than allowed";
 inline constexpr char kMoreThanBytes[] = "more than %1 bytes";
+inline constexpr char kNoNetworkModule[] = "the network module could not be loaded (%1)";
 // Why a preset's picture was not taken.
 inline constexpr char kNoJpeg[] = "the answer is no JPEG";
 inline constexpr char kNoSnapshot[] = "the camera gives no snapshot: %1";
@@ -90,6 +91,7 @@ inline constexpr std::array kAll{
     kNetworkError,
     kTooLargeAnswer,
     kMoreThanBytes,
+    kNoNetworkModule,
     kNoJpeg,
     kNoSnapshot,
     kSnapshotElsewhere,

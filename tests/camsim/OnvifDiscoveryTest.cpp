@@ -13,7 +13,7 @@
 #include "onvif/DiscoveryProbe.h"
 #include "onvif/OnvifNamespaces.h"
 #include "onvif/ProbeMatches.h"
-#include "onvif/client/CameraDiscovery.h"
+#include "onvif/net/CameraDiscovery.h"
 #include "ui/support/ManualTimer.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "OnvifHttpServer.h"
 #include "QtLoop.h"
 #include "onvif/client/CameraSession.h"
-#include "onvif/client/HttpSoapTransport.h"
+#include "onvif/net/HttpSoapTransport.h"
 #include "ui/support/ManualTimer.h"
 
 namespace {

@@ -45,6 +45,10 @@ onvif_start onvif "$ONVIF_PASSWORD"
 panel_start
 panel_wait_main
 
+note "no IP camera yet: nothing that speaks on the network is loaded"
+grep -E 'dravent-network|libQt6Network' "/proc/$PANEL_PID/maps" &&
+    fail "the network module or Qt Network is loaded at start"
+
 note "discovery and the editor, from the keyboard"
 keys_to "$MAIN_WIN" ctrl+shift+i
 IPCAMS=$(window_wait "$IPCAMS_CAPTION" 10) || die "the IP cameras' window did not open"
@@ -55,6 +59,7 @@ onvif_mark onvif
 keys_to "$IPCAMS" Return
 onvif_wait onvif "Probe from $PANEL_ADDR:[0-9]+ answered: http://$CAM1_ADDR:$ONVIF_PORT/" ||
     die "the multicast probe did not reach the camera"
+grep -q 'dravent-network' "/proc/$PANEL_PID/maps" || fail "the search ran without the network module"
 # The search listens for three seconds; then "Найти" is back between the address and the list.
 sleep 3.5
 keys_to "$IPCAMS" Tab Tab Return

@@ -31,13 +31,16 @@ expected=(
 for size in "${sizes[@]}"; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/dravent.png")
 done
-# The keychain module, in a build with QtKeychain: loaded by the program from there.
+# The program's modules, loaded by the program from there: the network's always, the
+# keychain's in a build with QtKeychain.
+private_libdir=lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/dravent
+expected+=("$private_libdir/dravent-network.so")
 if [ -f "$build/dravent-keychain.so" ]; then
-  expected+=("lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/dravent/dravent-keychain.so")
+  expected+=("$private_libdir/dravent-keychain.so")
 fi
 
-# Nothing missing and nothing extra (no test programs in the package; the one library is the
-# keychain module).
+# Nothing missing and nothing extra (no test programs in the package; the only libraries are
+# the program's modules).
 actual=$(cd "$root" && find . -type f -printf '%P\n' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
 if [ "$actual" != "$wanted" ]; then

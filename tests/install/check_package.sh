@@ -25,6 +25,16 @@ dpkg-deb -x "$deb" "$work/unpacked" || fail "cannot unpack the package"
 if readelf -d "$work/unpacked/usr/bin/dravent" | grep -q 'NEEDED.*libSDL2'; then
   fail "the program links SDL2, which every start would then load"
 fi
+# Qt Network comes with the network module, loaded at an IP camera's first request: the program
+# does not link it, the module does, and the package depends on it through the module.
+if readelf -d "$work/unpacked/usr/bin/dravent" | grep -q 'NEEDED.*libQt6Network'; then
+  fail "the program links Qt Network, which every start would then load"
+fi
+module=("$work"/unpacked/usr/lib/*/dravent/dravent-network.so)
+[ -f "${module[0]}" ] || fail "the package holds no network module"
+readelf -d "${module[0]}" | grep -q 'NEEDED.*libQt6Network' || fail "the network module does not link Qt Network"
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6network6' ||
+  fail "the package does not depend on Qt Network (through the network module)"
 
 # Errors and warnings fail; informational tags are shown but pass.
 lintian --fail-on error,warning --info "$deb" || fail "lintian"

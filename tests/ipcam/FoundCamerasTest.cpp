@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ipcam/FoundCameras.h"
+#include "ipcam/network/FoundCameras.h"
 
 namespace {
 

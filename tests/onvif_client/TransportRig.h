@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "EventLoopWait.h"
-#include "onvif/client/HttpSoapTransport.h"
+#include "onvif/net/HttpSoapTransport.h"
 #include "ui/support/ManualTimer.h"
 
 struct TransportRig {

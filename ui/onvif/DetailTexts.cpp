@@ -61,6 +61,7 @@ const Pattern kPatterns[] = {
     {cw::kNetworkError, QT_TRANSLATE_NOOP("DetailText", "ошибка сети %1")},
     {cw::kTooLargeAnswer, QT_TRANSLATE_NOOP("DetailText", "больше допустимого")},
     {cw::kMoreThanBytes, QT_TRANSLATE_NOOP("DetailText", "больше %1 байт")},
+    {cw::kNoNetworkModule, QT_TRANSLATE_NOOP("DetailText", "сетевой модуль не загружается (%1)")},
     {cw::kNoJpeg, QT_TRANSLATE_NOOP("DetailText", "ответ не JPEG")},
     {cw::kNoSnapshot, QT_TRANSLATE_NOOP("DetailText", "камера не даёт снимков: %1")},
     {cw::kSnapshotElsewhere, QT_TRANSLATE_NOOP("DetailText", "снимок на другом узле: %1")},

@@ -4,7 +4,7 @@
 #include <QMetaObject>
 
 #include "ipcam/PasswordStoreChoice.h"
-#include "onvif/client/HttpSoapTransport.h"
+#include "ipcam/ProgramModule.h"
 #include "platform/qt/QtOneShotTimer.h"
 #include "platform/qt/QtProfile.h"
 
@@ -12,9 +12,9 @@ IpCameraParts::IpCameraParts(Profile& profile)
     : timers(QtTimerFactory()),
       machineProfile(QtProfile::OfThisMachine()),
       passwords(PasswordStoreFor(profile, *machineProfile, QCoreApplication::applicationName())),
-      finder(timers),
-      ipCameras([timers = timers] { return std::make_unique<onvif::HttpSoapTransport>(timers); },
-                timers, *passwords, profile, finder) {}
+      network(ProgramModuleCandidates(QStringLiteral("dravent-network")), timers),
+      ipCameras([this] { return network.MakeTransport(); }, timers, *passwords, profile,
+                network.Finder()) {}
 
 ProgramWiring::ProgramWiring(Profile& profile, WindowSystem& windows, MessageBoxes& boxes,
                              LinkFaultSink& faults, Sleeper& sleeper, SerialOs& serialOs, Log& log)

@@ -6,8 +6,8 @@
 // (WindowWiring).
 #include <memory>
 
-#include "ipcam/DiscoveryFinder.h"
 #include "ipcam/IpCameras.h"
+#include "ipcam/LoadedNetwork.h"
 #include "ipcam/PasswordStore.h"
 #include "links/TableViscaPorts.h"
 #include "platform/Profile.h"
@@ -15,15 +15,16 @@
 #include "ui/presets/CameraPresetBook.h"
 #include "wiring/ProcessState.h"
 
-// The IP cameras and what they are made of. A base of the program's wiring, so they exist
-// before its routes.
+// The IP cameras and what they are made of: their network parts come from the network module,
+// loaded at the first request or search. A base of the program's wiring, so they exist before
+// its routes.
 struct IpCameraParts {
     explicit IpCameraParts(Profile& profile);
 
     const TimerFactory timers;
     const std::unique_ptr<Profile> machineProfile;
     const std::unique_ptr<PasswordStore> passwords;
-    DiscoveryFinder finder;
+    LoadedNetwork network;
     IpCameras ipCameras;
 };
 

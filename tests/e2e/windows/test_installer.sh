@@ -20,8 +20,8 @@ fail() { echo "FAIL: $*"; failed=1; }
 note() { echo "-- $*"; }
 
 folder="$WINEPREFIX/drive_c/Program Files/Dravent"
-installed=(dravent.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll platforms/qwindows.dll
-           tls/qschannelbackend.dll SDL2.dll
+installed=(dravent.exe dravent-network.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll
+           platforms/qwindows.dll tls/qschannelbackend.dll SDL2.dll
            libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe)
 start_menu_entry() { find "$WINEPREFIX/drive_c" -iname 'Dravent.lnk' -path '*Start Menu*' | head -n 1; }
 onvif='HKLM\Software\Kelmora\dravent\Onvif'

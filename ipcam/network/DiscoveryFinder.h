@@ -2,7 +2,7 @@
 // The search for cameras over WS-Discovery: a multicast probe on every interface and, when
 // typed, a unicast one, listened to for three seconds.
 #include "ipcam/CameraFinder.h"
-#include "onvif/client/CameraDiscovery.h"
+#include "onvif/net/CameraDiscovery.h"
 
 class DiscoveryFinder final : public CameraFinder {
 public:

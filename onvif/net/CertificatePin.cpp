@@ -1,4 +1,4 @@
-#include "onvif/client/CertificatePin.h"
+#include "onvif/net/CertificatePin.h"
 
 #include <QCryptographicHash>
 #include <QSslCertificate>

@@ -1,4 +1,4 @@
-#include "onvif/client/CameraDiscovery.h"
+#include "onvif/net/CameraDiscovery.h"
 
 #include <QHostInfo>
 #include <QNetworkDatagram>

@@ -1,6 +1,6 @@
-#include "ipcam/DiscoveryFinder.h"
+#include "ipcam/network/DiscoveryFinder.h"
 
-#include "ipcam/FoundCameras.h"
+#include "ipcam/network/FoundCameras.h"
 
 void DiscoveryFinder::Find(const QString& host, std::function<void(const FoundCamera&)> found,
                            std::function<void()> finished) {

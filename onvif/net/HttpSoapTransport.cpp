@@ -1,4 +1,4 @@
-#include "onvif/client/HttpSoapTransport.h"
+#include "onvif/net/HttpSoapTransport.h"
 
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -8,8 +8,8 @@
 #include <QSslError>
 #include <utility>
 
-#include "onvif/client/CertificatePin.h"
 #include "onvif/client/DetailWords.h"
+#include "onvif/net/CertificatePin.h"
 
 namespace onvif {
 namespace {

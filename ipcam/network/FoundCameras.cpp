@@ -1,4 +1,4 @@
-#include "ipcam/FoundCameras.h"
+#include "ipcam/network/FoundCameras.h"
 
 #include <QUrl>
 
