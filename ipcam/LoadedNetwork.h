@@ -2,7 +2,6 @@
 // The IP cameras' network parts from the network module, loaded at a camera's first request or
 // the first search, never at start. A module that cannot be loaded answers every request as
 // unreachable with the reason, and a search ends with nothing found.
-#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <memory>
