@@ -1,17 +1,15 @@
 #include "ipcam/LoadedNetwork.h"
 
 #include <QTimer>
-#include <map>
 #include <utility>
 
 #include "ipcam/ProgramModule.h"
 #include "onvif/client/DetailWords.h"
-
-namespace {
+#include "onvif/client/LaterAnswers.h"
 
 // A camera's transport until its first request: the credentials and the pin are kept and handed
 // on once the module's transport exists.
-class DeferredTransport final : public onvif::SoapTransport {
+class LoadedNetwork::DeferredTransport final : public onvif::SoapTransport {
 public:
     explicit DeferredTransport(LoadedNetwork& network) : network_(network) {}
 
@@ -37,15 +35,14 @@ public:
     }
     void Cancel(RequestId id) override {
         if (real_) return real_->Cancel(id);
-        refused_.erase(id);
+        refusals_.Cancel(id);
     }
 
 private:
     onvif::SoapTransport* Real() {
-        if (!real_ && !tried_) {
-            tried_ = true;
+        if (!real_) {
             if (NetworkParts* parts = network_.Parts()) {
-                real_ = parts->MakeTransport(network_.Timers());
+                real_ = parts->MakeTransport(network_.timers_);
                 real_->SetCredentials(credentials_);
                 real_->SetPinnedFingerprint(pinned_);
             }
@@ -55,34 +52,20 @@ private:
 
     // Without the module every request is unreachable, told later as a transport tells.
     RequestId Refuse(Answered answered) {
-        const RequestId id = ++lastId_;
-        refused_.emplace(id, std::move(answered));
-        QTimer::singleShot(0, &teller_, [this, id] {
-            const auto found = refused_.find(id);
-            if (found == refused_.end()) return;
-            const Answered answered = std::move(found->second);
-            refused_.erase(found);
-            onvif::TransportAnswer answer;
-            answer.error = onvif::TransportError::Unreachable;
-            answer.detail =
-                QString::fromLatin1(onvif::words::kNoNetworkModule).arg(network_.Trouble());
-            answered(answer);
-        });
-        return id;
+        onvif::TransportAnswer answer;
+        answer.error = onvif::TransportError::Unreachable;
+        answer.detail = QString::fromLatin1(onvif::words::kNoNetworkModule).arg(network_.Trouble());
+        refusals_.Tell(++lastId_, std::move(answered), std::move(answer));
+        return lastId_;
     }
 
     LoadedNetwork& network_;
     onvif::Credentials credentials_;
     QByteArray pinned_;
-    bool tried_ = false;
     std::unique_ptr<onvif::SoapTransport> real_;
     RequestId lastId_ = 0;
-    std::map<RequestId, Answered> refused_;
-    // The context of the queued refusals: gone with the transport, and they with it.
-    QObject teller_;
+    onvif::LaterAnswers refusals_;
 };
-
-}  // namespace
 
 // The search until its first Find.
 class LoadedNetwork::DeferredFinder final : public CameraFinder {
@@ -92,8 +75,7 @@ public:
     void Find(const QString& host, std::function<void(const FoundCamera&)> found,
               std::function<void()> finished) override {
         if (!real_) {
-            if (NetworkParts* parts = network_.Parts())
-                real_ = parts->MakeFinder(network_.Timers());
+            if (NetworkParts* parts = network_.Parts()) real_ = parts->MakeFinder(network_.timers_);
         }
         if (real_) return real_->Find(host, std::move(found), std::move(finished));
         // Ended at once, as a search with no socket ends: later, never inside Find.

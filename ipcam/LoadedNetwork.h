@@ -25,14 +25,15 @@ public:
     // The search; it loads the module at its first Find.
     CameraFinder& Finder();
 
-    // The module's parts, loaded at the first call; null when it cannot be loaded (Trouble()).
-    NetworkParts* Parts();
-    const TimerFactory& Timers() const { return timers_; }
     // Why the module is not there: the detail of every refused request; empty until it failed.
     QString Trouble() const { return trouble_; }
 
 private:
+    class DeferredTransport;
     class DeferredFinder;
+
+    // The module's parts, loaded at the first call; null when it cannot be loaded.
+    NetworkParts* Parts();
 
     QStringList candidates_;
     TimerFactory timers_;

@@ -1,11 +1,14 @@
 #include "ipcam/ProgramModule.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibrary>
 
 QStringList ProgramModuleCandidates(const QString& name) {
     const QString here = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    QStringList candidates{here + QStringLiteral(DRAVENT_MODULE_DIR "/") + name, here + name};
+    // Cleaned, so that where the two are one folder (Windows) it is tried once.
+    QStringList candidates{QDir::cleanPath(here + QStringLiteral(DRAVENT_MODULE_DIR "/") + name),
+                           here + name};
     candidates.removeDuplicates();
     return candidates;
 }

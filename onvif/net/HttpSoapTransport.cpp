@@ -157,7 +157,7 @@ void HttpSoapTransport::CheckSize(RequestId id, qint64 size) {
 }
 
 void HttpSoapTransport::Cancel(RequestId id) {
-    telling_.erase(id);
+    later_.Cancel(id);
     const auto found = pending_.find(id);
     if (found == pending_.end()) return;
     found->second->DropReply();
@@ -297,19 +297,8 @@ void HttpSoapTransport::Finish(RequestId id, TransportAnswer answer) {
     std::unique_ptr<Pending> pending = std::move(found->second);
     pending_.erase(found);
     pending->DropReply();
-    telling_.emplace(id, std::move(pending->answered));
-    // Told from the event loop: the caller may post, cancel or even destroy us in its answer,
-    // and a reply is never deleted inside its own signal.
-    QMetaObject::invokeMethod(
-        &teller_,
-        [this, id, answer = std::move(answer)] {
-            const auto told = telling_.find(id);
-            if (told == telling_.end()) return;
-            Answered answered = std::move(told->second);
-            telling_.erase(told);
-            if (answered) answered(answer);
-        },
-        Qt::QueuedConnection);
+    // Told from the event loop: a reply is never deleted inside its own signal.
+    later_.Tell(id, std::move(pending->answered), std::move(answer));
 }
 
 }  // namespace onvif

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "onvif/client/DigestSession.h"
+#include "onvif/client/LaterAnswers.h"
 #include "onvif/client/SoapTransport.h"
 #include "platform/TimerFactory.h"
 
@@ -55,9 +56,7 @@ private:
     RequestId lastId_ = 0;
     std::map<RequestId, std::unique_ptr<Pending>> pending_;
     // Answers on their way to the caller: a Cancel still takes them back.
-    std::map<RequestId, Answered> telling_;
-    // The context of the queued tellings: gone with the transport, and they with it.
-    QObject teller_;
+    LaterAnswers later_;
     QNetworkAccessManager network_;
     // Urgent posts (a Stop) on connections of their own, never behind an awaited answer.
     QNetworkAccessManager urgentNetwork_;

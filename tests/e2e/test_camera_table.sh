@@ -13,12 +13,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/joystick/stick.sh"
 # The IP camera's password is kept in the user profile, as the machine profile allows there: in
 # the mount namespace of the test's own (the stick's), /etc/xdg is a copy it writes.
-stick_private_mounts "$@"
-e2e_init "$@"
-STICK_SHIM=${E2E_EVDEV_SHIM:-$(dirname "$DRAVENT")/tests/e2e/joystick/libdravent_evdev_shim.so}
-[ -f "$STICK_SHIM" ] || die "no evdev shim at $STICK_SHIM (the build makes it)"
-stick_devices_init
-net_init
+stick_test_init "$@"
 # shellcheck source=tests/e2e/onvif_lib.sh
 source "$(dirname "$0")/onvif_lib.sh"
 mkdir -p "$WORK/xdg/Kelmora" && cp -a /etc/xdg/. "$WORK/xdg/" || die "cannot copy /etc/xdg"
